@@ -1,0 +1,68 @@
+#include "simulator/sim_recorder.h"
+
+SimRecorder& SimRecorder::instance()
+{
+    static SimRecorder* recorder = new SimRecorder;  // never destroyed: entries may run at exit
+    return *recorder;
+}
+
+void SimRecorder::record(SimCall call)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    log.push_back(std::move(call));
+}
+
+std::vector<SimCall> SimRecorder::calls() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return log;
+}
+
+int SimRecorder::call_count() const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    return static_cast<int>(log.size());
+}
+
+void SimRecorder::clear_calls()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    log.clear();
+}
+
+void SimRecorder::reset()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    log.clear();
+    statuses.clear();
+    outputs.clear();
+}
+
+void SimRecorder::preset_status(int number, int32_t status)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    statuses[number] = status;
+}
+
+void SimRecorder::preset_output(int number, int index, SimValue value)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    outputs[{number, index}] = std::move(value);
+}
+
+int32_t SimRecorder::status(int number) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = statuses.find(number);
+    return found == statuses.end() ? 0 : found->second;
+}
+
+bool SimRecorder::output(int number, int index, SimValue& value) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = outputs.find({number, index});
+    if (found == outputs.end())
+        return false;
+    value = found->second;
+    return true;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "simulator/sim_control.h"
+
+// The call log and the presets of the entries whose role the device does not fix.
+class SimRecorder {
+public:
+    static SimRecorder& instance();
+
+    void record(SimCall call);
+    std::vector<SimCall> calls() const;
+    int call_count() const;
+    void clear_calls();
+    void reset();
+
+    void preset_status(int number, int32_t status);
+    void preset_output(int number, int index, SimValue value);
+    int32_t status(int number) const;
+    // Copies the preset output into value; false when none was set.
+    bool output(int number, int index, SimValue& value) const;
+
+private:
+    mutable std::mutex mutex;
+    std::vector<SimCall> log;
+    std::map<int, int32_t> statuses;
+    std::map<std::pair<int, int>, SimValue> outputs;
+};
