@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/utils.h>
+
+#include <thread>
+
+#include "tests/support/wx_test_support.h"
+
+wxFrame* g_test_frame = nullptr;
+
+namespace {
+
+class TestApp : public wxApp {
+public:
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        return true;
+    }
+};
+
+void fail_on_wx_assert(const wxString& file, int line, const wxString& function, const wxString& condition,
+                       const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_str(), line)
+        << "wx assertion in " << function.utf8_str() << ": " << condition.utf8_str() << " " << message.utf8_str();
+}
+
+}  // namespace
+
+wxIMPLEMENT_APP_NO_MAIN(TestApp);
+
+bool wait_for(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
+{
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+void process_events(std::chrono::milliseconds duration)
+{
+    const auto deadline = std::chrono::steady_clock::now() + duration;
+    while (std::chrono::steady_clock::now() < deadline) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+wxString save_screenshot(wxWindow* window, const wxString& name)
+{
+    if (window == nullptr)
+        return wxString();
+    window->Update();
+    process_events();
+    const wxSize size = window->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return wxString();
+    wxClientDC source(window);
+    wxBitmap bitmap(size.x, size.y);
+    {
+        wxMemoryDC target(bitmap);
+        target.Blit(0, 0, size.x, size.y, &source, 0, 0);
+    }
+    wxFileName file(wxString::FromUTF8(SCREENSHOT_FOLDER), name + ".png");
+    file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    return bitmap.ConvertToImage().SaveFile(file.GetFullPath(), wxBITMAP_TYPE_PNG) ? file.GetFullPath() : wxString();
+}
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    // Listing the tests needs no display: CTest's discovery runs before Xvfb may be there.
+    if (testing::GTEST_FLAG(list_tests))
+        return RUN_ALL_TESTS();
+    if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
+        fprintf(stderr, "cannot start wx: is there a display?\n");
+        return 2;
+    }
+    wxSetAssertHandler(fail_on_wx_assert);
+    g_test_frame = new wxFrame(nullptr, wxID_ANY, "tests", wxDefaultPosition, wxSize(800, 600));
+    g_test_frame->Show();
+    const int status = RUN_ALL_TESTS();
+    g_test_frame->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    wxEntryCleanup();
+    return status;
+}
