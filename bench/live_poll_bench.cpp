@@ -14,7 +14,9 @@ void preset_idle_device()
 {
     sim_reset();
     sim_preset_status(81, 1);  // no message
+    sim_preset_output_text(81, 0, "");
     sim_preset_status(80, 1);  // no output line
+    sim_preset_output_text(80, 0, "");
     sim_preset_output_text(99, 0, "Idle");
     sim_preset_output_double(90, 0, 1.5);
     sim_preset_output_int(103, 0, 200);

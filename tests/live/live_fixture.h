@@ -27,6 +27,9 @@ protected:
         view = FakeLiveView();
         live = LiveWindow();
         sim_reset();
+        // Texts the live logic reads, preset so that none is the simulator's unset default.
+        for (int entry : {76, 80, 81, 99})
+            sim_preset_output_text(entry, 0, "");
         int32_t code = 0;
         device_get_state_code(0, &code);  // loads the device library before the calls are watched
         sim_clear_calls();
