@@ -22,16 +22,16 @@ public:
 
     const LiveCaptions& live_captions() const { return captions; }
 
-    // One poll tick: state texts, panels, messages, current row, positions, status fields, counters.
+    // One poll tick: state texts, panels, messages, current row, positions, status fields, counters,
+    // and the rest of an output-line drain that stopped at its bound.
     void poll_tick(LiveWindowView& view);
-    // One blink tick: the blink button's background alternates between default and blink colour.
+    // One blink tick: the blink button's background alternates between default and blink colour;
+    // nothing once the window is closing.
     void blink_tick(LiveWindowView& view);
     // Drains the device's output lines into status field 1 and output_history.
     void show_device_output_lines(LiveWindowView& view);
     // The up to fifteen non-zero device values, each followed by a space.
     const std::string& build_device_values_text();
-
-    int32_t remembered_device_row() const { return last_device_row; }
 
 private:
     void show_state_texts(LiveWindowView& view);
@@ -51,5 +51,5 @@ private:
     bool output_lines_pending = false;  // the last output drain stopped at its bound
 };
 
-// Selects row in list, or nothing when row is not one of the list's rows.
+// Selects row in list; a row that is not one of the list's rows (-1 among them) clears the selection.
 void select_device_row(LiveWindowView& view, DeviceList list, int64_t row);
