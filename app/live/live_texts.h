@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The fixed texts of the live window, untranslated. The frame hands their translations to
+// LiveWindow; the blink captions are also the ones the blink button's update-UI compares with.
+struct LiveCaptions {
+    std::string blink_start = "Start";      // device idle: the blink button starts
+    std::string blink_stop = "Stop";        // device busy: the blink button stops
+    std::string mode_text = "Mode on";      // handed to the device when signal 164 turns on
+    std::string path_prefix = "Path: ";     // status-bar field 3, before the number
+    std::string second_prefix = "Value: ";  // status-bar field 4, before the number
+};
+
+// The names of the fixed colours, for the frame's wxColour lookup.
+constexpr const char* LIVE_BLINK_COLOUR_NAME = "YELLOW";
+constexpr const char* LIVE_ON_COLOUR_NAME = "GREEN";
+constexpr const char* LIVE_OFF_COLOUR_NAME = "RED";
+
+// Numbers in the C locale; doubles in the shortest text that reads back to the same value.
+void append_number(std::string& text, double value);
+void append_integer(std::string& text, int64_t value);
+std::string format_number(double value);
+std::string format_integer(int64_t value);

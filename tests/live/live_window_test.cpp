@@ -1,0 +1,263 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "app/live/device_events.h"
+#include "app/live/unit_conversion.h"
+#include "tests/live/live_fixture.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The writes of a tick that the window makes only when a value changed.
+bool is_change_only(const std::string& write)
+{
+    return write.rfind("label ", 0) != 0 && write.rfind("status 3 ", 0) != 0 && write.rfind("flag ", 0) != 0;
+}
+
+Lines change_only_writes(const Lines& writes)
+{
+    Lines result;
+    std::copy_if(writes.begin(), writes.end(), std::back_inserter(result), is_change_only);
+    return result;
+}
+
+bool contains(const Lines& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+class PollTick : public LiveTest {
+protected:
+    void reset() override
+    {
+        LiveTest::reset();
+        sim_preset_status(81, 1);  // no message queued
+        sim_preset_status(80, 1);  // no output line queued
+    }
+    void tick()
+    {
+        view.log.clear();
+        sim_clear_calls();
+        live.poll_tick(view);
+    }
+};
+
+}  // namespace
+
+TEST(UnitConversion, MultipliesDividesOrKeeps)
+{
+    struct Case { int32_t value_unit, display_unit; double expected; };
+    const Case cases[] = {
+        {UNIT_MILLIMETRE, UNIT_INCH, 254.0 * UNIT_FACTOR}, {UNIT_INCH, UNIT_MILLIMETRE, 254.0 / UNIT_FACTOR},
+        {0, UNIT_MILLIMETRE, 254.0 / UNIT_FACTOR},         {UNIT_MILLIMETRE, UNIT_MILLIMETRE, 254.0},
+        {UNIT_INCH, UNIT_INCH, 254.0},                     {UNIT_MILLIMETRE, 0, 254.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value_unit << " " << c.display_unit);
+        EXPECT_DOUBLE_EQ(convert_units(254.0, c.value_unit, c.display_unit), c.expected);
+    }
+}
+
+TEST(LiveTexts, NumbersReadBackAndStayPlain)
+{
+    const double values[] = {0.1, -2.5, 1e5, 123456.789, 0.30000000000000004, 1e-5, 9.99e14, 1e300, -4.9e-324};
+    for (double value : values) {
+        SCOPED_TRACE(value);
+        const std::string text = format_number(value);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value);
+        EXPECT_EQ(text.find('e') == std::string::npos, std::fabs(value) < 1e15 && std::fabs(value) >= 1e-5);
+    }
+    EXPECT_EQ(format_number(1e5), "100000");
+    EXPECT_EQ(format_number(0.0), "0");
+}
+
+TEST_F(PollTick, FirstTickWritesEveryFieldFromTheDevice)
+{
+    sim_preset_output_int(98, 0, 7);
+    sim_preset_output_text(99, 0, "Ready \xC3\xA4");
+    sim_preset_output_double(90, 0, 2.5);
+    sim_preset_output_double(333, 0, 0.75);
+    sim_preset_output_int(351, 0, 0);  // written at the first tick although 0
+    sim_preset_output_int(319, 0, 4);
+    sim_preset_output_double(21, 0, 3.0);
+    tick();
+    const Lines& log = view.log;
+    EXPECT_TRUE(contains(log, "flag state code 7"));
+    EXPECT_TRUE(contains(log, "text 10148 Ready \xC3\xA4"));
+    std::string values;
+    for (int index = 0; index < 15; ++index)
+        values += "2.5 ";
+    EXPECT_TRUE(contains(log, "text 10149 " + values));
+    EXPECT_TRUE(contains(log, "status 3 Path: 6"));  // the root of four squares of 3
+    EXPECT_TRUE(contains(log, "status 4 Value: 0.75"));
+    EXPECT_TRUE(contains(log, "text 10202 0"));
+    EXPECT_TRUE(contains(log, "spin 4"));
+    EXPECT_EQ(count_calls(99), 1);
+    EXPECT_EQ(call_texts()[1], "99(0,7,2047)");  // the state text of the code just read
+    // The three drawing panels get the device's drawing call while visible.
+    EXPECT_EQ(count_calls(383), 3);
+    view.hidden_panels = {DEVICE_VIEW_PANEL_IDS[1]};
+    tick();
+    EXPECT_EQ(count_calls(383), 2);
+}
+
+TEST_F(PollTick, QuietTickWritesOnlyTheEveryTickFields)
+{
+    sim_preset_output_text(99, 0, "Idle");
+    sim_preset_output_double(90, 0, 1.0);
+    sim_preset_output_double(333, 0, 2.0);
+    sim_preset_output_int(351, 0, 3);
+    sim_preset_output_int(319, 0, 5);
+    sim_preset_output_int(109, 0, 1);
+    sim_preset_output_int(79, 0, 2);
+    view.rows[0] = view.rows[1] = 10;
+    tick();
+    EXPECT_EQ(change_only_writes(view.log).size(), 8u);  // state, values and row texts, two selections, field 4, count, spin
+
+    const long before = view.control_writes;
+    tick();
+    EXPECT_EQ(change_only_writes(view.log), Lines{});
+    EXPECT_EQ(view.control_writes - before, 13);  // twelve axis fields and the path field
+}
+
+TEST_F(PollTick, CurrentRowFollowsTheDeviceOnlyWhenItChanges)
+{
+    view.rows[0] = 10;
+    view.rows[1] = 3;
+    view.visible_rows[1] = 0;  // a list that shows no rows never scrolls
+    struct Step { int32_t has_row; int32_t row; Lines writes; };
+    const Step steps[] = {
+        {1, 0, {}},  // the remembered row starts at 0
+        {1, 7, {"text 10164 8", "scroll A 5", "select A 7", "select B -1"}},
+        {1, 7, {}},
+        {1, -1, {}},
+        {1, -5, {}},  // below -1: no current row either
+        {1, 2, {"text 10164 3", "select A 2", "select B 2"}},
+        {0, 9, {"text 10164 1", "select A 0", "select B 0"}},  // no row reported: row 0
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.has_row << " " << step.row);
+        sim_preset_output_int(109, 0, step.has_row);
+        sim_preset_output_int(79, 0, step.row);
+        tick();
+        Lines rows;
+        for (const std::string& write : view.log)
+            if (write.rfind("text 10164", 0) == 0 || write.rfind("select", 0) == 0 || write.rfind("scroll", 0) == 0)
+                rows.push_back(write);
+        EXPECT_EQ(rows, step.writes);
+        EXPECT_EQ(count_calls(79), step.has_row != 0 ? 1 : 0);
+    }
+}
+
+TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
+{
+    sim_preset_output_int(103, 0, UNIT_MILLIMETRE);
+    sim_preset_output_int(102, 0, UNIT_INCH);
+    sim_preset_output_double(13, 0, 25.4);
+    sim_preset_output_double(10, 0, 50.8);
+    sim_preset_output_double(74, 0, 76.2);
+    struct Case { bool light_c, light_b; int entry; std::string axis0, axis3; };
+    const Case cases[] = {
+        {false, false, 13, format_number(25.4 * UNIT_FACTOR), "25.4"},
+        {false, true, 10, "50.8", "50.8"},  // never converted
+        {true, false, 74, format_number(76.2 * UNIT_FACTOR), "76.2"},
+        {true, true, 74, format_number(76.2 * UNIT_FACTOR), "76.2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.light_c << c.light_b);
+        view.lights[POSITION_C_LIGHT_ID] = c.light_c;
+        view.lights[POSITION_B_LIGHT_ID] = c.light_b;
+        tick();
+        EXPECT_EQ(count_calls(c.entry), 4);
+        for (const auto& entries : AXIS_POSITION_ENTRY_IDS) {
+            EXPECT_TRUE(contains(view.log, "label " + std::to_string(entries[0]) + " " + c.axis0));
+            EXPECT_TRUE(contains(view.log, "label " + std::to_string(entries[3]) + " " + c.axis3));
+        }
+    }
+    // A failed read blanks only the last axis; the others show what the device left.
+    sim_preset_status(74, 1);
+    tick();
+    EXPECT_TRUE(contains(view.log, "label 10026 " + format_number(76.2 * UNIT_FACTOR)));
+    EXPECT_TRUE(contains(view.log, "label 10080 0"));
+}
+
+TEST_F(PollTick, ValuesTextSkipsZerosAndKeepsWholeNumbersWhole)
+{
+    const std::pair<double, std::string> cases[] = {
+        {0.0, ""}, {3.0, "3 "}, {-2147483648.0, "-2147483648 "}, {4294967296.0, "4294967296 "}, {0.125, "0.125 "}};
+    for (const auto& [value, one] : cases) {
+        SCOPED_TRACE(value);
+        sim_preset_output_double(90, 0, value);
+        std::string expected;
+        for (int index = 0; index < 15; ++index)
+            expected += one;
+        EXPECT_EQ(live.build_device_values_text(), expected);
+    }
+}
+
+TEST_F(PollTick, MessagesAreReadOnlyWhileTheLogWantsThem)
+{
+    sim_preset_status(81, 0);
+    sim_preset_output_text(81, 0, "hello");
+    view.messages_on = false;
+    tick();
+    EXPECT_EQ(count_calls(81), 0);
+
+    // A device that always answers "another message follows" is drained in bounded slices.
+    view.messages_on = true;
+    tick();
+    EXPECT_EQ(count_calls(81), MAX_TEXTS_PER_DRAIN);
+    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "log hello"), MAX_TEXTS_PER_DRAIN);
+    tick();
+    EXPECT_EQ(count_calls(81), MAX_TEXTS_PER_DRAIN);  // the next tick goes on
+}
+
+TEST_F(PollTick, OutputLinesGoToTheStatusBarAndHistoryAndGoOnAtTheNextTick)
+{
+    sim_preset_status(80, 0);
+    sim_preset_output_text(80, 0, "");
+    on_device_event(live, view, OUTPUT_LINES_QUEUED, 0, 0);
+    EXPECT_EQ(count_calls(80), MAX_TEXTS_PER_DRAIN);
+    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "status 1 "), MAX_TEXTS_PER_DRAIN);
+    EXPECT_FALSE(contains(view.log, "history "));  // empty lines stay out of the history
+
+    sim_preset_output_text(80, 0, "G1 X5");
+    tick();  // the rest of the queue
+    EXPECT_EQ(count_calls(80), MAX_TEXTS_PER_DRAIN);
+    EXPECT_TRUE(contains(view.log, "status 1 G1 X5"));
+    EXPECT_TRUE(contains(view.log, "history G1 X5"));
+
+    sim_preset_status(80, 1);
+    tick();  // the queue ends
+    EXPECT_EQ(count_calls(80), 1);
+    tick();  // and quiet ticks read no output lines
+    EXPECT_EQ(count_calls(80), 0);
+}
+
+TEST(DeviceTextBuffer, TextEndsWithinTheBufferWhateverTheDeviceWrote)
+{
+    // A reader that fills the whole limit without a terminator, then a short line, then stops.
+    static int reads = 0;
+    reads = 0;
+    const DeviceTextRead reader = [](int32_t, char* text, int32_t size) -> DeviceStatus {
+        ++reads;
+        if (reads == 1)
+            std::memset(text, 'x', static_cast<std::size_t>(size));
+        else if (reads == 2)
+            std::memcpy(text, "ab", 3);
+        return reads <= 2 ? DEVICE_OK : 1;
+    };
+    DeviceTextBuffer<8> buffer;
+    Lines texts;
+    EXPECT_FALSE(drain_device_texts(reader, buffer, [&](std::string_view text) { texts.emplace_back(text); }));
+    EXPECT_EQ(texts, (Lines{"xxxxxxxx", "ab"}));
+}
+
+TEST_F(PollTick, BlinkAlternatesStartingWithTheDefaultBackground)
+{
+    for (int index = 0; index < 3; ++index)
+        live.blink_tick(view);
+    EXPECT_EQ(view.log, (Lines{"background 10154 DEFAULT", "background 10154 BLINK", "background 10154 DEFAULT"}));
+}
