@@ -13,6 +13,7 @@ void sim_write_text(char* buffer, int32_t size, std::string_view text)
         while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
             --length;
     }
-    std::memcpy(buffer, text.data(), length);
+    if (length > 0)  // an empty view may carry no data pointer at all
+        std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
 }
