@@ -1,0 +1,29 @@
+#include "app/startup/device_choice.h"
+
+#include "app/startup/device_text.h"
+#include "device/device_literals.h"
+
+DeviceObjectRows read_device_objects(const DeviceEnumeration<DeviceTextPairRecord>& objects,
+                                     const std::string& current_choice)
+{
+    DeviceObjectRows rows;
+    enumerate_device(objects, [&](DeviceStatus, const DeviceTextPairRecord& record) {
+        rows.object_labels.push_back(device_text_from_utf8(device_field_text(record.display_text)));
+        rows.object_names.push_back(device_text_from_utf8(device_field_text(record.name)));
+        if (rows.object_names.back() == current_choice)
+            rows.checked_index = static_cast<int>(rows.object_names.size()) - 1;
+    });
+    return rows;
+}
+
+std::vector<std::string> device_choice_texts(const std::vector<std::string>& object_names,
+                                             const std::vector<bool>& checked)
+{
+    std::vector<std::string> texts;
+    for (std::size_t row = 0; row < object_names.size() && row < checked.size(); ++row)
+        if (checked[row])
+            texts.push_back(object_names[row]);
+    if (texts.empty())
+        texts.push_back(DEVICE_DEFAULT_TEXT);
+    return texts;
+}

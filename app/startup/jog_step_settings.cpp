@@ -1,0 +1,94 @@
+#include "app/startup/jog_step_settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "app/startup/device_text.h"
+#include "app/startup/startup_texts.h"
+#include "device/device_entries.h"
+#include "device/device_literals.h"
+
+namespace {
+
+// Fixed decimals in the C locale.
+std::string fixed_text(double value, int decimals)
+{
+    char buffer[400];  // the largest double has 309 digits before the point
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
+}
+
+double read_number(const DeviceSettingsReader& settings, const char* key, const char* default_text,
+                   std::string* text = nullptr)
+{
+    const std::string read = settings.read_text(DEVICE_SECTION_MAIN, key, SETTING_SHORT_TEXT, default_text);
+    if (text)
+        *text = read;
+    double value = 0;
+    parse_leading_number(read, value);
+    return value;
+}
+
+}  // namespace
+
+int choose_step_index(const std::vector<double>& step_list, double current, int old_index)
+{
+    int index = old_index;
+    for (std::size_t i = 0; i < step_list.size(); ++i)
+        if (step_list[i] == current) {
+            index = static_cast<int>(i);
+            break;
+        }
+    return index >= 0 && static_cast<std::size_t>(index) < step_list.size() ? index : 0;
+}
+
+int axes_factor_slider_value(double factor)
+{
+    constexpr double LIMIT = std::numeric_limits<int>::max() / 10;
+    if (std::isnan(factor))
+        return 0;
+    const double whole = std::trunc(factor);
+    return static_cast<int>(std::fmax(-LIMIT, std::fmin(LIMIT, whole))) * 10;
+}
+
+std::string step_label(const std::vector<double>& step_list, int step_index)
+{
+    if (step_index < 0 || static_cast<std::size_t>(step_index) >= step_list.size())
+        return std::string();
+    const double value = step_list[static_cast<std::size_t>(step_index)];
+    std::string text = fixed_text(value, STEP_LABEL_FIRST_DECIMALS);
+    while (!text.empty() && text.back() == STEP_LABEL_TRAILING)
+        text.pop_back();
+    const std::size_t point = text.find('.');
+    const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+    if (decimals <= 4)
+        return fixed_text(value, 4);
+    if (decimals <= 6)
+        return fixed_text(value, static_cast<int>(decimals));
+    return text;
+}
+
+JogStepSettings load_jog_step_settings(int old_step_index, const DeviceSettingsReader& settings)
+{
+    JogStepSettings jog;
+    jog.current_step = read_number(settings, DEVICE_KEY_CURRENT_STEP, DEVICE_DEFAULT_CURRENT_STEP);
+    for (int axis = 0; axis < JOG_AXIS_COUNT; ++axis)
+        device_e182_iid(0, axis, jog.current_step);
+
+    for (int key = 0; key < DEVICE_STEP_KEY_COUNT; ++key) {
+        double step = 0;
+        const std::string text = settings.read_text(DEVICE_SECTION_MAIN, DEVICE_KEY_STEPS[key], SETTING_SHORT_TEXT,
+                                                    DEVICE_DEFAULT_STEPS[key % DEVICE_STEP_DEFAULT_COUNT]);
+        if (parse_leading_number(text, step) && step > 0)
+            jog.step_list.push_back(step);
+    }
+    jog.step_index = choose_step_index(jog.step_list, jog.current_step, old_step_index);
+
+    const double factor = read_number(settings, DEVICE_KEY_AXES_FACTOR, DEVICE_DEFAULT_AXES_FACTOR,
+                                      &jog.axes_factor_text);
+    jog.axes_factor_slider = axes_factor_slider_value(factor);
+    for (int axis = 0; axis < JOG_AXIS_COUNT; ++axis)
+        device_e183_iid(0, axis, factor);
+    return jog;
+}

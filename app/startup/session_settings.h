@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/startup/device_settings_reader.h"
+
+// Single settings of the main section that the start-up reads.
+std::string read_script_file_path(const DeviceSettingsReader& settings = device_settings_reader());
+bool read_saved_check_option(const DeviceSettingsReader& settings = device_settings_reader());
+std::string read_device_choice(const DeviceSettingsReader& settings = device_settings_reader());
+// True when the stored choice is still the default, byte for byte: no device was chosen.
+bool is_default_device_choice(const std::string& choice);
+
+// The recent-file key of number n (1 to 10).
+std::string recent_file_key(int n);
+
+// The stored recent files in key order. Empty texts are not files, and neither is the default
+// text that a missing key gives (and that the frame writes for unused keys).
+std::vector<std::string> load_recent_files(const DeviceSettingsReader& settings = device_settings_reader());

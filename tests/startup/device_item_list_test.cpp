@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "app/startup/device_item_list.h"
+#include "startup_fakes.h"
+
+namespace {
+
+struct ItemCase {
+    const char* name;
+    std::vector<std::string> items;
+    std::array<std::string, 4> texts;
+    std::vector<std::string> pictures;
+};
+
+const ItemCase ITEM_CASES[] = {
+    {"every tag",
+     {"PRODUCT=Mill 3", "REV=2.1", "PICTURE:1,1,0,0,0,0,0,0,AAAA", "DEVICE_VARIANT=MX-5", "FIRMWARE_BUILD=417"},
+     {"Mill 3", "2.1", "MX-5", "417"},
+     {"PICTURE:1,1,0,0,0,0,0,0,AAAA"}},
+    {"exact-case tags ignore other cases", {"product=Mill", "Rev=2"}, {"", "", "", ""}, {}},
+    {"upper-cased tags take any case", {"picture:x", "device_variant=mx", "Firmware_Build=9"},
+     {"", "", "mx", "9"}, {"picture:x"}},
+    {"empty rest: kept for the exact tags, not for the 15-character ones",
+     {"PRODUCT=A", "REV=B", "DEVICE_VARIANT=C", "FIRMWARE_BUILD=D", "PRODUCT=", "REV=", "DEVICE_VARIANT=",
+      "FIRMWARE_BUILD="},
+     {"", "", "C", "D"}, {}},
+    {"later item of a kind wins; every picture is kept in order",
+     {"PRODUCT=A", "PICTURE:1", "PRODUCT=B", "PICTURE:2"}, {"B", "", "", ""}, {"PICTURE:1", "PICTURE:2"}},
+    {"only the tag is removed, later copies stay", {"REV=REV=1"}, {"", "REV=1", "", ""}, {}},
+    {"too short or unknown", {"PRODUC", "RE", "", "PICTURE", "DEVICE_VARIANT", "MODEL=x"}, {"", "", "", ""}, {}},
+    {"non-ASCII after the tag", {"PRODUCT=Fr\xC3\xA4se"}, {"Fr\xC3\xA4se", "", "", ""}, {}},
+};
+
+TEST(ParseDeviceItems, Cases)
+{
+    for (const ItemCase& c : ITEM_CASES) {
+        SCOPED_TRACE(c.name);
+        const DeviceItemList list = parse_device_items(c.items);
+        EXPECT_EQ(list.description_texts, c.texts);
+        EXPECT_EQ(list.picture_texts, c.pictures);
+    }
+}
+
+TEST(FindModelText, LastNonEmptyModelWins)
+{
+    EXPECT_EQ(find_model_text({}), "");
+    EXPECT_EQ(find_model_text({"DEVICE_VARIANT=A", "device_variant=b", "DEVICE_VARIANT="}), "b");
+    EXPECT_EQ(find_model_text({"PRODUCT=A", "DEVICE_VARIANT"}), "");
+}
+
+TEST(ReadDeviceItems, WalksUntilTheLengthQueryFails)
+{
+    const std::vector<std::string> items = {"PRODUCT=A", "", "REV=\xFF" "1"};
+    const std::vector<std::string> read = read_device_items(fake_items(items));
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0], "PRODUCT=A");
+    EXPECT_EQ(read[1], "");
+    EXPECT_EQ(read[2], "REV=\xEF\xBF\xBD" "1");  // one bad byte, not a blank text
+    EXPECT_EQ(read_device_item_list(fake_items(items)).description_texts[0], "A");
+    EXPECT_EQ(read_model_text(fake_items({"DEVICE_VARIANT=V"})), "V");
+}
+
+TEST(ReadDeviceItems, ReportedLengthThatWouldWrapOrIsAbsurdEndsTheWalk)
+{
+    for (const uint32_t length : {std::numeric_limits<uint32_t>::max(), MAX_DEVICE_ITEM_TEXT_LENGTH, 0x80000000u}) {
+        SCOPED_TRACE(length);
+        std::vector<int32_t> text_calls;
+        const DeviceItemSource source = {
+            [length](int32_t index, uint32_t& reported) {
+                reported = index == 1 ? length : 3;
+                return 0;
+            },
+            [&](int32_t index, char* text, int32_t size) {
+                text_calls.push_back(index);
+                std::strncpy(text, "abc", static_cast<std::size_t>(size));
+                return 0;
+            }};
+        const std::vector<std::string> read = read_device_items(source);
+        EXPECT_EQ(read, std::vector<std::string>{"abc"});
+        EXPECT_EQ(text_calls, std::vector<int32_t>{0});
+    }
+}
+
+TEST(ReadDeviceItems, TextWithoutZeroByteIsReadWithinItsBuffer)
+{
+    int32_t given_size = 0;
+    const DeviceItemSource source = {
+        [](int32_t index, uint32_t& length) {
+            length = 4;
+            return index == 0 ? 0 : -1;
+        },
+        [&](int32_t, char* text, int32_t size) {
+            given_size = size;
+            std::memset(text, 'x', static_cast<std::size_t>(size));  // fills it all, no zero byte
+            return 0;
+        }};
+    EXPECT_EQ(read_device_items(source), std::vector<std::string>{"xxxxx"});
+    EXPECT_EQ(given_size, 5);  // length + 1
+}
+
+using ItemsThroughDevice = SimulatedDevice;
+
+TEST_F(ItemsThroughDevice, ForwardsDeviceZeroAndIndexAndStopsOnAWrappingLength)
+{
+    sim_preset_output_int(83, 0, 0xFFFFFFFFll);
+    EXPECT_TRUE(read_device_items().empty());
+    const std::vector<SimCall> calls = sim_calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].number, 83);
+    EXPECT_EQ(int_input(calls[0], 0), 0);
+    EXPECT_EQ(int_input(calls[0], 1), 0);
+}
+
+}  // namespace
