@@ -14,5 +14,8 @@ bool write_history_file(const wxString& path, const wxArrayString& lines)
             return false;
         }
     }
-    return file.Commit();
+    if (file.Commit())
+        return true;
+    file.Discard();  // a failed rename keeps the temporary file otherwise
+    return false;
 }
