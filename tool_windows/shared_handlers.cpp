@@ -21,7 +21,7 @@ namespace {
 
 void end_receiving_dialog(wxWindow& receiver, int code)
 {
-    wxDialog* dialog = wxDynamicCast(&receiver, wxDialog);
+    wxDialog* dialog = dynamic_cast<wxDialog*>(&receiver);
     wxCHECK_RET(dialog, "a dialog handler is bound to a window that is not a dialog");
     end_dialog(*dialog, code);
 }

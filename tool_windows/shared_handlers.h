@@ -29,7 +29,7 @@ public:
 
     void operator()(wxEvtHandler* receiver, wxEvent& event) override
     {
-        wxWindow* window = wxDynamicCast(receiver, wxWindow);
+        wxWindow* window = dynamic_cast<wxWindow*>(receiver);
         Event* typed = dynamic_cast<Event*>(&event);
         wxCHECK_RET(window && typed, "shared handler bound to a non-window or to the wrong event type");
         handler(*window, *typed);

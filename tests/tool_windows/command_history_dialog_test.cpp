@@ -43,7 +43,7 @@ protected:
             path = chosen_path;
             return !chosen_path.empty();
         });
-        list = wxDynamicCast(dialog->FindWindow(ID_LIST), wxListBox);
+        list = dynamic_cast<wxListBox*>(dialog->FindWindow(ID_LIST));
         ASSERT_NE(list, nullptr);
     }
     void TearDown() override { dialog->Destroy(); }

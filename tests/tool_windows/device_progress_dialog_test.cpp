@@ -15,7 +15,7 @@ protected:
     {
         dialog = new DeviceProgressDialog(g_test_frame, wxID_ANY, "Device operation", wxDefaultPosition,
                                           wxSize(400, 300));
-        gauge = wxDynamicCast(dialog->FindWindow(ID_GAUGE), wxGauge);
+        gauge = dynamic_cast<wxGauge*>(dialog->FindWindow(ID_GAUGE));
         ASSERT_NE(gauge, nullptr);
     }
     void TearDown() override

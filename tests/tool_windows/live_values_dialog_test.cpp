@@ -29,7 +29,7 @@ protected:
     }
     wxCheckBox* check(int axis) const
     {
-        return wxDynamicCast(dialog->FindWindow(ID_FIRST_CHECK + axis), wxCheckBox);
+        return dynamic_cast<wxCheckBox*>(dialog->FindWindow(ID_FIRST_CHECK + axis));
     }
     // The value texts: the static texts whose label is a number, in creation (axis) order.
     std::vector<wxString> value_texts() const
@@ -37,7 +37,7 @@ protected:
         std::vector<wxString> texts;
         for (wxWindow* box : dialog->GetChildren())
             for (wxWindow* child : box->GetChildren())
-                if (wxDynamicCast(child, wxStaticText) && child->GetLabel().find('.') != wxString::npos)
+                if (dynamic_cast<wxStaticText*>(child) && child->GetLabel().find('.') != wxString::npos)
                     texts.push_back(child->GetLabel());
         return texts;
     }
