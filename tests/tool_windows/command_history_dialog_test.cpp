@@ -71,6 +71,7 @@ TEST_F(CommandHistoryTest, ListsTheLinesWithTheNewestSelected)
     wxTEST_DIALOG(result = dialog->ShowModal(), wxExpectDismissableModal<CommandHistoryDialog>(wxID_OK));
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(list->GetSelection(), 2);
+    show_aside(*dialog);
     save_screenshot(dialog, "command_history_dialog");
 }
 

@@ -63,6 +63,6 @@ inline void click(wxWindow& top, int id)
 // at the same time on the same display click.
 inline void show_aside(wxWindow& window)
 {
-    window.Move(wxPoint(850, 620));
+    window.Move(wxPoint(700, 620));
     window.Show();
 }
