@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+#include <wx/gauge.h>
+
+#include "tests/support/wx_test_support.h"
+#include "tests/tool_windows/sim_fixture.h"
+#include "tool_windows/device_progress_dialog.h"
+
+namespace {
+
+enum { ID_GAUGE = 20090, ID_CANCEL = 10091, START = 358, CANCEL = 359, PROGRESS = 360 };
+
+class ProgressTest : public SimTest {
+protected:
+    void make_dialog()
+    {
+        dialog = new DeviceProgressDialog(g_test_frame, wxID_ANY, "Device operation", wxDefaultPosition,
+                                          wxSize(400, 300));
+        gauge = dynamic_cast<wxGauge*>(dialog->FindWindow(ID_GAUGE));
+        ASSERT_NE(gauge, nullptr);
+    }
+    void TearDown() override
+    {
+        if (dialog)
+            dialog->Destroy();
+    }
+    // Reports percent and waits until the gauge shows expected.
+    bool report(double percent, int expected)
+    {
+        sim_preset_output_double(PROGRESS, 0, percent);
+        return wait_for([&] { return gauge->GetValue() == expected; });
+    }
+    // True when no poll follows for a while.
+    static bool polling_stopped()
+    {
+        const size_t polls = calls_of(PROGRESS).size();
+        process_events(std::chrono::milliseconds(200));
+        return calls_of(PROGRESS).size() == polls;
+    }
+
+    DeviceProgressDialog* dialog = nullptr;
+    wxGauge* gauge = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ProgressTest, ARefusedStartIsNeverPolledOrCancelled)
+{
+    sim_preset_status(START, 5);
+    make_dialog();
+    EXPECT_TRUE(dialog->start_failed());
+    process_events(std::chrono::milliseconds(250));
+    EXPECT_TRUE(calls_of(PROGRESS).empty());
+    EXPECT_TRUE(calls_of(CANCEL).empty());
+}
+
+TEST_F(ProgressTest, ReportsMoveTheGaugeUntilHundredEndsWithOk)
+{
+    make_dialog();
+    EXPECT_FALSE(dialog->start_failed());
+    ASSERT_EQ(calls_of(START).size(), 1u);
+    show_aside(*dialog);
+   
+    ASSERT_TRUE(report(10, 10));
+    ASSERT_TRUE(report(50, 50));
+    save_screenshot(dialog, "device_progress_dialog");
+    ASSERT_TRUE(report(99.9, 99));
+    EXPECT_TRUE(dialog->IsShown());  // still polling
+    ASSERT_TRUE(report(100, 100));
+    ASSERT_TRUE(wait_for([&] { return !dialog->IsShown(); }));
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_TRUE(polling_stopped());
+    EXPECT_TRUE(calls_of(CANCEL).empty());
+}
+
+TEST_F(ProgressTest, CancelOrCloseStopsPollingAndCancelsOnce)
+{
+    for (const bool by_button : {true, false}) {
+        SCOPED_TRACE(by_button);
+        sim_reset();
+        make_dialog();
+        show_aside(*dialog);
+        ASSERT_TRUE(report(40, 40));
+        if (by_button)
+            click(*dialog, ID_CANCEL);
+        else
+            dialog->Close();
+        EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_TRUE(polling_stopped());
+        EXPECT_EQ(calls_of(CANCEL).size(), 1u);
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <wx/window.h>
+
+#include <string>
+#include <vector>
+
+#include "simulator/sim_control.h"
+#include "tests/support/sim_workspace.h"
+
+// A test with the simulated device library in a fresh working directory.
+class SimTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+        sim_reset();
+    }
+    TempWorkspace workspace;
+};
+
+// The logged calls of one entry, oldest first.
+inline std::vector<SimCall> calls_of(int number)
+{
+    std::vector<SimCall> result;
+    for (const SimCall& call : sim_calls())
+        if (call.number == number)
+            result.push_back(call);
+    return result;
+}
+
+inline int64_t int_input(const SimCall& call, size_t index)
+{
+    return std::get<int64_t>(call.inputs.at(index));
+}
+
+inline std::string text_input(const SimCall& call, size_t index)
+{
+    return std::get<std::string>(call.inputs.at(index));
+}
+
+// The axis (second input) of each call of an entry, in call order.
+inline std::vector<int64_t> axes_of(int number)
+{
+    std::vector<int64_t> axes;
+    for (const SimCall& call : calls_of(number))
+        axes.push_back(int_input(call, 1));
+    return axes;
+}
+
+// Sends the button's click event as the button itself would.
+inline void click(wxWindow& top, int id)
+{
+    wxWindow* button = top.FindWindow(id);
+    ASSERT_NE(button, nullptr) << "no control " << id;
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(button);
+    button->ProcessWindowEvent(event);
+}
+
+// Shows a window in the screen's lower right corner, clear of g_test_frame, where tests running
+// at the same time on the same display click.
+inline void show_aside(wxWindow& window)
+{
+    window.Move(wxPoint(700, 620));
+    window.Show();
+}

@@ -1,0 +1,13 @@
+#include "tool_windows/axis_values.h"
+
+#include <cmath>
+
+wxString format_axis_position(double value)
+{
+    return wxString::FromCDouble(value, 3);
+}
+
+bool live_distance_movable(double distance)
+{
+    return std::isfinite(distance) && std::fabs(distance) >= LIVE_DISTANCE_TOLERANCE;
+}
