@@ -1,5 +1,14 @@
 #include "simulator/sim_clock.h"
 
+#include <cmath>
+
+namespace {
+
+// A stopped clock stands on a multiple of this: steps of whole binary fractions then add exactly.
+constexpr double STOP_GRID = 1.0 / 1024;
+
+}  // namespace
+
 double SimClock::real_seconds() const
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count();
@@ -15,7 +24,7 @@ void SimClock::stop()
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (!stopped) {
-        offset += real_seconds();
+        offset = std::floor((offset + real_seconds()) / STOP_GRID) * STOP_GRID;
         stopped = true;
     }
 }
