@@ -20,11 +20,6 @@ void SimSettings::open(const std::string& folder)
     }
 }
 
-void SimSettings::detach()
-{
-    file.clear();
-}
-
 void SimSettings::clear()
 {
     values.clear();

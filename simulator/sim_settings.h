@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,10 +13,7 @@ class SimSettings {
 public:
     // Reads the file of folder (an empty store when there is none); changes go to that file.
     void open(const std::string& folder);
-    // Changes stay in memory only.
-    void detach();
-    void clear();
-    bool has_file() const { return !file.empty(); }
+    void clear();  // no values, no file
 
     std::optional<std::string> read(const std::string& section, const std::string& key) const;
     void write(const std::string& section, const std::string& key, const std::string& value);

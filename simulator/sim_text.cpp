@@ -23,14 +23,16 @@ void sim_write_text(char* buffer, int32_t size, std::string_view text)
     if (buffer == nullptr || size < 1)
         return;
     const std::size_t length = utf8_cut(text, static_cast<std::size_t>(size) - 1);
-    std::memcpy(buffer, text.data(), length);
+    if (length > 0)  // an empty view may have no data pointer at all
+        std::memcpy(buffer, text.data(), length);
     buffer[length] = '\0';
 }
 
 void sim_write_field(char* field, std::size_t width, std::string_view text)
 {
     std::memset(field, 0, width);
-    std::memcpy(field, text.data(), utf8_cut(text, width));
+    if (const std::size_t length = utf8_cut(text, width); length > 0)
+        std::memcpy(field, text.data(), length);
 }
 
 std::string sim_join_fields(const std::vector<std::string>& fields)
