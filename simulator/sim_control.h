@@ -15,14 +15,40 @@ struct SimCall {
 };
 
 extern "C" {
+// Back to the state of a just-loaded library: device closed, callback removed, clock in real
+// time, queues, presets and call log empty. Files already written stay.
 void sim_reset();
+
+// The call log.
 int sim_call_count();
 void sim_clear_calls();
-// Presets: the status an entry returns, and the value of its output at index (0 = first output).
+
+// Presets laid over an entry's answer: the status it returns, and the value of its output at index
+// (0 = first output, in argument order). They apply to behaving entries as well.
 void sim_preset_status(int number, int32_t status);
 void sim_preset_output_int(int number, int index, int64_t value);
 void sim_preset_output_double(int number, int index, double value);
 void sim_preset_output_text(int number, int index, const char* text);
+
+// Queues and state: a message (entry 81), an output line (entry 80; also reports event 1026),
+// and a state code with its text that hold until sim_clear_state.
+void sim_push_message(const char* text);
+void sim_push_output_line(const char* text);
+void sim_set_state(int32_t code, const char* text);
+void sim_clear_state();
+
+// Events: one now on the caller's thread, or count events from the device thread, interval_ms
+// apart, event i carrying value + i. Nothing is delivered while the device is closed.
+void sim_fire_event(int32_t source, int32_t code, int32_t value, int32_t value2);
+void sim_fire_events_from_device(int32_t code, int32_t value, int32_t value2, int32_t count, int32_t interval_ms);
+// 1 once every queued event was delivered, 0 after timeout_ms.
+int sim_wait_for_events(int32_t timeout_ms);
+
+// The device's clock in seconds: stop it, advance it (stopping it first), let it run again.
+void sim_clock_stop();
+void sim_clock_advance(double seconds);
+void sim_clock_restart();
+double sim_clock_now();
 }
 
 // The call log, oldest first (C++ linkage: used by tests linked against the library).

@@ -6,18 +6,14 @@
 #include <type_traits>
 
 #include "device/device_status.h"
+#include "simulator/sim_behaviour.h"
 #include "simulator/sim_recorder.h"
 #include "simulator/sim_text.h"
 
-// The behaviour of an entry whose role the device does not fix: record the call with its inputs,
-// fill its outputs from the presets (zero or empty by default), return the preset status.
+// What every exported entry does: record the call with its inputs and working directory, let the
+// entry's behaviour fill its outputs (an entry of unknown role: zero or empty), then lay the
+// presets of the tests over the outputs and the status.
 namespace sim_detail {
-
-struct Outputs {
-    int number;
-    int index = 0;  // the next output's position
-    bool preset(SimValue& value) { return SimRecorder::instance().output(number, index++, value); }
-};
 
 inline std::string working_directory()
 {
@@ -25,12 +21,65 @@ inline std::string working_directory()
     return getcwd(folder, sizeof folder) ? std::string(folder) : std::string();
 }
 
-template <typename T>
-T preset_number(Outputs& outputs)
+// Walks an entry's arguments in order; a text output is a buffer followed by its size and is
+// visited as one argument.
+template <typename Visitor>
+void visit_all(Visitor&)
 {
-    SimValue value;
-    if (!outputs.preset(value))
-        return T{};
+}
+
+template <typename Visitor, typename First, typename... Rest>
+void visit_all(Visitor& visitor, First first, Rest... rest);
+
+template <typename Visitor, typename... Rest>
+void visit_all(Visitor& visitor, char* buffer, int32_t size, Rest... rest)
+{
+    visitor.text_output(buffer, size);
+    visit_all(visitor, rest...);
+}
+
+template <typename Visitor, typename First, typename... Rest>
+void visit_all(Visitor& visitor, First first, Rest... rest)
+{
+    visitor.argument(first);
+    visit_all(visitor, rest...);
+}
+
+// Records the inputs; a text output contributes its size.
+struct InputRecorder {
+    SimCall& call;
+    void argument(int32_t value) { call.inputs.emplace_back(int64_t{value}); }
+    void argument(uint32_t value) { call.inputs.emplace_back(int64_t{value}); }
+    void argument(double value) { call.inputs.emplace_back(value); }
+    void argument(const char* text) { call.inputs.emplace_back(std::string(text ? text : "")); }
+    void argument(void* pointer) { call.inputs.emplace_back(static_cast<int64_t>(reinterpret_cast<intptr_t>(pointer))); }
+    void argument(DeviceEventCallback callback) { call.inputs.emplace_back(int64_t{callback != nullptr}); }
+    template <typename T>
+    void argument(T*) {}
+    void text_output(char*, int32_t size) { call.inputs.emplace_back(int64_t{size}); }
+};
+
+// The outputs of an entry of unknown role: numbers 0, texts empty; records keep what the caller
+// put there.
+struct DefaultFiller {
+    template <typename T>
+    void argument(T) {}
+    template <typename T>
+    void argument(T* output)
+    {
+        if constexpr (std::is_arithmetic_v<T>)
+            if (output)
+                *output = T{};
+    }
+    void argument(const char*) {}
+    void argument(void*) {}
+    void argument(DeviceEventCallback) {}
+    void text_output(char* buffer, int32_t size) { sim_write_text(buffer, size, std::string_view()); }
+};
+
+template <typename T>
+T preset_number(const SimValue& value)
+{
     if (const int64_t* integer = std::get_if<int64_t>(&value))
         return static_cast<T>(*integer);
     if (const double* number = std::get_if<double>(&value))
@@ -38,59 +87,34 @@ T preset_number(Outputs& outputs)
     return T{};
 }
 
-inline void take(SimCall& call, Outputs&, int32_t value) { call.inputs.emplace_back(int64_t{value}); }
-inline void take(SimCall& call, Outputs&, uint32_t value) { call.inputs.emplace_back(int64_t{value}); }
-inline void take(SimCall& call, Outputs&, double value) { call.inputs.emplace_back(value); }
-inline void take(SimCall& call, Outputs&, const char* text) { call.inputs.emplace_back(std::string(text ? text : "")); }
-inline void take(SimCall& call, Outputs&, void* pointer)
-{
-    call.inputs.emplace_back(static_cast<int64_t>(reinterpret_cast<intptr_t>(pointer)));
-}
-inline void take(SimCall& call, Outputs&, DeviceEventCallback callback)
-{
-    call.inputs.emplace_back(int64_t{callback != nullptr});
-}
-
-template <typename T>
-void take(SimCall&, Outputs& outputs, T* output)
-{
-    if constexpr (std::is_arithmetic_v<T>) {
-        const T value = preset_number<T>(outputs);
-        if (output)
-            *output = value;
-    } else {
-        ++outputs.index;  // records keep what the caller put there until the device fills them
+// Lays the presets of one entry over its outputs; outputs are counted from 0 in argument order.
+struct PresetApplier {
+    int number;
+    int index = 0;
+    bool next(SimValue& value) { return SimRecorder::instance().output(number, index++, value); }
+    template <typename T>
+    void argument(T) {}
+    void argument(const char*) {}
+    void argument(void*) {}
+    void argument(DeviceEventCallback) {}
+    template <typename T>
+    void argument(T* output)
+    {
+        SimValue value;
+        if (!next(value))
+            return;
+        if constexpr (std::is_arithmetic_v<T>)
+            if (output)
+                *output = preset_number<T>(value);
     }
-}
-
-// A text output is a buffer followed by its size: both are taken together.
-inline void take_text(SimCall& call, Outputs& outputs, char* buffer, int32_t size)
-{
-    call.inputs.emplace_back(int64_t{size});
-    SimValue value;
-    const bool preset = outputs.preset(value);
-    const std::string* text = preset ? std::get_if<std::string>(&value) : nullptr;
-    sim_write_text(buffer, size, text ? *text : std::string_view());
-}
-
-inline void take_all(SimCall&, Outputs&) {}
-
-template <typename First, typename... Rest>
-void take_all(SimCall& call, Outputs& outputs, First first, Rest... rest);
-
-template <typename... Rest>
-void take_all(SimCall& call, Outputs& outputs, char* buffer, int32_t size, Rest... rest)
-{
-    take_text(call, outputs, buffer, size);
-    take_all(call, outputs, rest...);
-}
-
-template <typename First, typename... Rest>
-void take_all(SimCall& call, Outputs& outputs, First first, Rest... rest)
-{
-    take(call, outputs, first);
-    take_all(call, outputs, rest...);
-}
+    void text_output(char* buffer, int32_t size)
+    {
+        SimValue value;
+        if (next(value))
+            if (const std::string* text = std::get_if<std::string>(&value))
+                sim_write_text(buffer, size, *text);
+    }
+};
 
 }  // namespace sim_detail
 
@@ -98,8 +122,20 @@ template <int Number, typename... Arguments>
 DeviceStatus sim_record_call(Arguments... arguments)
 {
     SimCall call{Number, {}, sim_detail::working_directory()};
-    sim_detail::Outputs outputs{Number};
-    sim_detail::take_all(call, outputs, arguments...);
+    sim_detail::InputRecorder recorder{call};
+    sim_detail::visit_all(recorder, arguments...);
     SimRecorder::instance().record(std::move(call));
-    return SimRecorder::instance().status(Number);
+
+    DeviceStatus status = DEVICE_OK;
+    if constexpr (SimBehaviour<Number>::DEFINED) {
+        static_assert(std::is_same_v<decltype(&SimBehaviour<Number>::run), DeviceStatus (*)(Arguments...)>,
+                      "a behaviour must take exactly the arguments of its entry");
+        status = SimBehaviour<Number>::run(arguments...);
+    } else {
+        sim_detail::DefaultFiller filler;
+        sim_detail::visit_all(filler, arguments...);
+    }
+    sim_detail::PresetApplier presets{Number};
+    sim_detail::visit_all(presets, arguments...);
+    return SimRecorder::instance().status(Number, status);
 }

@@ -50,11 +50,11 @@ void SimRecorder::preset_output(int number, int index, SimValue value)
     outputs[{number, index}] = std::move(value);
 }
 
-int32_t SimRecorder::status(int number) const
+int32_t SimRecorder::status(int number, int32_t behaviour_status) const
 {
     std::lock_guard<std::mutex> lock(mutex);
     const auto found = statuses.find(number);
-    return found == statuses.end() ? 0 : found->second;
+    return found == statuses.end() ? behaviour_status : found->second;
 }
 
 bool SimRecorder::output(int number, int index, SimValue& value) const

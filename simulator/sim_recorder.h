@@ -6,7 +6,7 @@
 
 #include "simulator/sim_control.h"
 
-// The call log and the presets of the entries whose role the device does not fix.
+// The call log and the presets that tests lay over the entries' answers.
 class SimRecorder {
 public:
     static SimRecorder& instance();
@@ -19,7 +19,8 @@ public:
 
     void preset_status(int number, int32_t status);
     void preset_output(int number, int index, SimValue value);
-    int32_t status(int number) const;
+    // The preset status of the entry, else the status its behaviour gave.
+    int32_t status(int number, int32_t behaviour_status) const;
     // Copies the preset output into value; false when none was set.
     bool output(int number, int index, SimValue& value) const;
 

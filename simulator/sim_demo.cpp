@@ -1,0 +1,118 @@
+#include "simulator/sim_demo.h"
+
+namespace {
+
+std::string base64(const std::vector<uint8_t>& bytes)
+{
+    static const char ALPHABET[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const uint32_t group = (uint32_t{bytes[i]} << 16) | (i + 1 < bytes.size() ? uint32_t{bytes[i + 1]} << 8 : 0)
+                               | (i + 2 < bytes.size() ? uint32_t{bytes[i + 2]} : 0);
+        text += ALPHABET[(group >> 18) & 63];
+        text += ALPHABET[(group >> 12) & 63];
+        text += i + 1 < bytes.size() ? ALPHABET[(group >> 6) & 63] : '=';
+        text += i + 2 < bytes.size() ? ALPHABET[group & 63] : '=';
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string sim_demo_picture_text()
+{
+    // A blue square with a yellow cross: the device's own picture.
+    std::vector<uint8_t> pixels;
+    for (int y = 0; y < SIM_PICTURE_SIZE; ++y)
+        for (int x = 0; x < SIM_PICTURE_SIZE; ++x) {
+            const bool cross = x == y || x == SIM_PICTURE_SIZE - 1 - y;
+            pixels.push_back(cross ? 255 : 32);
+            pixels.push_back(cross ? 220 : 64);
+            pixels.push_back(cross ? 0 : static_cast<uint8_t>(128 + 8 * y));
+        }
+    const std::string size = std::to_string(SIM_PICTURE_SIZE);
+    return std::string(SIM_TAG_PICTURE) + size + "," + size + ",0,0,0,0,0,255," + base64(pixels);
+}
+
+std::vector<std::string> sim_demo_items()
+{
+    return {
+        std::string(SIM_TAG_LINK_TEXT) + "Simulated motion device",
+        std::string(SIM_TAG_LINK_ADDRESS) + "https://example.org/simulated-motion-device",
+        sim_demo_picture_text(),
+        std::string(SIM_TAG_MODEL) + "SIM-6 six-axis simulator",
+        std::string(SIM_TAG_NOTE) + "This device is simulated: nothing moves outside this computer.",
+        "firmware 1.0 (simulated)",
+    };
+}
+
+std::string sim_demo_information_text()
+{
+    return "Simulated six-axis motion device\nAxes: 0 to 5\nFeed rate: 20 units/s\nFirmware: 1.0 (simulated)";
+}
+
+std::vector<SimObject> sim_demo_objects()
+{
+    // The third device's name fills its whole 80-byte field.
+    const std::string long_name = "sim-unit-with-a-name-that-fills-the-whole-field-of-eighty-bytes-";
+    return {
+        {0x101, 1, 0, "sim-unit-a", "Simulated unit A", 0x1, 0},
+        {0x102, 1, 0, "sim-unit-b", "Simulated unit B", 0x1 | 0x20, 0},
+        {0x103, 1, 0, long_name + std::string(80 - long_name.size(), 'x'), "Simulated unit with a long name", 0, 0},
+        {0x201, 2, 1126, "continuous-jog", "Continuous jog", 0x2, 1},
+        {0x202, 2, 1125, "step-jog", "Step jog", 0x2, 0},
+        {0x203, 2, 1144, "coolant", "Coolant", 0x2 | 0x100, 0},
+    };
+}
+
+std::vector<SimDeviceEntry> sim_demo_entries(const std::string& folder)
+{
+    const int32_t menu_action = SIM_ENTRY_MENU_FLAG | SIM_ENTRY_ACTION_FLAG;
+    return {
+        {0x1001, folder + "/entries/probe.entry", "probe", "Probe cycle for axes 0 to 2", "Probe cycle", menu_action, 1, 1, 1},
+        {0x1002, folder + "/entries/toolchange.entry", "toolchange", "Tool change", "Change tool", menu_action, 2, 1, 1},
+        {0x1003, folder + "/entries/service.entry", "service", "Service routines", "Service", SIM_ENTRY_MENU_FLAG, 3, 0, 2},
+        {0x1004, folder + "/entries/calibration.entry", "calibration", "Axis calibration", "Calibrate axes", SIM_ENTRY_ACTION_FLAG, 4, 1, 2},
+    };
+}
+
+std::vector<std::pair<std::string, int32_t>> sim_entry_items(const SimDeviceEntry& entry)
+{
+    return {{"enabled", entry.visible}, {"version 1.0", 0}, {"entry " + std::to_string(entry.number), entry.number}};
+}
+
+std::map<std::pair<std::string, std::string>, std::string> sim_demo_settings()
+{
+    std::map<std::pair<std::string, std::string>, std::string> settings = {
+        {{"main", "current_step"}, "1"},
+        {{"main", "axes_factor"}, "50"},
+        {{"main", "file_pattern"}, "*.txt;*.nc"},
+        {{"main", "tick_interval"}, "100"},
+        {{"main", "option_1"}, "1"},
+        {{"main", "option_2"}, "1"},
+    };
+    const char* const steps[] = {"0.01", "0.1", "1", "10", "100"};
+    for (int n = 0; n < 10; ++n)
+        settings[{"main", "step_" + std::to_string(n + 1)}] = steps[n % 5];
+    const char* const list[] = {"G0", "G1", "G2", "G3", "M3", "M5", "M8", "M9", "T1", "", ""};
+    for (int n = 0; n < 11; ++n)
+        settings[{"list", "list_" + std::to_string(n + 1)}] = list[n];
+    return settings;
+}
+
+std::string sim_demo_program()
+{
+    return "( demo program of the simulated device )\n"
+           "G21 G90\n"
+           "G0 X0 Y0 Z5\n"
+           "G1 Z0 F200\n"
+           "G1 X40 F600\n"
+           "G1 Y30\n"
+           "G1 X0\n"
+           "G1 Y0\n"
+           "G2 X20 Y15 I10 J7.5\n"
+           "G3 X40 Y30 I10 J7.5\n"
+           "G0 Z5\n"
+           "G0 X0 Y0\n"
+           "M30\n";
+}

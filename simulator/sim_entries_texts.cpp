@@ -1,0 +1,108 @@
+// The text queues, the state and the settings.
+#include "simulator/sim_behaviour.h"
+#include "simulator/sim_device.h"
+#include "simulator/sim_text.h"
+
+namespace {
+
+DeviceStatus drain(std::deque<std::string> SimDevice::*queue, char* text, int32_t size)
+{
+    SimDeviceLock locked;
+    std::deque<std::string>& lines = (*locked).*queue;
+    if (lines.empty())
+        return SIM_END;
+    sim_write_text(text, size, lines.front());
+    lines.pop_front();
+    return DEVICE_OK;
+}
+
+std::string text_of(const char* text)
+{
+    return text ? std::string(text) : std::string();
+}
+
+std::optional<std::string> stored(const char* section, const char* key)
+{
+    SimDeviceLock locked;
+    return locked->settings.read(text_of(section), text_of(key));
+}
+
+void store(const char* section, const char* key, const std::string& value)
+{
+    SimDeviceLock locked;
+    locked->settings.write(text_of(section), text_of(key), value);
+}
+
+}  // namespace
+
+DeviceStatus SimBehaviour<80>::run(int32_t, char* text, int32_t size)
+{
+    return drain(&SimDevice::output_lines, text, size);
+}
+
+DeviceStatus SimBehaviour<81>::run(int32_t, char* text, int32_t size)
+{
+    return drain(&SimDevice::messages, text, size);
+}
+
+DeviceStatus SimBehaviour<98>::run(int32_t, int32_t* code)
+{
+    SimDeviceLock locked;
+    if (code)
+        *code = locked->state_code();
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<99>::run(int32_t, int32_t code, char* text, int32_t size)
+{
+    SimDeviceLock locked;
+    sim_write_text(text, size, locked->state_text(code));
+    return DEVICE_OK;
+}
+
+// A stored value that does not read as the type asked for gives the default, as a missing one.
+DeviceStatus SimBehaviour<270>::run(int32_t, const char* section, const char* key, double* value, double fallback)
+{
+    double result = fallback;
+    if (const std::optional<std::string> text = stored(section, key))
+        sim_parse_double(*text, result);
+    if (value)
+        *value = result;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<271>::run(int32_t, const char* section, const char* key, int32_t* value, int32_t fallback)
+{
+    int32_t result = fallback;
+    if (const std::optional<std::string> text = stored(section, key))
+        sim_parse_int(*text, result);
+    if (value)
+        *value = result;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<273>::run(int32_t, const char* section, const char* key, char* value, int32_t size,
+                                    const char* fallback)
+{
+    const std::optional<std::string> text = stored(section, key);
+    sim_write_text(value, size, text ? *text : text_of(fallback));
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<275>::run(int32_t, const char* section, const char* key, double value)
+{
+    store(section, key, sim_format_double(value));
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<276>::run(int32_t, const char* section, const char* key, int32_t value)
+{
+    store(section, key, std::to_string(value));
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<277>::run(int32_t, const char* section, const char* key, const char* value)
+{
+    store(section, key, text_of(value));
+    return DEVICE_OK;
+}
