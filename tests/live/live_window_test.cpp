@@ -82,6 +82,8 @@ TEST_F(PollTick, FirstTickWritesEveryFieldFromTheDevice)
     sim_preset_output_int(351, 0, 0);  // written at the first tick although 0
     sim_preset_output_int(319, 0, 4);
     sim_preset_output_double(21, 0, 3.0);
+    sim_preset_output_int(102, 0, 0);  // units that need no conversion
+    sim_preset_output_int(103, 0, 0);
     tick();
     const Lines& log = view.log;
     EXPECT_TRUE(contains(log, "flag state code 7"));
