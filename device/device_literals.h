@@ -7,11 +7,11 @@
 // reads and writes at start-up and in the device selection. One place, so both sides use the same.
 
 // Items of the device's item list, told apart by how their text begins.
-constexpr const char* DEVICE_ITEM_PRODUCT_PREFIX = "PRODUCT=";         // 8, exact case: first description
-constexpr const char* DEVICE_ITEM_REVISION_PREFIX = "REV=";            // 4, exact case: second description
-constexpr const char* DEVICE_ITEM_PICTURE_PREFIX = "PICTURE:";         // 8, any case: the picture text
-constexpr const char* DEVICE_ITEM_MODEL_PREFIX = "DEVICE_VARIANT=";    // 15, any case: the model text
-constexpr const char* DEVICE_ITEM_FIRMWARE_PREFIX = "FIRMWARE_BUILD="; // 15, any case: fourth description
+constexpr const char* DEVICE_ITEM_LINK_TEXT_PREFIX = "linktxt:";        // 8, exact case: first description
+constexpr const char* DEVICE_ITEM_LINK_ADDRESS_PREFIX = "url:";         // 4, exact case: second description
+constexpr const char* DEVICE_ITEM_PICTURE_PREFIX = "PICTURE:";          // 8, any case: the picture text
+constexpr const char* DEVICE_ITEM_MODEL_PREFIX = "DEVICEMODELTXT:";     // 15, any case: the model text
+constexpr const char* DEVICE_ITEM_NOTE_PREFIX = "DEVICENOTETEXT:";      // 15, any case: fourth description
 
 // Sections of the device settings.
 constexpr const char* DEVICE_SECTION_MAIN = "Main";

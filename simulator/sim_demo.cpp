@@ -31,17 +31,17 @@ std::string sim_demo_picture_text()
             pixels.push_back(cross ? 0 : static_cast<uint8_t>(128 + 8 * y));
         }
     const std::string size = std::to_string(SIM_PICTURE_SIZE);
-    return std::string(SIM_TAG_PICTURE) + size + "," + size + ",0,0,0,0,0,255," + base64(pixels);
+    return std::string(DEVICE_ITEM_PICTURE_PREFIX) + size + "," + size + ",0,0,0,0,0,255," + base64(pixels);
 }
 
 std::vector<std::string> sim_demo_items()
 {
     return {
-        std::string(SIM_TAG_LINK_TEXT) + "Simulated motion device",
-        std::string(SIM_TAG_LINK_ADDRESS) + "https://example.org/simulated-motion-device",
+        std::string(DEVICE_ITEM_LINK_TEXT_PREFIX) + "Simulated motion device",
+        std::string(DEVICE_ITEM_LINK_ADDRESS_PREFIX) + "https://example.org/simulated-motion-device",
         sim_demo_picture_text(),
-        std::string(SIM_TAG_MODEL) + "SIM-6 six-axis simulator",
-        std::string(SIM_TAG_NOTE) + "This device is simulated: nothing moves outside this computer.",
+        std::string(DEVICE_ITEM_MODEL_PREFIX) + "SIM-6 six-axis simulator",
+        std::string(DEVICE_ITEM_NOTE_PREFIX) + "This device is simulated: nothing moves outside this computer.",
         "firmware 1.0 (simulated)",
     };
 }
@@ -84,19 +84,19 @@ std::vector<std::pair<std::string, int32_t>> sim_entry_items(const SimDeviceEntr
 std::map<std::pair<std::string, std::string>, std::string> sim_demo_settings()
 {
     std::map<std::pair<std::string, std::string>, std::string> settings = {
-        {{"main", "current_step"}, "1"},
-        {{"main", "axes_factor"}, "50"},
-        {{"main", "file_pattern"}, "*.txt;*.nc"},
-        {{"main", "tick_interval"}, "100"},
-        {{"main", "option_1"}, "1"},
-        {{"main", "option_2"}, "1"},
+        {{DEVICE_SECTION_MAIN, DEVICE_KEY_CURRENT_STEP}, "1"},
+        {{DEVICE_SECTION_MAIN, DEVICE_KEY_AXES_FACTOR}, "5"},
+        {{DEVICE_SECTION_MAIN, DEVICE_KEY_FILE_PATTERN}, "Programs (*.txt;*.nc)|*.txt;*.nc|All files (*)|*"},
+        {{DEVICE_SECTION_MAIN, DEVICE_KEY_TICK_INTERVAL}, "100"},
+        {{DEVICE_SECTION_MAIN, DEVICE_KEY_OPTION_VALUE_1}, "1"},
+        {{DEVICE_SECTION_MAIN, DEVICE_KEY_OPTION_VALUE_2}, "1"},
     };
     const char* const steps[] = {"0.01", "0.1", "1", "10", "100"};
-    for (int n = 0; n < 10; ++n)
-        settings[{"main", "step_" + std::to_string(n + 1)}] = steps[n % 5];
-    const char* const list[] = {"G0", "G1", "G2", "G3", "M3", "M5", "M8", "M9", "T1", "", ""};
-    for (int n = 0; n < 11; ++n)
-        settings[{"list", "list_" + std::to_string(n + 1)}] = list[n];
+    for (int n = 0; n < DEVICE_STEP_KEY_COUNT; ++n)
+        settings[{DEVICE_SECTION_MAIN, DEVICE_KEY_STEPS[n]}] = steps[n % 5];
+    const char* const list[DEVICE_LIST_KEY_COUNT] = {"G0", "G1", "G2", "G3", "M3", "M5", "M8", "M9", "T1", "", ""};
+    for (int n = 0; n < DEVICE_LIST_KEY_COUNT; ++n)
+        settings[{DEVICE_SECTION_LIST, DEVICE_KEY_LISTS[n]}] = list[n];
     return settings;
 }
 

@@ -6,15 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "device/device_literals.h"
+
 // The content of the simulated device: what a fresh device folder starts with and the fixed
 // items and objects of the device itself.
-
-// Item tags, as the first characters of an item text (readers compare them case-insensitively).
-constexpr const char* SIM_TAG_LINK_TEXT = "linktxt:";         // 8: the text of the web link
-constexpr const char* SIM_TAG_LINK_ADDRESS = "url:";          // 4: the address of the web link
-constexpr const char* SIM_TAG_PICTURE = "picture:";           // 8: a picture text
-constexpr const char* SIM_TAG_MODEL = "devicemodeltxt:";      // 15: the model text
-constexpr const char* SIM_TAG_NOTE = "devicenotetext:";       // 15: a note line
 
 constexpr uint64_t SIM_FEATURE_FLAGS = 0x40000 | 0x1;
 constexpr int SIM_PICTURE_SIZE = 16;

@@ -57,18 +57,18 @@ DeviceItemList parse_device_items(const std::vector<std::string>& items)
 {
     DeviceItemList list;
     for (const std::string& item : items) {
-        if (starts_with(item, DEVICE_ITEM_PRODUCT_PREFIX, false))
-            list.description_texts[0] = after(item, DEVICE_ITEM_PRODUCT_PREFIX);
-        else if (starts_with(item, DEVICE_ITEM_REVISION_PREFIX, false))
-            list.description_texts[1] = after(item, DEVICE_ITEM_REVISION_PREFIX);
+        if (starts_with(item, DEVICE_ITEM_LINK_TEXT_PREFIX, false))
+            list.description_texts[0] = after(item, DEVICE_ITEM_LINK_TEXT_PREFIX);
+        else if (starts_with(item, DEVICE_ITEM_LINK_ADDRESS_PREFIX, false))
+            list.description_texts[1] = after(item, DEVICE_ITEM_LINK_ADDRESS_PREFIX);
         else if (starts_with(item, DEVICE_ITEM_PICTURE_PREFIX, true))
             list.picture_texts.push_back(item);
         else if (starts_with(item, DEVICE_ITEM_MODEL_PREFIX, true)) {
             if (item.size() > std::strlen(DEVICE_ITEM_MODEL_PREFIX))
                 list.description_texts[2] = after(item, DEVICE_ITEM_MODEL_PREFIX);
-        } else if (starts_with(item, DEVICE_ITEM_FIRMWARE_PREFIX, true)) {
-            if (item.size() > std::strlen(DEVICE_ITEM_FIRMWARE_PREFIX))
-                list.description_texts[3] = after(item, DEVICE_ITEM_FIRMWARE_PREFIX);
+        } else if (starts_with(item, DEVICE_ITEM_NOTE_PREFIX, true)) {
+            if (item.size() > std::strlen(DEVICE_ITEM_NOTE_PREFIX))
+                list.description_texts[3] = after(item, DEVICE_ITEM_NOTE_PREFIX);
         }
     }
     return list;

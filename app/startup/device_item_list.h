@@ -26,7 +26,7 @@ constexpr uint32_t MAX_DEVICE_ITEM_TEXT_LENGTH = 16u << 20;
 std::vector<std::string> read_device_items(const DeviceItemSource& source = device_item_source());
 
 struct DeviceItemList {
-    // product, revision, model, firmware: what follows the item's tag; empty when none came
+    // link text, link address, model, note: what follows the item's tag; empty when none came
     std::array<std::string, 4> description_texts;
     // the whole texts of the picture items in order; the caller decodes them and keeps the
     // last one that decodes to a valid picture

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "device/device_records.h"
+#include "device/device_literals.h"
 #include "tests/simulator/sim_fixture.h"
 
 namespace {
@@ -185,10 +186,11 @@ TEST_F(SimulatedDevice, ItemsEndAndHoldTheTaggedTextsAndAPicture)
     for (const std::string& item : items) {
         const std::string tag = item.substr(0, item.find(':') + 1);
         tags.insert(tag);
-        if (tag == "picture:")
+        if (tag == DEVICE_ITEM_PICTURE_PREFIX)
             picture = item;
     }
-    for (const char* tag : {"linktxt:", "url:", "picture:", "devicemodeltxt:", "devicenotetext:"})
+    for (const char* tag : {DEVICE_ITEM_LINK_TEXT_PREFIX, DEVICE_ITEM_LINK_ADDRESS_PREFIX, DEVICE_ITEM_PICTURE_PREFIX,
+                            DEVICE_ITEM_MODEL_PREFIX, DEVICE_ITEM_NOTE_PREFIX})
         EXPECT_EQ(tags.count(tag), 1u) << tag;
 
     // width,height,mask,r,g,b,alpha flag,alpha, then exactly width*height*3 bytes in Base64.

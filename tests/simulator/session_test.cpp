@@ -1,6 +1,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "device/device_literals.h"
 #include "tests/simulator/sim_fixture.h"
 
 namespace {
@@ -65,14 +66,14 @@ TEST_F(SimulatedDevice, FreshFolderStartsWithDemoContentWhichIsKept)
     ASSERT_EQ(device_e078_i_to_i(0, &last_row), DEVICE_OK);
     EXPECT_GT(last_row, 0);  // the demo program is loaded
     char step[80] = {};
-    device_read_setting_text(0, "main", "step_1", step, sizeof step, "unset");
+    device_read_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_STEPS[0], step, sizeof step, "unset");
     EXPECT_STRNE(step, "unset");
 
     // The operator's change survives; the demo does not come back over it.
-    ASSERT_EQ(device_write_setting_text(0, "main", "step_1", "0.5"), DEVICE_OK);
+    ASSERT_EQ(device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_STEPS[0], "0.5"), DEVICE_OK);
     ASSERT_EQ(device_close(0), DEVICE_OK);
     ASSERT_EQ(device_open("bench", 0), DEVICE_OK);
-    device_read_setting_text(0, "main", "step_1", step, sizeof step, "unset");
+    device_read_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_STEPS[0], step, sizeof step, "unset");
     EXPECT_STREQ(step, "0.5");
 }
 

@@ -16,21 +16,21 @@ struct ItemCase {
 
 const ItemCase ITEM_CASES[] = {
     {"every tag",
-     {"PRODUCT=Mill 3", "REV=2.1", "PICTURE:1,1,0,0,0,0,0,0,AAAA", "DEVICE_VARIANT=MX-5", "FIRMWARE_BUILD=417"},
+     {"linktxt:Mill 3", "url:2.1", "PICTURE:1,1,0,0,0,0,0,0,AAAA", "DEVICEMODELTXT:MX-5", "DEVICENOTETEXT:417"},
      {"Mill 3", "2.1", "MX-5", "417"},
      {"PICTURE:1,1,0,0,0,0,0,0,AAAA"}},
-    {"exact-case tags ignore other cases", {"product=Mill", "Rev=2"}, {"", "", "", ""}, {}},
-    {"upper-cased tags take any case", {"picture:x", "device_variant=mx", "Firmware_Build=9"},
+    {"exact-case tags ignore other cases", {"LINKTXT:Mill", "URL:2"}, {"", "", "", ""}, {}},
+    {"upper-cased tags take any case", {"picture:x", "devicemodeltxt:mx", "DeviceNoteText:9"},
      {"", "", "mx", "9"}, {"picture:x"}},
     {"empty rest: kept for the exact tags, not for the 15-character ones",
-     {"PRODUCT=A", "REV=B", "DEVICE_VARIANT=C", "FIRMWARE_BUILD=D", "PRODUCT=", "REV=", "DEVICE_VARIANT=",
-      "FIRMWARE_BUILD="},
+     {"linktxt:A", "url:B", "DEVICEMODELTXT:C", "DEVICENOTETEXT:D", "linktxt:", "url:", "DEVICEMODELTXT:",
+      "DEVICENOTETEXT:"},
      {"", "", "C", "D"}, {}},
     {"later item of a kind wins; every picture is kept in order",
-     {"PRODUCT=A", "PICTURE:1", "PRODUCT=B", "PICTURE:2"}, {"B", "", "", ""}, {"PICTURE:1", "PICTURE:2"}},
-    {"only the tag is removed, later copies stay", {"REV=REV=1"}, {"", "REV=1", "", ""}, {}},
-    {"too short or unknown", {"PRODUC", "RE", "", "PICTURE", "DEVICE_VARIANT", "MODEL=x"}, {"", "", "", ""}, {}},
-    {"non-ASCII after the tag", {"PRODUCT=Fr\xC3\xA4se"}, {"Fr\xC3\xA4se", "", "", ""}, {}},
+     {"linktxt:A", "PICTURE:1", "linktxt:B", "PICTURE:2"}, {"B", "", "", ""}, {"PICTURE:1", "PICTURE:2"}},
+    {"only the tag is removed, later copies stay", {"url:url:1"}, {"", "url:1", "", ""}, {}},
+    {"too short or unknown", {"linktx", "ur", "", "PICTURE", "DEVICEMODELTXT", "MODEL=x"}, {"", "", "", ""}, {}},
+    {"non-ASCII after the tag", {"linktxt:Fr\xC3\xA4se"}, {"Fr\xC3\xA4se", "", "", ""}, {}},
 };
 
 TEST(ParseDeviceItems, Cases)
@@ -46,20 +46,20 @@ TEST(ParseDeviceItems, Cases)
 TEST(FindModelText, LastNonEmptyModelWins)
 {
     EXPECT_EQ(find_model_text({}), "");
-    EXPECT_EQ(find_model_text({"DEVICE_VARIANT=A", "device_variant=b", "DEVICE_VARIANT="}), "b");
-    EXPECT_EQ(find_model_text({"PRODUCT=A", "DEVICE_VARIANT"}), "");
+    EXPECT_EQ(find_model_text({"DEVICEMODELTXT:A", "devicemodeltxt:b", "DEVICEMODELTXT:"}), "b");
+    EXPECT_EQ(find_model_text({"linktxt:A", "DEVICEMODELTXT"}), "");
 }
 
 TEST(ReadDeviceItems, WalksUntilTheLengthQueryFails)
 {
-    const std::vector<std::string> items = {"PRODUCT=A", "", "REV=\xFF" "1"};
+    const std::vector<std::string> items = {"linktxt:A", "", "url:\xFF" "1"};
     const std::vector<std::string> read = read_device_items(fake_items(items));
     ASSERT_EQ(read.size(), 3u);
-    EXPECT_EQ(read[0], "PRODUCT=A");
+    EXPECT_EQ(read[0], "linktxt:A");
     EXPECT_EQ(read[1], "");
-    EXPECT_EQ(read[2], "REV=\xEF\xBF\xBD" "1");  // one bad byte, not a blank text
+    EXPECT_EQ(read[2], "url:\xEF\xBF\xBD" "1");  // one bad byte, not a blank text
     EXPECT_EQ(read_device_item_list(fake_items(items)).description_texts[0], "A");
-    EXPECT_EQ(read_model_text(fake_items({"DEVICE_VARIANT=V"})), "V");
+    EXPECT_EQ(read_model_text(fake_items({"DEVICEMODELTXT:V"})), "V");
 }
 
 TEST(ReadDeviceItems, ReportedLengthThatWouldWrapOrIsAbsurdEndsTheWalk)
