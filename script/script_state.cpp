@@ -142,6 +142,8 @@ ScriptState::ScriptState(wxEvtHandler* owner, wxWindowID id)
         close();
 }
 
+ScriptState::ScriptState() = default;
+
 ScriptState::~ScriptState()
 {
     close();

@@ -15,7 +15,7 @@ enum class ScriptCallResult { MISSING, RAN, FAILED };
 // with the state's id); an error event arrives before the call that failed returns.
 class ScriptState {
 public:
-    ScriptState() = default;  // empty: is_ok() is false and every run fails
+    ScriptState();  // empty: is_ok() is false and every run fails
     ScriptState(wxEvtHandler* owner, wxWindowID id);
     ~ScriptState();
     ScriptState(ScriptState&& other) noexcept;
