@@ -6,6 +6,8 @@
 
 // What a script function returns in place of the status when it cannot get its text buffer.
 constexpr int SCRIPT_DEVICE_ALLOCATION_FAILED = -1000;
+// What the item text function returns when the device reports a length too long to allocate.
+constexpr int SCRIPT_DEVICE_TEXT_TOO_LONG = -1001;
 
 // The numeric constants of the device interface that scripts find in the module's namespace:
 // entry numbers, statuses, event codes, signal keys, unit codes, feature and flag bits, object

@@ -23,6 +23,8 @@ void script_argument_error(lua_State* state, int index, const char* expected)
 
 uint32_t script_number_to_bits32(double value)
 {
+    if (value > -9.2e18 && value < 9.2e18)  // the common case: exact in 64 bits (NaN is not)
+        return static_cast<uint32_t>(static_cast<int64_t>(value));
     if (!std::isfinite(value))
         return 0;
     double wrapped = std::fmod(std::trunc(value), 4294967296.0);  // exact: |result| < 2^32
