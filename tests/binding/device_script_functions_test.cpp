@@ -73,18 +73,19 @@ const std::vector<CallCase>& call_cases()
              sim_preset_output_text(145, 0, "a"); sim_preset_output_text(145, 1, "b");
              sim_preset_output_int(145, 2, 3); sim_preset_output_int(145, 3, 4); },
          "dev.device_e145_h_to_ssii(5)", "\"a\" \"b\" 3 4 0", 145, {int64_t{5}, int64_t{1024}, int64_t{1024}}},
-        {"int, two texts of 259, int", [] {}, "dev.device_e304_h_to_issi(5)", "0 \"\" \"\" 0 0", 304,
+        {"int, two texts of 259, int", [] { sim_preset_output_text(304, 1, "p"); sim_preset_output_text(304, 2, "q"); },
+         "dev.device_e304_h_to_issi(5)", "0 \"p\" \"q\" 0 0", 304,
          {int64_t{5}, int64_t{259}, int64_t{259}}},
         {"a heap text of 1023", [] { sim_preset_output_text(80, 0, "line"); }, "dev.device_read_output_line(0)",
          "\"line\" 0", 80, {int64_t{0}, int64_t{1023}}},
-        {"a heap text of 127", [] {}, "dev.device_e353_ii_to_s(0, 9)", "\"\" 0", 353, {int64_t{0}, int64_t{9}, int64_t{127}}},
-        {"a stack text of 4096", [] {}, "dev.device_e285_h_to_s(2)", "\"\" 0", 285, {int64_t{2}, int64_t{4096}}},
+        {"a heap text of 127", [] { sim_preset_output_text(353, 0, "m"); }, "dev.device_e353_ii_to_s(0, 9)", "\"m\" 0", 353, {int64_t{0}, int64_t{9}, int64_t{127}}},
+        {"a stack text of 4096", [] { sim_preset_output_text(285, 0, "t"); }, "dev.device_e285_h_to_s(2)", "\"t\" 0", 285, {int64_t{2}, int64_t{4096}}},
         {"150 gives its whole buffer", [] { sim_preset_output_text(150, 0, "ab"); },
          "#dev.device_e150_i_to_s(0), dev.device_e150_i_to_s(0):sub(1, 3)", "1024 \"ab\\0\"", 150,
          {int64_t{0}, int64_t{1023}}},
         {"the status comes last, whatever it is", [] { sim_preset_status(5, 42); sim_preset_output_int(5, 0, 8); },
          "dev.device_e005_ii_to_i(0, 1)", "8 42", 5, {int64_t{0}, int64_t{1}}},
-        {"99 returns only the status", [] { sim_preset_status(99, 3); },
+        {"99 returns only the status", [] { sim_preset_status(99, 3); sim_preset_output_text(99, 0, "state"); },
          "dev.device_get_state_text(0, 2)", "3", 99, {int64_t{0}, int64_t{2}, int64_t{1024}}},
         {"an int setting: the default after the output", [] { sim_preset_output_int(271, 0, 5); },
          "dev.device_read_setting_int(0, 'sec', 'key', 7)", "5 0", 271,
@@ -165,6 +166,9 @@ TEST_F(ScriptDeviceFunctions, EveryEntryIsRegisteredAndCallable)
         }
         ++script_entries;
         SCOPED_TRACE(row.name);
+        // Every text output gets a preset: the recording device mishandles an empty one.
+        for (int index = 0; index < 4; ++index)
+            sim_preset_output_text(row.number, index, "x");
         std::string arguments;
         std::size_t results = std::strlen(row.outputs) + 1;
         for (const char* letter = row.inputs; *letter; ++letter) {
