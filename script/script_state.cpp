@@ -1,0 +1,248 @@
+#include "script/script_state.h"
+
+#include <cctype>
+#include <utility>
+
+#include "script/script_arguments.h"
+#include "script/script_binding.h"
+#include "script/script_event.h"
+
+// What the state's C functions need of their owner; its address never changes while the state
+// lives (the state holds it by pointer, moves keep it).
+struct ScriptContext {
+    wxEvtHandler* owner;
+    wxWindowID id;
+    int error_line = 0;  // the line of the last run-time error, from the stack
+};
+
+namespace {
+
+void send_event(const ScriptContext& context, wxEventType type, std::string_view text, int line)
+{
+    if (!context.owner)
+        return;
+    ScriptEvent event(type, context.id, script_text_to_wx(text), line);
+    context.owner->ProcessEvent(event);
+}
+
+// The line of the first Lua function on the stack, from the function that raised upwards.
+int current_script_line(lua_State* state)
+{
+    lua_Debug info;
+    for (int level = 1; lua_getstack(state, level, &info); ++level)
+        if (lua_getinfo(state, "l", &info) && info.currentline > 0)
+            return info.currentline;
+    return 0;
+}
+
+ScriptContext& context_upvalue(lua_State* state)
+{
+    return *static_cast<ScriptContext*>(lua_touserdata(state, lua_upvalueindex(1)));
+}
+
+// print: its arguments' texts joined by tabs, as Lua's own print makes them, sent to the owner.
+// Only Lua calls may raise before the event is built, and no C++ object is alive then.
+int print_body(lua_State* state)
+{
+    const int count = lua_gettop(state);
+    luaL_Buffer buffer;
+    luaL_buffinit(state, &buffer);
+    for (int i = 1; i <= count; ++i) {
+        if (i > 1)
+            luaL_addchar(&buffer, '\t');
+        luaL_tolstring(state, i, nullptr);  // push the argument's text
+        luaL_addvalue(&buffer);             // pop it into the buffer
+    }
+    luaL_pushresult(&buffer);  // push the joined text
+    std::size_t length = 0;
+    const char* text = lua_tolstring(state, -1, &length);
+    send_event(context_upvalue(state), SCRIPT_PRINT_EVENT, std::string_view(text, length), current_script_line(state));
+    return 0;
+}
+
+// Message handler of every protected call: remembers the line and makes the error a text.
+int error_handler(lua_State* state)
+{
+    context_upvalue(state).error_line = current_script_line(state);
+    if (lua_type(state, 1) == LUA_TSTRING || lua_type(state, 1) == LUA_TNUMBER)
+        return 1;
+    if (luaL_callmeta(state, 1, "__tostring") && lua_type(state, -1) == LUA_TSTRING)
+        return 1;  // the object's own text
+    lua_pushfstring(state, "(error object is a %s value)", luaL_typename(state, 1));
+    return 1;
+}
+
+// Set-up of a new state, run in protected mode. Argument 1: the context.
+int set_up_state(lua_State* state)
+{
+    luaL_openlibs(state);
+    lua_pushvalue(state, 1);                                   // push the context
+    lua_pushcclosure(state, script_boundary<print_body>, 1);   // pop it as upvalue, push print
+    lua_setglobal(state, "print");                             // pop print into the global
+    for (const ScriptBinding* binding : script_registered_bindings())
+        script_install_binding(state, *binding);
+    return 0;
+}
+
+int get_global(lua_State* state)  // argument 1: the name
+{
+    lua_getglobal(state, lua_tostring(state, 1));  // push the global's value
+    return 1;
+}
+
+int set_global(lua_State* state)  // arguments: the name, the value
+{
+    lua_setglobal(state, lua_tostring(state, 1));  // pop the value into the global
+    return 0;
+}
+
+// Restores the stack depth when it goes out of scope; lua_settop never raises.
+class StackGuard {
+public:
+    explicit StackGuard(lua_State* s) : state(s), top(lua_gettop(s)) {}
+    ~StackGuard() { lua_settop(state, top); }
+    StackGuard(const StackGuard&) = delete;
+    StackGuard& operator=(const StackGuard&) = delete;
+
+private:
+    lua_State* state;
+    int top;
+};
+
+}  // namespace
+
+int script_error_line(const std::string& message)
+{
+    std::size_t from = 0;
+    if (message.rfind("[string \"", 0) == 0) {  // the chunk's own text may hold ":1:"
+        from = message.find("\"]");
+        if (from == std::string::npos)
+            return 0;
+    }
+    for (std::size_t colon = message.find(':', from); colon != std::string::npos; colon = message.find(':', colon + 1)) {
+        std::size_t end = colon + 1;
+        long line = 0;
+        while (end < message.size() && std::isdigit(static_cast<unsigned char>(message[end])) && line < 100000000)
+            line = line * 10 + (message[end++] - '0');
+        if (end > colon + 1 && end < message.size() && message[end] == ':')
+            return static_cast<int>(line);
+    }
+    return 0;
+}
+
+ScriptState::ScriptState(wxEvtHandler* owner, wxWindowID id)
+    : context(new ScriptContext{owner, id})
+{
+    state = luaL_newstate();
+    if (!state)
+        return;
+    lua_pushcfunction(state, set_up_state);       // push the set-up
+    lua_pushlightuserdata(state, context.get());  // push its argument
+    if (lua_pcall(state, 1, 0, 0) != LUA_OK)      // pops both (and pushes the error)
+        close();
+}
+
+ScriptState::ScriptState() = default;
+
+ScriptState::~ScriptState()
+{
+    close();
+}
+
+ScriptState::ScriptState(ScriptState&& other) noexcept
+    : context(std::move(other.context)), state(std::exchange(other.state, nullptr))
+{
+}
+
+ScriptState& ScriptState::operator=(ScriptState&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        context = std::move(other.context);
+        state = std::exchange(other.state, nullptr);
+    }
+    return *this;
+}
+
+void ScriptState::close()
+{
+    if (state)
+        lua_close(state);
+    state = nullptr;
+}
+
+void ScriptState::send_error(int line)
+{
+    std::size_t length = 0;
+    const char* text = lua_tolstring(state, -1, &length);
+    const std::string message = text ? std::string(text, length) : std::string("(error object is not a string)");
+    const int named_line = script_error_line(message);
+    send_event(*context, SCRIPT_ERROR_EVENT, message, named_line ? named_line : line);
+}
+
+// Calls the function below its arguments on top with the error handler; on failure the error
+// text stays on top and the error event is sent.
+int ScriptState::protected_call(int arguments, int results)
+{
+    const int function_index = lua_gettop(state) - arguments;
+    lua_pushlightuserdata(state, context.get());  // push the handler's upvalue
+    lua_pushcclosure(state, error_handler, 1);    // pop it, push the handler
+    lua_insert(state, function_index);            // move the handler below the function
+    context->error_line = 0;
+    const int status = lua_pcall(state, arguments, results, function_index);  // pops function and arguments
+    lua_remove(state, function_index);            // pop the handler
+    if (status != LUA_OK)
+        send_error(context->error_line);
+    return status;
+}
+
+int ScriptState::run_loaded(int load_status)
+{
+    if (load_status != LUA_OK) {  // a syntax error: the text names its line
+        send_error(0);
+        return load_status;
+    }
+    return protected_call(0, 0);
+}
+
+int ScriptState::run_string(const std::string& code, const std::string& chunk_name)
+{
+    if (!state)
+        return LUA_ERRRUN;
+    StackGuard guard(state);
+    const std::string& name = chunk_name.empty() ? code : chunk_name;
+    return run_loaded(luaL_loadbuffer(state, code.data(), code.size(), name.c_str()));
+}
+
+int ScriptState::run_file(const std::string& path)
+{
+    if (!state)
+        return LUA_ERRRUN;
+    StackGuard guard(state);
+    return run_loaded(luaL_loadfile(state, path.c_str()));
+}
+
+bool ScriptState::set_global_integer(const std::string& name, lua_Integer value)
+{
+    if (!state)
+        return false;
+    StackGuard guard(state);
+    lua_pushcfunction(state, set_global);  // push the setter
+    lua_pushstring(state, name.c_str());   // push the name
+    lua_pushinteger(state, value);         // push the value
+    return protected_call(2, 0) == LUA_OK;
+}
+
+ScriptCallResult ScriptState::call_global_function(const std::string& name)
+{
+    if (!state)
+        return ScriptCallResult::FAILED;
+    StackGuard guard(state);
+    lua_pushcfunction(state, get_global);  // push the getter
+    lua_pushstring(state, name.c_str());   // push the name
+    if (protected_call(1, 1) != LUA_OK)    // pops both, pushes the value
+        return ScriptCallResult::FAILED;
+    if (lua_isnil(state, -1))
+        return ScriptCallResult::MISSING;
+    return protected_call(0, 0) == LUA_OK ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <lua.hpp>
+#include <wx/event.h>
+
+#include <memory>
+#include <string>
+
+struct ScriptContext;
+
+enum class ScriptCallResult { MISSING, RAN, FAILED };
+
+// One Lua interpreter with the full standard library and every registered binding module. Its
+// print and error events go to the owner (ScriptEvent, SCRIPT_PRINT_EVENT / SCRIPT_ERROR_EVENT,
+// with the state's id); an error event arrives before the call that failed returns.
+class ScriptState {
+public:
+    ScriptState();  // empty: is_ok() is false and every run fails
+    ScriptState(wxEvtHandler* owner, wxWindowID id);
+    ~ScriptState();
+    ScriptState(ScriptState&& other) noexcept;
+    ScriptState& operator=(ScriptState&& other) noexcept;
+
+    bool is_ok() const { return state != nullptr; }
+    // Compiles and runs code; 0 when it ran, else the Lua status (the error event was sent).
+    // An empty chunk name names the chunk by its code, as Lua does for strings.
+    int run_string(const std::string& code, const std::string& chunk_name);
+    int run_file(const std::string& path);
+    bool set_global_integer(const std::string& name, lua_Integer value);
+    // Calls the global with no arguments and no results in protected mode: MISSING when it is
+    // nil, FAILED (error event sent) when the look-up or the call raised.
+    ScriptCallResult call_global_function(const std::string& name);
+    void close();
+
+    lua_State* lua() const { return state; }
+
+private:
+    int run_loaded(int load_status);
+    int protected_call(int arguments, int results);
+    void send_error(int line);
+
+    std::unique_ptr<ScriptContext> context;
+    lua_State* state = nullptr;
+};
+
+// The line number in a Lua error message ("chunk:12: text"), 0 when it names none.
+int script_error_line(const std::string& message);
