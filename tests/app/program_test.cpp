@@ -23,6 +23,12 @@ void prepare_run_folder(const TempWorkspace& workspace)
     workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
 }
 
+// A program's own home folder, for its instance lock and configuration.
+std::map<std::string, std::string> program_environment(const TempWorkspace& workspace)
+{
+    return {{"HOME", workspace.path()}};
+}
+
 bool wait_until(const std::function<bool()>& condition, int seconds)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -39,10 +45,10 @@ bool wait_until(const std::function<bool()>& condition, int seconds)
 TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
 {
     TempWorkspace workspace;
-    ChildProcess run({"/bin/bash", std::string(SOURCE_FOLDER) + "/scripts/run"}, workspace.path(),
-                     {{"OPERATOR_BUILD_DIR", BUILD_FOLDER},
-                      {"OPERATOR_RUN_DIR", workspace.path() + "/run"},
-                      {"HOME", workspace.path()}});
+    std::map<std::string, std::string> environment = program_environment(workspace);
+    environment["OPERATOR_BUILD_DIR"] = BUILD_FOLDER;
+    environment["OPERATOR_RUN_DIR"] = workspace.path() + "/run";
+    ChildProcess run({"/bin/bash", std::string(SOURCE_FOLDER) + "/scripts/run"}, workspace.path(), environment);
     X11Windows windows;
     ASSERT_TRUE(windows.is_open()) << "no X display";
     unsigned long window = 0;
@@ -63,11 +69,23 @@ TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
     EXPECT_TRUE(run.running());
 }
 
+TEST(Program, FailedDeviceOpenEndsTheProgramOnceTheMessageIsClosed)
+{
+    TempWorkspace workspace;  // no device library here
+    ChildProcess program({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
+    X11Windows windows;
+    ASSERT_TRUE(windows.is_open()) << "no X display";
+    unsigned long message = 0;
+    ASSERT_TRUE(wait_until([&] { return (message = windows.find_viewable("Device start", program.id())) != 0; }, 60));
+    windows.request_close(message);
+    EXPECT_GE(program.wait_for_exit(30), 0);
+}
+
 TEST(Program, SecondInstanceIsRefusedAndTheFirstRunsOn)
 {
     TempWorkspace workspace;
     prepare_run_folder(workspace);
-    ChildProcess first({PROGRAM, "--folder=demo"}, workspace.path(), {{"HOME", workspace.path()}});
+    ChildProcess first({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
     ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(workspace.path() + "/.opstlck") || !first.running(); },
                            60));
     ASSERT_TRUE(first.running());
@@ -90,7 +108,7 @@ TEST(Program, OneShotModeEndsWithTheEntrysVerdict)
     std::filesystem::create_directories(workspace.path() + "/work");
     const std::string program = workspace.path() + "/bin/operator_station";
     std::filesystem::copy_file(PROGRAM, program);
-    const std::map<std::string, std::string> environment{{"HOME", workspace.path()}};
+    const std::map<std::string, std::string> environment = program_environment(workspace);
 
     ChildProcess without_device({program, "--add-entry=entries.txt"}, workspace.path() + "/work", environment);
     EXPECT_EQ(without_device.wait_for_exit(60), 1);

@@ -84,3 +84,17 @@ wxImage X11Windows::grab(unsigned long window) const
     XDestroyImage(shot);
     return image;
 }
+
+void X11Windows::request_close(unsigned long window) const
+{
+    Display* x = as_display(display);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x, window, False, NoEventMask, &event);
+    XFlush(x);
+}

@@ -6,7 +6,7 @@
 // macros clash with GoogleTest's).
 class X11Windows {
 public:
-    X11Windows();
+    X11Windows();  // the display of DISPLAY
     ~X11Windows();
     X11Windows(const X11Windows&) = delete;
     X11Windows& operator=(const X11Windows&) = delete;
@@ -16,6 +16,8 @@ public:
     // manager the program's windows are children of the root window.
     unsigned long find_viewable(const char* title, long pid) const;
     wxImage grab(unsigned long window) const;
+    // Asks the window to close, as a window manager's close button does.
+    void request_close(unsigned long window) const;
 
 private:
     void* display;
