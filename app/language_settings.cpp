@@ -74,8 +74,8 @@ void LanguageSettings::list_available_languages(wxArrayString& names, wxArrayInt
         const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
         if (info == nullptr)
             continue;
-        const wxString catalog = wxFileName(wxFileName(catalog_folder, name).GetFullPath(), app_name + CATALOG_EXTENSION)
-                                     .GetFullPath();
+        const wxString language_folder = wxFileName(catalog_folder, name).GetFullPath();
+        const wxString catalog = wxFileName(language_folder, app_name + CATALOG_EXTENSION).GetFullPath();
         wxLogTrace("language", "catalog %s", catalog);
         if (wxFileExists(catalog)) {
             names.push_back(info->Description);

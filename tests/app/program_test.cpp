@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <wx/filename.h>
 #include <wx/colour.h>
+#include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/snglinst.h>
 
@@ -52,8 +52,8 @@ TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
     X11Windows windows;
     ASSERT_TRUE(windows.is_open()) << "no X display";
     unsigned long window = 0;
-    ASSERT_TRUE(wait_until([&] { return (window = windows.find_viewable("Operator station", run.id())) != 0 || !run.running(); },
-                           120));
+    const auto mapped = [&] { return (window = windows.find_viewable("Operator station", run.id())) != 0; };
+    ASSERT_TRUE(wait_until([&] { return mapped() || !run.running(); }, 120));
     ASSERT_NE(window, 0u) << "the program ended without mapping its window";
     EXPECT_TRUE(std::filesystem::is_directory(workspace.path() + "/run/configurations/demo"));
 
