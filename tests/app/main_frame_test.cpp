@@ -3,6 +3,7 @@
 #include <wx/panel.h>
 #include <wx/weakref.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "app/device_callback_mutex.h"
@@ -40,7 +41,12 @@ protected:
         wxInitDialogEvent event(0);
         frame->start_device_session(event);
     }
-    void link_device() { workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so"); }
+    // The device library and configuration folder where the simulated device looks for them.
+    void link_device(const wxString& configuration = "demo")
+    {
+        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+        std::filesystem::create_directories(workspace.path() + "/configurations/" + configuration.utf8_string());
+    }
 
     TempWorkspace workspace;
     MessageBoxRecorder messages;
@@ -72,8 +78,9 @@ TEST_F(MainFrameTest, CreateUsesTheFramesOwnIdentityAndLooks)
 
 TEST_F(MainFrameTest, StartOpensTheDeviceOnTheStartFolder)
 {
-    link_device();
-    make_frame(wxString::FromUTF8("Anlage \xC3\xA4"));
+    const wxString folder = wxString::FromUTF8("Anlage \xC3\xA4");
+    link_device(folder);
+    make_frame(folder);
     start();
     EXPECT_TRUE(frame->device_opened);
     ASSERT_EQ(called_entries(), std::vector<int>{107});

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -110,12 +111,17 @@ TEST(Program, OneShotModeEndsWithTheEntrysVerdict)
     std::filesystem::copy_file(PROGRAM, program);
     const std::map<std::string, std::string> environment = program_environment(workspace);
 
+    std::ofstream(workspace.path() + "/work/entries.txt") << "an entry\n";
+
     ChildProcess without_device({program, "--add-entry=entries.txt"}, workspace.path() + "/work", environment);
     EXPECT_EQ(without_device.wait_for_exit(60), 1);
 
     workspace.link_library(SIMULATOR_LIBRARY, "bin/libmotionctl.so");
-    ChildProcess with_device({program, "-r", "old entry"}, workspace.path() + "/work", environment);
-    EXPECT_EQ(with_device.wait_for_exit(60), 0);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{program, "--add-entry=entries.txt"}, {program, "-r", "entries"}}) {
+        ChildProcess with_device(arguments, workspace.path() + "/work", environment);
+        EXPECT_EQ(with_device.wait_for_exit(60), 0) << arguments[1];
+    }
     EXPECT_FALSE(std::filesystem::exists(workspace.path() + "/.opstlck"));  // the lock is released
 
     ChildProcess bad_option({program, "demo"}, workspace.path() + "/work", environment);

@@ -92,14 +92,14 @@ TEST_F(OneShotMode, EntryGetsTheTextInUtf8FromTheProgramFolder)
     };
     const Case cases[] = {
         {"Eintr\xC3\xA4ge.txt", "", 264, work_folder() + "/Eintr\xC3\xA4ge.txt"},  // relative: the operator's folder
-        {"/data/new entry.txt", "", 264, "/data/new entry.txt"},
+        {"/elsewhere/new entry.txt", "", 264, "/elsewhere/new entry.txt"},
         {"in.txt", "old", 264, work_folder() + "/in.txt"},  // the add mode wins
         {"", "Achse \xC3\xBC", 266, "Achse \xC3\xBC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.add) + "|" + c.remove);
         sim_reset();
-        EXPECT_EQ(run(c.add, c.remove, program_folder()), DEVICE_OK);
+        EXPECT_TRUE(run(c.add, c.remove, program_folder()).has_value());
         const std::vector<SimCall> calls = entry_calls();
         ASSERT_EQ(calls.size(), 1u);
         EXPECT_EQ(calls[0].number, c.entry);
@@ -121,7 +121,7 @@ TEST_F(OneShotMode, UnreachableProgramFolderCallsInTheWorkingFolder)
 {
     workspace.link_library(SIMULATOR_LIBRARY, "work/libmotionctl.so");
     wxLogNull quiet;  // wx reports the failed change of folder through the log
-    EXPECT_EQ(run("", "name", workspace.path() + "/missing"), DEVICE_OK);
+    EXPECT_TRUE(run("", "name", workspace.path() + "/missing").has_value());
     const std::vector<SimCall> calls = entry_calls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].working_directory, work_folder());
