@@ -1,0 +1,132 @@
+#include "app/application.h"
+
+#include <wx/cmdline.h>
+#include <wx/debugrpt.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/snglinst.h>
+#include <wx/stdpaths.h>
+
+#include "app/command_line.h"
+#include "app/language_settings.h"
+#include "app/main_frame.h"
+#include "app/one_shot_mode.h"
+#include "app/single_instance.h"
+
+namespace {
+
+const char* const CATALOG_FOLDER_NAME = "languages";
+
+void register_image_handlers()
+{
+    wxImage::AddHandler(new wxXPMHandler);
+    wxImage::AddHandler(new wxPNGHandler);
+    wxImage::AddHandler(new wxJPEGHandler);
+    wxImage::AddHandler(new wxGIFHandler);
+}
+
+}  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(Application, wxApp);
+
+wxBEGIN_EVENT_TABLE(Application, wxApp)
+    EVT_IDLE(Application::skip_event)
+wxEND_EVENT_TABLE()
+
+Application::Application() = default;
+Application::~Application() = default;
+
+bool Application::OnInit()
+{
+    // The program's configuration files live in ~/.config.
+    wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
+    if (!wxApp::OnInit())
+        return false;
+    single_instance_checker = acquire_single_instance();
+    if (!single_instance_checker)
+        return false;
+    register_image_handlers();
+
+    const wxString program_folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
+    const wxString working_folder = wxGetCwd();
+    const wxString catalog_folder = wxFileName(working_folder, CATALOG_FOLDER_NAME).GetFullPath();
+    language_settings = std::make_unique<LanguageSettings>(*this, catalog_folder);
+    language_settings->language_settings_load();
+
+    if (const auto status = run_one_shot_mode(add_entry_file, remove_entry_name, program_folder, working_folder)) {
+        request_exit_status(*status == DEVICE_OK ? 0 : 1);
+        return false;
+    }
+    if (start_folder.empty())
+        start_folder = choose_start_folder();
+    if (start_folder.empty())
+        return false;
+    create_main_frame();
+    return true;
+}
+
+wxString Application::choose_start_folder()
+{
+    // The start-up folder dialog is asked here; until it exists a start without a folder ends as a
+    // cancelled dialog does.
+    return wxString();
+}
+
+void Application::create_main_frame()
+{
+    main_frame = new MainFrame;
+    wxYield();
+    main_frame->start_folder = start_folder;
+    main_frame->main_frame_create(nullptr, MAIN_FRAME_ID, _("Operator station"), wxDefaultPosition, wxSize(1024, 768),
+                                  wxDEFAULT_FRAME_STYLE);
+    main_frame->Show();
+    wxInitDialogEvent event(0);
+    main_frame->start_device_session(event);
+}
+
+bool Application::choose_language()
+{
+    wxArrayString names;
+    wxArrayInt ids;
+    language_settings->list_available_languages(names, ids);
+    const bool chosen = language_settings->choose_language_dialog(names, ids);
+    if (chosen)
+        language_settings->language_settings_save();
+    return chosen;
+}
+
+int Application::OnExit()
+{
+    single_instance_checker.reset();  // frees the name for the next instance
+    return wxApp::OnExit();
+}
+
+void Application::OnFatalException()
+{
+    wxDebugReportCompress report;
+    report.AddAll(wxDebugReport::Context_Exception);
+    if (wxDebugReportPreviewStd().Show(report) && report.Process()) {
+        wxLogMessage(_("A crash report was written to \"%s\"."), report.GetCompressedFileName());
+        report.Reset();
+    }
+}
+
+void Application::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    declare_command_line(parser);
+}
+
+bool Application::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    CommandLineValues values;
+    read_command_line(parser, values);
+    start_folder = values.start_folder;
+    add_entry_file = values.add_entry_file;
+    remove_entry_name = values.remove_entry_name;
+    return true;
+}
+
+void Application::skip_event(wxIdleEvent& event)
+{
+    event.Skip();
+}

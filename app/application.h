@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wx/app.h>
+
+#include <memory>
+
+class LanguageSettings;
+class MainFrame;
+class wxSingleInstanceChecker;
+
+// The application object: the start-up road from the command line to the main window.
+class Application : public wxApp {
+public:
+    Application();
+    ~Application() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    void OnFatalException() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+    void create_main_frame();
+    bool choose_language();  // the main window's language menu asks through here
+
+    wxString start_folder;
+    std::unique_ptr<wxSingleInstanceChecker> single_instance_checker;
+    wxString add_entry_file;
+    wxString remove_entry_name;
+    std::unique_ptr<LanguageSettings> language_settings;
+    MainFrame* main_frame = nullptr;  // not owned: the window destroys itself
+
+private:
+    void skip_event(wxIdleEvent& event);
+    wxString choose_start_folder();
+
+    wxDECLARE_DYNAMIC_CLASS(Application);
+    wxDECLARE_EVENT_TABLE();
+};
+
+wxDECLARE_APP(Application);

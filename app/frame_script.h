@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+class ScriptState;  // the script layer's interpreter state (script/)
+class wxEvtHandler;
+
+// Registers the script binding modules once per process, in their fixed order: the script layer's
+// own modules first, the device API module last. True when this call did the registration.
+bool register_script_binding_modules();
+
+// A new interpreter whose print and error events go to handler; null when none could be made.
+std::shared_ptr<ScriptState> create_frame_script_state(wxEvtHandler& handler);

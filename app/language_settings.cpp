@@ -1,0 +1,108 @@
+#include "app/language_settings.h"
+
+#include <wx/app.h>
+#include <wx/choicdlg.h>
+#include <wx/dir.h>
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/log.h>
+#include <wx/translation.h>
+
+#include <memory>
+
+namespace {
+
+const char* const LANGUAGE_GROUP = "/Localisation";
+const char* const LANGUAGE_KEY = "InterfaceLanguageCode";
+const char* const CATALOG_EXTENSION = ".mo";
+
+std::unique_ptr<wxFileConfig> open_language_config(const wxString& app_name)
+{
+    auto config = std::make_unique<wxFileConfig>(app_name, wxEmptyString, wxEmptyString, wxEmptyString,
+                                                 wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
+    config->SetPath(LANGUAGE_GROUP);
+    return config;
+}
+
+}  // namespace
+
+LanguageSettings::LanguageSettings(const wxAppConsole& application, const wxString& catalog_folder)
+    : catalog_folder(catalog_folder), language(wxLANGUAGE_UNKNOWN), app_name(application.GetAppName())
+{
+}
+
+bool LanguageSettings::language_settings_load()
+{
+    const long stored = open_language_config(app_name)->ReadLong(LANGUAGE_KEY, wxLANGUAGE_ENGLISH);
+    if (stored == wxLANGUAGE_UNKNOWN)
+        return false;
+    wxArrayString names;
+    wxArrayInt ids;
+    list_available_languages(names, ids);
+    for (size_t index = 0; index < ids.size(); ++index) {
+        if (ids[index] == stored) {
+            install_language(ids[index]);
+            return true;
+        }
+    }
+    return false;
+}
+
+void LanguageSettings::language_settings_save()
+{
+    const std::unique_ptr<wxFileConfig> config = open_language_config(app_name);
+    // The XDG configuration folder may not exist yet on a fresh account.
+    wxFileName::Mkdir(wxFileConfig::GetLocalFile(app_name).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    config->Write(LANGUAGE_KEY, static_cast<long>(language));
+    config->Flush();
+}
+
+void LanguageSettings::list_available_languages(wxArrayString& names, wxArrayInt& ids) const
+{
+    names.clear();
+    ids.clear();
+    if (!wxDirExists(catalog_folder)) {
+        wxLogTrace("language", "no catalog folder %s", catalog_folder);
+        return;
+    }
+    wxDir folder(catalog_folder);
+    if (!folder.IsOpened())
+        return;
+    wxString name;
+    for (bool found = folder.GetFirst(&name, "*", wxDIR_DIRS); found; found = folder.GetNext(&name)) {
+        const wxLanguageInfo* info = wxLocale::FindLanguageInfo(name);
+        if (info == nullptr)
+            continue;
+        const wxString language_folder = wxFileName(catalog_folder, name).GetFullPath();
+        const wxString catalog = wxFileName(language_folder, app_name + CATALOG_EXTENSION).GetFullPath();
+        wxLogTrace("language", "catalog %s", catalog);
+        if (wxFileExists(catalog)) {
+            names.push_back(info->Description);
+            ids.push_back(info->Language);
+        }
+    }
+}
+
+bool LanguageSettings::choose_language_dialog(const wxArrayString& names, const wxArrayInt& ids)
+{
+    wxCHECK_MSG(names.size() == ids.size(), false, "language names and ids differ in number");
+    const int index = wxGetSingleChoiceIndex(_("Choose the language of the interface:"), _("Language"), names,
+                                             nullptr, wxDefaultCoord, wxDefaultCoord, true, 200, 150, 0);
+    if (index < 0)
+        return false;
+    install_language(ids[index]);
+    return true;
+}
+
+void LanguageSettings::install_language(int32_t value)
+{
+    translations = new wxTranslations;
+    language = value;
+    translations->SetLanguage(static_cast<wxLanguage>(value));
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalog_folder);
+    wxLogTrace("language", "catalog folder %s", catalog_folder);
+    translations->AddCatalog(app_name);
+    wxLogTrace("language", "catalog domain %s", app_name);
+    wxTranslations::Set(translations);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <wx/string.h>
+
+#include <optional>
+
+#include "device/device_status.h"
+
+// The two command-line modes that hand one text to the device and end the program: the add mode
+// wins over the remove mode. The call runs with program_folder as the working directory (the
+// device library is loaded from there) and working_folder is made current again afterwards. A
+// relative add-entry path names a file in working_folder, where the operator gave it.
+// Returns the entry's status, or nothing when neither mode is asked for.
+std::optional<DeviceStatus> run_one_shot_mode(const wxString& add_entry_file, const wxString& remove_entry_name,
+                                              const wxString& program_folder, const wxString& working_folder);
+
+// The program's exit status: a one-shot mode ends with 0 only when its entry returned 0.
+void request_exit_status(int status);
+int program_exit_status(int wx_status);

@@ -1,0 +1,128 @@
+#include "tests/app/app_test_support.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "app/message_box.h"
+
+namespace {
+
+std::vector<ShownMessage> recorded_messages;
+MessageBoxShower previous_shower = nullptr;
+
+int record_message(const wxString& message, const wxString& caption, long style, wxWindow*)
+{
+    recorded_messages.push_back({message, caption, style});
+    return wxOK;
+}
+
+}  // namespace
+
+MessageBoxRecorder::MessageBoxRecorder()
+{
+    recorded_messages.clear();
+    previous_shower = set_message_box_shower(record_message);
+}
+
+MessageBoxRecorder::~MessageBoxRecorder()
+{
+    set_message_box_shower(previous_shower);
+}
+
+const std::vector<ShownMessage>& MessageBoxRecorder::shown() const
+{
+    return recorded_messages;
+}
+
+ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::string& working_directory,
+                           const std::map<std::string, std::string>& environment)
+{
+    // Everything the child needs is built before fork: after it only async-signal-safe calls.
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string text = *variable;
+        if (environment.count(text.substr(0, text.find('='))) == 0)
+            variables.push_back(text);
+    }
+    for (const auto& [name, value] : environment)
+        variables.push_back(name + "=" + value);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (chdir(working_directory.c_str()) != 0)
+            _exit(126);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    if (pid > 0)
+        setpgid(pid, pid);  // also here, so that the group exists before either side goes on
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (!running())
+        return;
+    kill(-pid, SIGTERM);
+    if (wait_for_exit(10) < 0 && running()) {
+        kill(-pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+}
+
+bool ChildProcess::running()
+{
+    if (pid <= 0 || reaped)
+        return false;
+    if (waitpid(pid, &status, WNOHANG) == pid)
+        reaped = true;
+    return !reaped;
+}
+
+int ChildProcess::wait_for_exit(int timeout_seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout_seconds);
+    while (running()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return reaped && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void use_home_folder(const std::string& folder)
+{
+    setenv("HOME", folder.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+}
+
+std::vector<SimCall> entry_calls()
+{
+    std::vector<SimCall> calls = sim_calls();
+    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const SimCall& call) { return call.number == 0; }),
+                calls.end());
+    return calls;
+}
+
+std::vector<int> called_entries()
+{
+    std::vector<int> numbers;
+    for (const SimCall& call : entry_calls())
+        numbers.push_back(call.number);
+    return numbers;
+}

@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+#include <wx/panel.h>
+#include <wx/weakref.h>
+
+#include <filesystem>
+#include <thread>
+
+#include "app/device_callback_mutex.h"
+#include "app/device_event.h"
+#include "app/frame_script.h"
+#include "app/main_frame.h"
+#include "simulator/sim_control.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/support/wx_test_support.h"
+
+namespace {
+
+class MainFrameTest : public testing::Test {
+protected:
+    void SetUp() override { sim_reset(); }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        process_events();
+    }
+    // A created frame on start_folder, as the application makes it (not yet started).
+    MainFrame* make_frame(const wxString& start_folder = "demo")
+    {
+        frame = new MainFrame;
+        frame->start_folder = start_folder;
+        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
+                                 wxDEFAULT_FRAME_STYLE);
+        frame->Show();
+        return frame.get();
+    }
+    void start()
+    {
+        wxInitDialogEvent event(0);
+        frame->start_device_session(event);
+    }
+    // The device library and configuration folder where the simulated device looks for them.
+    void link_device(const wxString& configuration = "demo")
+    {
+        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+        std::filesystem::create_directories(workspace.path() + "/configurations/" + configuration.utf8_string());
+    }
+
+    TempWorkspace workspace;
+    MessageBoxRecorder messages;
+    wxWeakRef<MainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(MainFrameTest, CreateUsesTheFramesOwnIdentityAndLooks)
+{
+    frame = new MainFrame;
+    frame->main_frame_create(g_test_frame, 4711, "Operator station", wxPoint(3, 4), wxSize(1024, 768), wxSTAY_ON_TOP);
+    EXPECT_EQ(frame->GetId(), MAIN_FRAME_ID);
+    EXPECT_EQ(frame->GetParent(), nullptr);
+    EXPECT_EQ(frame->GetWindowStyleFlag(), wxDEFAULT_FRAME_STYLE);
+    EXPECT_EQ(frame->GetWindowStyleFlag(), 0x20401E40);
+    EXPECT_EQ(frame->GetTitle(), "Operator station");
+    EXPECT_EQ(frame->GetSize(), wxSize(1024, 768));
+    EXPECT_EQ(frame->GetBackgroundColour(), wxColour(230, 230, 230, 255));
+    EXPECT_TRUE(frame->GetIcon().IsOk());
+    EXPECT_FALSE(MainFrame::main_frame_get_icon_resource("operator_station_ico").IsOk());
+    const wxRect screen = wxGetClientDisplayRect();
+    const wxRect placed = frame->GetRect();
+    EXPECT_NEAR(placed.x + placed.width / 2, screen.x + screen.width / 2, 2);  // centred
+    EXPECT_NEAR(placed.y + placed.height / 2, screen.y + screen.height / 2, 2);
+    frame->Show();
+    save_screenshot(frame, "main_frame_created");
+}
+
+TEST_F(MainFrameTest, StartOpensTheDeviceOnTheStartFolder)
+{
+    const wxString folder = wxString::FromUTF8("Anlage \xC3\xA4");
+    link_device(folder);
+    make_frame(folder);
+    start();
+    EXPECT_TRUE(frame->device_opened);
+    ASSERT_EQ(called_entries(), std::vector<int>{107});
+    const SimCall open = entry_calls()[0];
+    EXPECT_EQ(std::get<std::string>(open.inputs[0]), "Anlage \xC3\xA4");
+    EXPECT_EQ(std::get<int64_t>(open.inputs[1]), 0);
+    EXPECT_TRUE(messages.shown().empty());
+    process_events();
+    EXPECT_TRUE(frame);
+}
+
+TEST_F(MainFrameTest, FailedOpenTellsTheOperatorAndDestroysTheFrame)
+{
+    for (const bool with_library : {false, true}) {
+        SCOPED_TRACE(with_library ? "device refuses" : "no device library");
+        if (with_library) {
+            link_device();
+            sim_preset_status(107, 3);
+        }
+        make_frame();
+        start();
+        EXPECT_FALSE(frame->device_opened);
+        ASSERT_EQ(messages.shown().size(), with_library ? 2u : 1u);
+        EXPECT_EQ(messages.shown().back().caption, "Device start");
+        EXPECT_EQ(messages.shown().back().style, wxOK | wxCENTRE);
+        EXPECT_TRUE(wait_for([&] { return !frame; }));
+    }
+}
+
+TEST_F(MainFrameTest, ModulesRegisterOncePerProcessAndTheNewestFrameGetsDeviceEvents)
+{
+    MainFrame* first = make_frame();
+    EXPECT_FALSE(register_script_binding_modules());  // the first frame did it
+    EXPECT_EQ(first->script_state, nullptr);          // no script layer linked yet
+    auto second = new MainFrame;
+    EXPECT_EQ(main_frame_instance, second);
+    EXPECT_FALSE(register_script_binding_modules());
+    delete first;
+    EXPECT_EQ(main_frame_instance, second);
+    delete second;
+    EXPECT_EQ(main_frame_instance, nullptr);
+}
+
+TEST_F(MainFrameTest, OptionButtonTwiceReturnsLightAndDeviceFlag)
+{
+    link_device();
+    make_frame();
+    frame->device_option_light = new wxPanel(frame.get(), ID_DEVICE_OPTION_LIGHT);
+    for (const int flag_read : {0, 1}) {
+        sim_preset_output_int(97, 0, flag_read);  // the device reports what was written before
+        wxCommandEvent press(wxEVT_BUTTON, ID_DEVICE_OPTION_BUTTON);
+        frame->ProcessWindowEvent(press);
+        EXPECT_EQ(frame->device_option_light->IsEnabled(), flag_read == 1);
+    }
+    const std::vector<SimCall> calls = entry_calls();
+    ASSERT_EQ(called_entries(), (std::vector<int>{97, 135, 97, 135}));
+    EXPECT_EQ(std::get<int64_t>(calls[1].inputs[1]), 1);
+    EXPECT_EQ(std::get<int64_t>(calls[3].inputs[1]), 0);
+}
+
+TEST_F(MainFrameTest, RecentFileCommandLoadsTheItemsFile)
+{
+    link_device();
+    make_frame();
+    wxMenu menu;  // stands in for the recent-files submenu
+    const wxString paths[] = {"/data/first.txt", wxString::FromUTF8("/data/zweite D\xC3\xA4tei.txt")};
+    for (int index = 0; index < 2; ++index)
+        frame->recent_file_menu_items[index] = menu.Append(RECENT_FILE_ID_BASE + index, paths[index]);
+    for (const int status : {0, 5}) {
+        SCOPED_TRACE(status);
+        sim_reset();
+        sim_preset_status(111, status);
+        wxCommandEvent command(wxEVT_MENU, RECENT_FILE_ID_BASE + 1);
+        frame->on_recent_file_menu(command);
+        ASSERT_EQ(called_entries(), (std::vector<int>{53, 111}));
+        EXPECT_EQ(std::get<std::string>(entry_calls()[1].inputs[1]), "/data/zweite D\xC3\xA4tei.txt");
+        EXPECT_EQ(messages.shown().size(), status == 0 ? 0u : 1u);
+    }
+    EXPECT_TRUE(messages.shown().back().message.Contains(paths[1]));
+}
+
+TEST(DeviceEvent, CallbackThreadEventArrivesWhole)
+{
+    class Receiver : public wxEvtHandler {
+    public:
+        std::vector<DeviceEvent> received;
+    } receiver;
+    receiver.Bind(DEVICE_EVENT_TYPE, [&](DeviceEvent& event) { receiver.received.push_back(event); });
+    std::thread device_thread([&] {
+        wxMutexLocker lock(device_callback_mutex);
+        receiver.AddPendingEvent(DeviceEvent(1009, -4, 2147483647, 77));
+    });
+    device_thread.join();
+    ASSERT_TRUE(wait_for([&] {
+        receiver.ProcessPendingEvents();
+        return !receiver.received.empty();
+    }));
+    const DeviceEvent& event = receiver.received[0];
+    EXPECT_EQ(event.GetEventType(), DEVICE_EVENT_TYPE);
+    EXPECT_EQ(event.GetId(), wxID_ANY);
+    EXPECT_FALSE(event.IsCommandEvent());
+    EXPECT_EQ(event.code, 1009);
+    EXPECT_EQ(event.value, -4);
+    EXPECT_EQ(event.value2, 2147483647);
+    EXPECT_EQ(event.source, 77);
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <wx/colour.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/snglinst.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "app/single_instance.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/x11_windows.h"
+#include "tests/support/sim_workspace.h"
+
+namespace {
+
+// The working directory the program expects: the device library and a configuration folder.
+void prepare_run_folder(const TempWorkspace& workspace)
+{
+    std::filesystem::create_directories(workspace.path() + "/configurations/demo");
+    workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+}
+
+// A program's own home folder, for its instance lock and configuration.
+std::map<std::string, std::string> program_environment(const TempWorkspace& workspace)
+{
+    return {{"HOME", workspace.path()}};
+}
+
+bool wait_until(const std::function<bool()>& condition, int seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
+}
+
+}  // namespace
+
+TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
+{
+    TempWorkspace workspace;
+    std::map<std::string, std::string> environment = program_environment(workspace);
+    environment["OPERATOR_BUILD_DIR"] = BUILD_FOLDER;
+    environment["OPERATOR_RUN_DIR"] = workspace.path() + "/run";
+    ChildProcess run({"/bin/bash", std::string(SOURCE_FOLDER) + "/scripts/run"}, workspace.path(), environment);
+    X11Windows windows;
+    ASSERT_TRUE(windows.is_open()) << "no X display";
+    unsigned long window = 0;
+    const auto mapped = [&] { return (window = windows.find_viewable("Operator station", run.id())) != 0; };
+    ASSERT_TRUE(wait_until([&] { return mapped() || !run.running(); }, 120));
+    ASSERT_NE(window, 0u) << "the program ended without mapping its window";
+    EXPECT_TRUE(std::filesystem::is_directory(workspace.path() + "/run/configurations/demo"));
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it paint
+    const wxImage shot = windows.grab(window);
+    ASSERT_TRUE(shot.IsOk());
+    EXPECT_EQ(shot.GetSize(), wxSize(1024, 768));
+    const wxFileName file(SCREENSHOT_FOLDER, "run_main_window.png");
+    file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    shot.SaveFile(file.GetFullPath(), wxBITMAP_TYPE_PNG);
+    EXPECT_EQ(wxColour(shot.GetRed(512, 384), shot.GetGreen(512, 384), shot.GetBlue(512, 384)),
+              wxColour(230, 230, 230));
+    EXPECT_TRUE(run.running());
+}
+
+TEST(Program, FailedDeviceOpenEndsTheProgramOnceTheMessageIsClosed)
+{
+    TempWorkspace workspace;  // no device library here
+    ChildProcess program({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
+    X11Windows windows;
+    ASSERT_TRUE(windows.is_open()) << "no X display";
+    unsigned long message = 0;
+    ASSERT_TRUE(wait_until([&] { return (message = windows.find_viewable("Device start", program.id())) != 0; }, 60));
+    windows.request_close(message);
+    EXPECT_GE(program.wait_for_exit(30), 0);
+}
+
+TEST(Program, SecondInstanceIsRefusedAndTheFirstRunsOn)
+{
+    TempWorkspace workspace;
+    prepare_run_folder(workspace);
+    ChildProcess first({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
+    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(workspace.path() + "/.opstlck") || !first.running(); },
+                           60));
+    ASSERT_TRUE(first.running());
+
+    use_home_folder(workspace.path());  // this test process is the second instance
+    MessageBoxRecorder messages;
+    EXPECT_EQ(acquire_single_instance(), nullptr);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].message, "The operator station is already running.");
+    EXPECT_EQ(messages.shown()[0].style, wxOK | wxCENTRE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(first.running());
+}
+
+TEST(Program, OneShotModeEndsWithTheEntrysVerdict)
+{
+    // The program folder is the folder of the running executable: a copy of it, beside the device.
+    TempWorkspace workspace;
+    std::filesystem::create_directories(workspace.path() + "/bin");
+    std::filesystem::create_directories(workspace.path() + "/work");
+    const std::string program = workspace.path() + "/bin/operator_station";
+    std::filesystem::copy_file(PROGRAM, program);
+    const std::map<std::string, std::string> environment = program_environment(workspace);
+
+    std::ofstream(workspace.path() + "/work/entries.txt") << "an entry\n";
+
+    ChildProcess without_device({program, "--add-entry=entries.txt"}, workspace.path() + "/work", environment);
+    EXPECT_EQ(without_device.wait_for_exit(60), 1);
+
+    workspace.link_library(SIMULATOR_LIBRARY, "bin/libmotionctl.so");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{program, "--add-entry=entries.txt"}, {program, "-r", "entries"}}) {
+        ChildProcess with_device(arguments, workspace.path() + "/work", environment);
+        EXPECT_EQ(with_device.wait_for_exit(60), 0) << arguments[1];
+    }
+    EXPECT_FALSE(std::filesystem::exists(workspace.path() + "/.opstlck"));  // the lock is released
+
+    ChildProcess bad_option({program, "demo"}, workspace.path() + "/work", environment);
+    EXPECT_NE(bad_option.wait_for_exit(60), 0);
+}

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+#include <wx/cmdline.h>
+#include <wx/filefn.h>
+#include <wx/log.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/one_shot_mode.h"
+#include "simulator/sim_control.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/sim_workspace.h"
+
+namespace {
+
+struct CommandLineCase {
+    std::vector<const char*> arguments;
+    bool accepted;
+    const char* start_folder;
+    const char* add_entry_file;
+    const char* remove_entry_name;
+};
+
+const CommandLineCase COMMAND_LINE_CASES[] = {
+    {{}, true, "", "", ""},
+    {{"-f", "demo"}, true, "demo", "", ""},
+    {{"--folder=Anlage \xC3\xA4"}, true, "Anlage \xC3\xA4", "", ""},
+    {{"-a", "entries.txt"}, true, "", "entries.txt", ""},
+    {{"--add-entry=entries.txt"}, true, "", "entries.txt", ""},
+    {{"-r", "axis 7"}, true, "", "", "axis 7"},
+    {{"--remove-entry=axis 7"}, true, "", "", "axis 7"},
+    {{"-d"}, true, "", "", ""},
+    {{"-d", "-f", "demo", "-a", "in.txt", "-r", "old"}, true, "demo", "in.txt", "old"},
+    {{"--bogus"}, false, "", "", ""},
+    {{"-x"}, false, "", "", ""},
+    {{"demo"}, false, "", "", ""},  // a folder without its option
+    {{"-f"}, false, "", "", ""},    // an option without its value
+};
+
+TEST(CommandLine, TableThroughTheParser)
+{
+    for (const CommandLineCase& c : COMMAND_LINE_CASES) {
+        std::vector<const char*> argv{"operator_station"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(testing::PrintToString(argv));
+        wxCmdLineParser parser(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
+        declare_command_line(parser);
+        wxLogNull quiet;  // the parser reports its errors through the log
+        const int result = parser.Parse(false);
+        EXPECT_EQ(result == 0, c.accepted);
+        if (result != 0)
+            continue;
+        CommandLineValues values;
+        read_command_line(parser, values);
+        EXPECT_EQ(values.start_folder, wxString::FromUTF8(c.start_folder));
+        EXPECT_EQ(values.add_entry_file, wxString::FromUTF8(c.add_entry_file));
+        EXPECT_EQ(values.remove_entry_name, wxString::FromUTF8(c.remove_entry_name));
+    }
+}
+
+// The operator works in work/; the program and the device library lie in bin/.
+class OneShotMode : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        workspace.link_library(SIMULATOR_LIBRARY, "bin/libmotionctl.so");
+        std::filesystem::create_directories(work_folder());
+        std::filesystem::current_path(work_folder());
+        sim_reset();
+    }
+    std::string program_folder() const { return workspace.path() + "/bin"; }
+    std::string work_folder() const { return workspace.path() + "/work"; }
+    std::optional<DeviceStatus> run(const char* add, const char* remove, const std::string& program)
+    {
+        return run_one_shot_mode(wxString::FromUTF8(add), wxString::FromUTF8(remove), wxString::FromUTF8(program),
+                                 wxString::FromUTF8(work_folder()));
+    }
+    TempWorkspace workspace;
+};
+
+}  // namespace
+
+TEST_F(OneShotMode, EntryGetsTheTextInUtf8FromTheProgramFolder)
+{
+    struct Case {
+        const char* add;
+        const char* remove;
+        int entry;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"Eintr\xC3\xA4ge.txt", "", 264, work_folder() + "/Eintr\xC3\xA4ge.txt"},  // relative: the operator's folder
+        {"/elsewhere/new entry.txt", "", 264, "/elsewhere/new entry.txt"},
+        {"in.txt", "old", 264, work_folder() + "/in.txt"},  // the add mode wins
+        {"", "Achse \xC3\xBC", 266, "Achse \xC3\xBC"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.add) + "|" + c.remove);
+        sim_reset();
+        EXPECT_TRUE(run(c.add, c.remove, program_folder()).has_value());
+        const std::vector<SimCall> calls = entry_calls();
+        ASSERT_EQ(calls.size(), 1u);
+        EXPECT_EQ(calls[0].number, c.entry);
+        EXPECT_EQ(std::get<std::string>(calls[0].inputs[0]), c.text);
+        EXPECT_EQ(calls[0].working_directory, program_folder());
+        EXPECT_EQ(current_directory(), work_folder());
+    }
+}
+
+TEST_F(OneShotMode, StatusIsTheEntrysAndNoModeCallsNothing)
+{
+    EXPECT_EQ(run("", "", program_folder()), std::nullopt);
+    EXPECT_TRUE(entry_calls().empty());
+    sim_preset_status(266, 7);
+    EXPECT_EQ(run("", "gone", program_folder()), 7);
+}
+
+TEST_F(OneShotMode, UnreachableProgramFolderCallsInTheWorkingFolder)
+{
+    workspace.link_library(SIMULATOR_LIBRARY, "work/libmotionctl.so");
+    wxLogNull quiet;  // wx reports the failed change of folder through the log
+    EXPECT_TRUE(run("", "name", workspace.path() + "/missing").has_value());
+    const std::vector<SimCall> calls = entry_calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].working_directory, work_folder());
+    EXPECT_EQ(current_directory(), work_folder());
+}
