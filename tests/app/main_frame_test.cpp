@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+
+#include "device/device_api_binding.h"
+#include "script/script_binding.h"
+#include "script/script_state.h"
 #include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/weakref.h>
@@ -114,10 +118,16 @@ TEST_F(MainFrameTest, ModulesRegisterOncePerProcessAndTheNewestFrameGetsDeviceEv
 {
     MainFrame* first = make_frame();
     EXPECT_FALSE(register_script_binding_modules());  // the first frame did it
-    EXPECT_EQ(first->script_state, nullptr);          // no script layer linked yet
+    ASSERT_NE(first->script_state, nullptr);
+    const std::size_t modules = script_registered_bindings().size();
+    EXPECT_EQ(modules, 1u);  // the device API module
     auto second = new MainFrame;
     EXPECT_EQ(main_frame_instance, second);
     EXPECT_FALSE(register_script_binding_modules());
+    EXPECT_EQ(script_registered_bindings().size(), modules);
+    // Each frame's state has the device module's namespace.
+    ASSERT_NE(second->script_state, nullptr);
+    EXPECT_EQ(second->script_state->run_string(std::string("assert(") + DEVICE_API_NAMESPACE + ".device_stop_all)", "check"), 0);
     delete first;
     EXPECT_EQ(main_frame_instance, second);
     delete second;
