@@ -43,7 +43,7 @@ void CalculatorKeypadDialog::keypad_create_controls()
         auto* button = new wxButton(this, key->id, wxGetTranslation(wxString::FromUTF8(key->label)),
                                     wxDefaultPosition, size, 0);
         // Bound per key from the key table, so no second list of the ids is kept.
-        button->Bind(wxEVT_BUTTON, &CalculatorKeypadDialog::keypad_on_key, this, key->id);
+        Bind(wxEVT_BUTTON, &CalculatorKeypadDialog::keypad_on_key, this, key->id);
         if (key->id == RESTORE_AND_CLOSE_ID)
             button->SetForegroundColour(wxColour(255, 0, 0));
         sizer->Add(button, placed.proportion, wxEXPAND | wxALL, KEY_BORDER);

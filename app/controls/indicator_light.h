@@ -37,7 +37,10 @@ public:
 
     int get_look() const { return look; }
     bool is_switched_on() const { return switched_on != 0; }
-    bool is_blinking() const { return timer->IsRunning(); }
+    // The blink timer's interval in ms while the light blinks, 0 while it does not.
+    // What the window shows: its paint handler copies this picture of the whole client area.
+    const wxBitmap& get_back_buffer() const { return back_buffer; }
+    int blink_interval() const { return timer->IsRunning() ? timer->GetInterval() : 0; }
 
 private:
     friend class IndicatorBlinkTimer;
