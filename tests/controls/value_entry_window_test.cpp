@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "app/controls/calculator_keypad_dialog.h"
+#include "app/controls/value_entered_event.h"
+#include "app/controls/value_entry_control.h"
+#include "app/controls/value_entry_host.h"
+#include "app/controls/value_entry_layout.h"
+#include "app/controls/value_label.h"
+#include "tests/support/wx_test_support.h"
+
+namespace {
+
+constexpr int CONTROL_ID = 10140;
+
+// A main window stand-in: says whether the keypad is wanted and records the size bookkeeping.
+class HostFrame : public wxFrame, public ValueEntryHost {
+public:
+    // Placed away from the corner where the other window tests open theirs: the display is shared.
+    explicit HostFrame(bool keypad)
+        : wxFrame(nullptr, wxID_ANY, "host", wxPoint(860, 560), wxSize(400, 400)), keypad(keypad),
+          panel(new wxPanel(this))
+    {
+    }
+    bool keypad_option() const override { return keypad; }
+    void restore_other_window_geometry(wxWindow*, const wxString& group) override { restored.push_back(group); }
+    void save_other_window_geometry(wxWindow*, const wxString& group) override { saved.push_back(group); }
+
+    bool keypad;
+    wxPanel* panel;  // the controls' parent: the host is found up the parent chain
+    std::vector<wxString> restored, saved;
+};
+
+struct Received {
+    int id;
+    int32_t device_index;
+    double value;
+};
+
+class ValueEntryWindow : public ::testing::Test {
+protected:
+    void make_control(wxWindow* parent, const wxString& text)
+    {
+        control = new ValueEntryControl(parent, CONTROL_ID, wxPoint(77, 77), wxSize(200, 40), 0);
+        control->SetFont(wxFont(wxFontInfo(10).Bold()));
+        control->SetLabel(text);
+        control->Bind(VALUE_ENTERED_EVENT, [this](ValueEnteredEvent& event) {
+            received.push_back({event.GetId(), event.device_index, event.value});
+        });
+    }
+
+    // The operator's press on the label, delivered to it as the label's own event.
+    void press_label()
+    {
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetId(wxID_STATIC);
+        press.SetEventObject(control->get_label());
+        control->get_label()->ProcessWindowEvent(press);
+    }
+
+    // Types into the open editor and presses Enter; hiding the editor then takes its focus, as
+    // the platform reports it.
+    void enter_in_editor(const wxString& text)
+    {
+        wxTextCtrl* editor = control->get_editor();
+        editor->ChangeValue(text);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, editor->GetId());
+        enter.SetEventObject(editor);
+        editor->ProcessWindowEvent(enter);
+        wxFocusEvent focus_lost(wxEVT_KILL_FOCUS, editor->GetId());
+        focus_lost.SetEventObject(editor);
+        editor->ProcessWindowEvent(focus_lost);
+    }
+
+    ValueEntryControl* control = nullptr;
+    std::vector<Received> received;
+};
+
+// Presses keypad keys through the dialog's own buttons while the caller's ShowModal is answered.
+class KeypadPresses : public wxExpectModalBase<CalculatorKeypadDialog, KeypadPresses> {
+public:
+    KeypadPresses(std::vector<int> keys, wxPoint* position) : keys(std::move(keys)), position(position) {}
+
+protected:
+    int OnInvoked(CalculatorKeypadDialog* dialog) const override
+    {
+        *position = dialog->GetPosition();
+        for (int id : keys) {
+            wxWindow* button = dialog->FindWindow(id);
+            EXPECT_NE(button, nullptr) << id;
+            if (button == nullptr)
+                continue;
+            wxCommandEvent click(wxEVT_BUTTON, id);
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+        }
+        return wxID_OK;
+    }
+
+private:
+    std::vector<int> keys;
+    wxPoint* position;
+};
+
+enum : int { KEY_0 = 10020, KEY_1 = 10014, KEY_3 = 10016, KEY_5 = 10012, KEY_7 = 10008, KEY_8 = 10009 };
+enum : int { KEY_ADD = 10022, KEY_DIVIDE = 10002, KEY_EQUALS_AND_CLOSE = 10019, KEY_RESTORE_AND_CLOSE = 10005 };
+
+}  // namespace
+
+TEST_F(ValueEntryWindow, EditorEntryEndsWithEnterAndSendsOneEvent)
+{
+    auto* host = new HostFrame(false);  // a host that asks for the editor
+    host->Show();
+    make_control(host->panel, "1.000");
+    ASSERT_TRUE(wait_for([&] { return control->IsShownOnScreen(); }));
+    EXPECT_EQ(control->GetPosition(), wxPoint(0, 0));  // the position argument is ignored
+
+    press_label();
+    ASSERT_NE(control->get_editor(), nullptr);
+    EXPECT_TRUE(control->is_editing());
+    EXPECT_TRUE(control->get_editor()->IsShown());
+    EXPECT_EQ(control->get_editor()->GetValue(), "1.000");
+    control->SetLabel("2.000");  // the poll timer's write is ignored while editing
+    EXPECT_EQ(control->GetLabel(), "1.000");
+    press_label();  // a press while the entry is open changes nothing
+    EXPECT_EQ(control->get_editor()->GetValue(), "1.000");
+
+    enter_in_editor("12.5");
+    EXPECT_TRUE(received.empty()) << "the event is posted, not sent during the key";
+    process_events();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].id, CONTROL_ID);
+    EXPECT_EQ(received[0].device_index, 0);
+    EXPECT_EQ(received[0].value, 12.5);
+    EXPECT_EQ(control->GetLabel(), "12.5");
+    EXPECT_FALSE(control->is_editing());
+    EXPECT_FALSE(control->get_editor()->IsShown());
+
+    control->SetLabel("3");  // after the entry the label follows again
+    EXPECT_EQ(control->GetLabel(), "3");
+
+    // The next entry reuses the editor and ends as well when the focus goes elsewhere.
+    wxTextCtrl* editor = control->get_editor();
+    press_label();
+    EXPECT_EQ(control->get_editor(), editor);
+    editor->ChangeValue("-4");
+    wxFocusEvent focus_lost(wxEVT_KILL_FOCUS, editor->GetId());
+    editor->ProcessWindowEvent(focus_lost);
+    process_events();
+    ASSERT_EQ(received.size(), 2u);
+    EXPECT_EQ(received[1].value, -4);
+    host->Destroy();
+}
+
+TEST_F(ValueEntryWindow, EditorTextWithoutAFiniteNumberSendsNothing)
+{
+    // No ValueEntryHost encloses this control: the editor is used.
+    make_control(g_test_frame, "1");
+    for (const char* text : {"", "-", ".", "1e999"}) {
+        SCOPED_TRACE(text);
+        press_label();
+        ASSERT_TRUE(control->is_editing());
+        enter_in_editor(text);
+        process_events();
+        EXPECT_FALSE(control->is_editing());
+        EXPECT_TRUE(received.empty());
+    }
+    control->Destroy();
+}
+
+TEST_F(ValueEntryWindow, KeypadEntrySendsWhatTheKeypadLeft)
+{
+    const struct {
+        const char* name;
+        const char* opening;
+        std::vector<int> keys;
+        const char* shown;
+        bool sent;
+        double value;
+    } cases[] = {
+        {"7 + 8 =", "0", {KEY_7, KEY_ADD, KEY_8, KEY_EQUALS_AND_CLOSE}, "15", true, 15},
+        {"restore and close", "12.5", {KEY_5, KEY_ADD, KEY_3, KEY_RESTORE_AND_CLOSE}, "12.5", true, 12.5},
+        {"division by zero", "1", {KEY_1, KEY_DIVIDE, KEY_0, KEY_EQUALS_AND_CLOSE}, "inf", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* host = new HostFrame(true);
+        host->Show();
+        received.clear();
+        make_control(host->panel, c.opening);
+        ASSERT_TRUE(wait_for([&] { return control->IsShownOnScreen(); }));
+        process_events();  // the first size event lays the label out
+
+        wxPoint keypad_position;
+        wxTEST_DIALOG(press_label(), KeypadPresses(c.keys, &keypad_position));
+
+        EXPECT_EQ(control->GetLabel(), c.shown);
+        EXPECT_FALSE(control->is_editing());
+        EXPECT_EQ(control->get_editor(), nullptr) << "the keypad path opens no editor";
+        EXPECT_TRUE(received.empty()) << "the event is posted, not sent during the click";
+        process_events();
+        ASSERT_EQ(received.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(received[0].id, CONTROL_ID);
+            EXPECT_EQ(received[0].device_index, 0);
+            EXPECT_EQ(received[0].value, c.value);
+        }
+        EXPECT_EQ(host->restored, std::vector<wxString>{KEYPAD_GEOMETRY_GROUP});
+        EXPECT_EQ(host->saved, std::vector<wxString>{KEYPAD_GEOMETRY_GROUP});
+        EXPECT_EQ(keypad_position.y, control->get_label()->GetScreenRect().GetBottom() + 1)
+            << "below the label: there is room in the frame";
+        host->Destroy();
+        process_events();
+    }
+}
+
+TEST_F(ValueEntryWindow, LabelFontFollowsTheHeightOnlyWhenItHasRoom)
+{
+    make_control(g_test_frame, "5");
+    control->SetSize(wxSize(200, 40));
+    const wxFont tall = control->get_label()->GetFont();
+    EXPECT_TRUE(tall.IsOk());
+    EXPECT_TRUE(tall.GetWeight() == wxFONTWEIGHT_BOLD) << "the recorded weight is used";
+    control->SetSize(wxSize(200, 6));  // label client height 2: no font fits
+    EXPECT_TRUE(control->get_label()->GetFont() == tall);
+    control->SetSize(wxSize(200, 24));
+    EXPECT_FALSE(control->get_label()->GetFont() == tall);
+    EXPECT_EQ(control->get_label()->GetBestSize(), wxSize(10, 10));
+    control->Destroy();
+}
+
+TEST(CalculatorKeypadWindow, KeyIdsNeverReachTheParentsHandlers)
+{
+    // The parent binds the ids the keypad's keys share with the main window's commands.
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent");
+    int reached_parent = 0;
+    parent->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++reached_parent; });
+    parent->Bind(wxEVT_MENU, [&](wxCommandEvent&) { ++reached_parent; });
+    auto* source = new wxStaticText(parent, wxID_ANY, "4");
+
+    auto* keypad = new CalculatorKeypadDialog(parent, source, wxID_ANY, "keypad");
+    for (const KeypadKey& key : KEYPAD_KEYS) {
+        if (key.role == KeypadRole::EQUALS_AND_CLOSE || key.role == KeypadRole::RESTORE_AND_CLOSE ||
+            key.role == KeypadRole::RESTORE)
+            continue;
+        wxWindow* button = keypad->FindWindow(key.id);
+        ASSERT_NE(button, nullptr) << key.id;
+        wxCommandEvent click(wxEVT_BUTTON, key.id);
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+    EXPECT_EQ(source->GetLabel(), "0") << "the keys were handled by the keypad: its last key, C, shows 0";
+    // An event the keypad does not handle stops at it too, instead of running a parent's command.
+    wxCommandEvent menu(wxEVT_MENU, 10009);
+    keypad->ProcessWindowEvent(menu);
+    EXPECT_EQ(reached_parent, 0);
+
+    wxCommandEvent own(wxEVT_BUTTON, 10016);  // the same id from the parent's own child does arrive
+    source->ProcessWindowEvent(own);
+    EXPECT_EQ(reached_parent, 1);
+    keypad->Destroy();
+    parent->Destroy();
+    process_events();
+}
