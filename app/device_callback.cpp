@@ -1,0 +1,21 @@
+#include "app/device_callback.h"
+
+#include "app/device_callback_mutex.h"
+#include "app/device_event.h"
+#include "app/main_frame.h"
+
+void post_device_event(wxEvtHandler& target, int32_t source, int32_t code, int32_t value, int32_t value2)
+{
+    target.AddPendingEvent(DeviceEvent(code, value, value2, source));  // queues a clone
+}
+
+int32_t DEVICE_CALL on_device_callback(int32_t source, int32_t code, int32_t value, int32_t value2)
+{
+    // A failed lock does not keep the event from being posted: the queue itself is thread-safe.
+    const wxMutexError locked = device_callback_mutex.Lock();
+    if (main_frame_instance != nullptr)
+        post_device_event(*main_frame_instance, source, code, value, value2);
+    if (locked == wxMUTEX_NO_ERROR)
+        device_callback_mutex.Unlock();
+    return 0;
+}
