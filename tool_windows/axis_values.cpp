@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "app/text/number_text.h"
+
 wxString format_axis_position(double value)
 {
-    return wxString::FromCDouble(value, 3);
+    return wxString(format_fixed(value, 3));
 }
 
 bool live_distance_movable(double distance)

@@ -1,10 +1,8 @@
 #include "app/controls/keypad_engine.h"
 
-#include <charconv>
 #include <cmath>
-#include <iterator>
 
-#include "app/controls/number_text.h"
+#include "app/text/number_text.h"
 
 const KeypadKey KEYPAD_KEYS[KEYPAD_KEY_COUNT] = {
     {10008, KeypadRole::DIGIT, '7', 0, "7"},
@@ -117,11 +115,7 @@ std::string format_keypad_number(double value)
         return "nan";
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
-    // Big enough for any finite double in fixed notation (309 digits, sign, point, six decimals);
-    // to_chars reports rather than overruns a short buffer.
-    char buffer[400];
-    const auto result = std::to_chars(std::begin(buffer), std::end(buffer), value, std::chars_format::fixed, 6);
-    std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+    std::string text = format_fixed(value, 6);
     while (!text.empty() && (text.back() == '0' || text.back() == '.') && text != "0") {
         const char removed = text.back();
         text.pop_back();

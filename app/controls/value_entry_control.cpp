@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "app/controls/calculator_keypad_dialog.h"
-#include "app/controls/number_text.h"
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_host.h"
 #include "app/controls/value_entry_layout.h"
 #include "app/controls/value_label.h"
+#include "app/text/number_text.h"
 
 const char* const KEYPAD_GEOMETRY_GROUP = "keypad_geometry";
 

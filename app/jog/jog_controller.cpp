@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/jog/jog_ids.h"
-#include "app/jog/jog_number_text.h"
+#include "app/text/number_text.h"
 #include "device/device_entries.h"
 
 namespace {
@@ -299,12 +299,13 @@ std::string JogController::axes_factor_slider_moved(int position)
 
 std::optional<AxesFactorText> JogController::axes_factor_text_committed(const std::string& text)
 {
-    const std::optional<double> typed = leading_number(text);
-    if (!typed)
+    double typed = 0;
+    if (!parse_leading_number(text, typed))
         return std::nullopt;
     // The device gets the factor as the field shows it after the reformat.
-    const std::string shown = format_fixed(*typed, AXES_FACTOR_DECIMALS);
-    const double factor = leading_number(shown).value_or(*typed);
+    const std::string shown = format_fixed(typed, AXES_FACTOR_DECIMALS);
+    double factor = typed;
+    parse_leading_number(shown, factor);
     send_axes_factor(factor);
     const double position = std::clamp(std::trunc(factor * AXES_FACTOR_SCALE), 0.0,
                                        static_cast<double>(AXES_FACTOR_SLIDER_MAX));

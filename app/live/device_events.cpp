@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "app/live/device_signals.h"
+#include "app/text/number_text.h"
 #include "device/device_entries.h"
 
 namespace {
@@ -21,10 +22,10 @@ void show_event_results(LiveWindowView& view, int32_t value)
     view.set_text(EVENT_VALUE_TEXT_ID, format_integer(value));
     double result = 0.0;
     device_e352_iii_to_d(0, 7, value, &result);
-    view.set_text(EVENT_RESULT_TEXT_IDS[0], format_number(result * EVENT_RESULT_FACTOR));
+    view.set_text(EVENT_RESULT_TEXT_IDS[0], format_plain_number(result * EVENT_RESULT_FACTOR));
     result = 0.0;
     device_e352_iii_to_d(0, 4, value, &result);
-    view.set_text(EVENT_RESULT_TEXT_IDS[1], format_number(result));
+    view.set_text(EVENT_RESULT_TEXT_IDS[1], format_plain_number(result));
 }
 
 void show_busy(LiveWindowView& view, const LiveCaptions& captions, int32_t value)

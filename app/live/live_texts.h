@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 // The fixed texts of the live window, untranslated. The frame hands their translations to
@@ -17,9 +16,3 @@ struct LiveCaptions {
 constexpr const char* LIVE_BLINK_COLOUR_NAME = "YELLOW";
 constexpr const char* LIVE_ON_COLOUR_NAME = "GREEN";
 constexpr const char* LIVE_OFF_COLOUR_NAME = "RED";
-
-// Numbers in the C locale; doubles in the shortest text that reads back to the same value.
-void append_number(std::string& text, double value);
-void append_integer(std::string& text, int64_t value);
-std::string format_number(double value);
-std::string format_integer(int64_t value);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "app/text/number_text.h"
 #include "device/device_entries.h"
 
 namespace {
@@ -66,7 +67,7 @@ const std::string& LiveWindow::build_device_values_text()
         if (is_whole_int32(value))
             append_integer(values_text, static_cast<int32_t>(value));
         else
-            append_number(values_text, value);
+            append_plain_number(values_text, value);
         values_text += ' ';
     }
     return values_text;
@@ -119,7 +120,7 @@ void LiveWindow::show_positions(LiveWindowView& view, const DeviceUnits& units)
         } else if (!from_b) {
             value = units.convert(value);
         }
-        const std::string text = format_number(value);
+        const std::string text = format_plain_number(value);
         for (const auto& entries : AXIS_POSITION_ENTRY_IDS)
             view.set_label(entries[axis], text);
     }
@@ -134,13 +135,13 @@ void LiveWindow::show_status_fields(LiveWindowView& view, const DeviceUnits& uni
         sum += value * value;
     }
     status_scratch = captions.path_prefix;
-    append_number(status_scratch, units.convert(std::sqrt(sum)));
+    append_plain_number(status_scratch, units.convert(std::sqrt(sum)));
     view.set_status_text(PATH_FIELD, status_scratch);
 
     double second = 0.0;
     device_e333_i_to_d(0, &second);
     status_scratch = captions.second_prefix;
-    append_number(status_scratch, second);
+    append_plain_number(status_scratch, second);
     if (view.status_text(SECOND_FIELD) != status_scratch)
         view.set_status_text(SECOND_FIELD, status_scratch);
 

@@ -1,6 +1,6 @@
 #include "app/startup/device_choice.h"
 
-#include "app/startup/device_text.h"
+#include "app/text/utf8_text.h"
 #include "device/device_literals.h"
 
 DeviceObjectRows read_device_objects(const DeviceEnumeration<DeviceTextPairRecord>& objects,
@@ -8,8 +8,8 @@ DeviceObjectRows read_device_objects(const DeviceEnumeration<DeviceTextPairRecor
 {
     DeviceObjectRows rows;
     enumerate_device(objects, [&](DeviceStatus, const DeviceTextPairRecord& record) {
-        rows.object_labels.push_back(device_text_from_utf8(device_field_text(record.display_text)));
-        rows.object_names.push_back(device_text_from_utf8(device_field_text(record.name)));
+        rows.object_labels.push_back(utf8_replacing_invalid(device_field_text(record.display_text)));
+        rows.object_names.push_back(utf8_replacing_invalid(device_field_text(record.name)));
         if (rows.object_names.back() == current_choice)
             rows.checked_index = static_cast<int>(rows.object_names.size()) - 1;
     });

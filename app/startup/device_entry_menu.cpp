@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/startup/device_text.h"
+#include "app/text/utf8_text.h"
 #include "device/device_literals.h"
 
 DeviceEntryMenu read_device_entry_menu(const DeviceEnumeration<DeviceEntryInfo>& entries)
@@ -17,7 +17,7 @@ DeviceEntryMenu read_device_entry_menu(const DeviceEnumeration<DeviceEntryInfo>&
                             info.entry_number <= std::numeric_limits<int>::max() - DEVICE_MENU_ID_BASE;
         if (info.visible != 0 && usable)
             menu.items.push_back({DEVICE_MENU_ID_BASE + info.entry_number,
-                                  device_text_from_utf8(device_field_text(info.label))});
+                                  utf8_replacing_invalid(device_field_text(info.label))});
     });
     return menu;
 }

@@ -1,23 +1,14 @@
 #include "app/startup/jog_step_settings.h"
 
-#include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "app/startup/device_text.h"
 #include "app/startup/startup_texts.h"
+#include "app/text/number_text.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 
 namespace {
-
-// Fixed decimals in the C locale.
-std::string fixed_text(double value, int decimals)
-{
-    char buffer[400];  // the largest double has 309 digits before the point
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return result.ec == std::errc() ? std::string(buffer, result.ptr) : std::string();
-}
 
 double read_number(const DeviceSettingsReader& settings, const char* key, const char* default_text,
                    std::string* text = nullptr)
@@ -56,17 +47,7 @@ std::string step_label(const std::vector<double>& step_list, int step_index)
 {
     if (step_index < 0 || static_cast<std::size_t>(step_index) >= step_list.size())
         return std::string();
-    const double value = step_list[static_cast<std::size_t>(step_index)];
-    std::string text = fixed_text(value, STEP_LABEL_FIRST_DECIMALS);
-    while (!text.empty() && text.back() == STEP_LABEL_TRAILING)
-        text.pop_back();
-    const std::size_t point = text.find('.');
-    const std::size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
-    if (decimals <= 4)
-        return fixed_text(value, 4);
-    if (decimals <= 6)
-        return fixed_text(value, static_cast<int>(decimals));
-    return text;
+    return step_text(step_list[static_cast<std::size_t>(step_index)]);
 }
 
 JogStepSettings load_jog_step_settings(int old_step_index, const DeviceSettingsReader& settings)

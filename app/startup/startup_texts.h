@@ -40,11 +40,6 @@ constexpr const char* OPTION_LIST_FIRST = "Off";
 constexpr const char* OPTION_LIST_SECOND = "All";
 constexpr char OPTION_LIST_SEPARATOR = ';';
 
-// The jog step label: the value with STEP_LABEL_FIRST_DECIMALS decimals, trailing zeros
-// dropped, then written again with 4, 5 or 6 decimals when that many or fewer remain.
-constexpr int STEP_LABEL_FIRST_DECIMALS = 8;
-constexpr char STEP_LABEL_TRAILING = '0';
-
 constexpr int JOG_AXIS_COUNT = 6;
 
 constexpr const char* DEVICE_SELECT_CAPTION = "Device selection";

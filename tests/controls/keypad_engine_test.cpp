@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/controls/keypad_engine.h"
-#include "app/controls/number_text.h"
+#include "app/text/number_text.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "app/live/live_texts.h"
 #include "app/live/live_window.h"
+#include "app/text/number_text.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/live/fake_live_view.h"
@@ -48,7 +49,7 @@ protected:
                 if (const int64_t* integer = std::get_if<int64_t>(&input))
                     text += std::to_string(*integer);
                 else if (const double* number = std::get_if<double>(&input))
-                    text += format_number(*number);
+                    text += format_plain_number(*number);
                 else
                     text += std::get<std::string>(input);
             }

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 #include "app/live/device_events.h"
@@ -58,19 +57,6 @@ TEST(UnitConversion, MultipliesDividesOrKeeps)
         SCOPED_TRACE(testing::Message() << c.value_unit << " " << c.display_unit);
         EXPECT_DOUBLE_EQ(convert_units(254.0, c.value_unit, c.display_unit), c.expected);
     }
-}
-
-TEST(LiveTexts, NumbersReadBackAndStayPlain)
-{
-    const double values[] = {0.1, -2.5, 1e5, 123456.789, 0.30000000000000004, 1e-5, 9.99e14, 1e300, -4.9e-324};
-    for (double value : values) {
-        SCOPED_TRACE(value);
-        const std::string text = format_number(value);
-        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value);
-        EXPECT_EQ(text.find('e') == std::string::npos, std::fabs(value) < 1e15 && std::fabs(value) >= 1e-5);
-    }
-    EXPECT_EQ(format_number(1e5), "100000");
-    EXPECT_EQ(format_number(0.0), "0");
 }
 
 TEST_F(PollTick, FirstTickWritesEveryFieldFromTheDevice)
@@ -162,10 +148,10 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
     sim_preset_output_double(74, 0, 76.2);
     struct Case { bool light_c, light_b; int entry; std::string axis0, axis3; };
     const Case cases[] = {
-        {false, false, 13, format_number(25.4 * UNIT_FACTOR), "25.4"},
+        {false, false, 13, format_plain_number(25.4 * UNIT_FACTOR), "25.4"},
         {false, true, 10, "50.8", "50.8"},  // never converted
-        {true, false, 74, format_number(76.2 * UNIT_FACTOR), "76.2"},
-        {true, true, 74, format_number(76.2 * UNIT_FACTOR), "76.2"},
+        {true, false, 74, format_plain_number(76.2 * UNIT_FACTOR), "76.2"},
+        {true, true, 74, format_plain_number(76.2 * UNIT_FACTOR), "76.2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.light_c << c.light_b);
@@ -181,7 +167,7 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
     // A failed read blanks only the last axis; the others show what the device left.
     sim_preset_status(74, 1);
     tick();
-    EXPECT_TRUE(contains(view.log, "label 10026 " + format_number(76.2 * UNIT_FACTOR)));
+    EXPECT_TRUE(contains(view.log, "label 10026 " + format_plain_number(76.2 * UNIT_FACTOR)));
     EXPECT_TRUE(contains(view.log, "label 10080 0"));
 }
 

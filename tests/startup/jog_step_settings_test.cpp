@@ -32,25 +32,6 @@ TEST(ChooseStepIndex, Cases)
     }
 }
 
-struct LabelCase {
-    double value;
-    const char* label;
-};
-
-const LabelCase LABEL_CASES[] = {
-    {1, "1.0000"},        {0.1, "0.1000"},           {0.0001, "0.0001"},      {0.00005, "0.00005"},
-    {0.000125, "0.000125"}, {0.1234567, "0.1234567"}, {0.12345678, "0.12345678"}, {0.123456789, "0.12345679"},
-    {250, "250.0000"},    {1e20, "100000000000000000000.0000"},
-};
-
-TEST(StepLabel, DecimalsFollowTheValue)
-{
-    for (const LabelCase& c : LABEL_CASES) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(step_label({c.value}, 0), c.label);
-    }
-}
-
 TEST(StepLabel, IndexOutsideTheListGivesAnEmptyLabel)
 {
     EXPECT_EQ(step_label({}, 0), "");

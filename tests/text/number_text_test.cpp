@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
-#include "app/controls/number_text.h"
+#include "app/text/number_text.h"
 
 namespace {
 
@@ -16,21 +17,32 @@ struct ParseCase {
 
 const ParseCase PARSE_CASES[] = {
     {"1.5", true, true, 1.5},
+    {"0.5", true, true, 0.5},
     {"+2", true, true, 2},
+    {"+3", true, true, 3},
     {"-0.25", true, true, -0.25},
     {"1e3", true, true, 1000},
+    {"1e-3", true, true, 0.001},
     {".5", true, true, 0.5},
     {"7.", true, true, 7},
     {"1,5", false, true, 1},        // a decimal comma is not ours: the number stops there
+    {"10,5", false, true, 10},
     {"1.5mm", false, true, 1.5},
     {"1.2.3", false, true, 1.2},    // a second point ends the number
+    {"3e2x", false, true, 300},
+    {"1e", false, true, 1},         // an exponent without digits is not taken
     {" 1", false, true, 1},
+    {"  -2.25mm", false, true, -2.25},
+    {"  7.5mm", false, true, 7.5},
+    {"\t\r\n\v\f 4", false, true, 4},  // all of the C locale's white space
     {"1 ", false, true, 1},
     {"", false, false, 0},
     {"-", false, false, 0},
     {".", false, false, 0},
     {"+-1", false, false, 0},
+    {"--1", false, false, 0},
     {"mm", false, false, 0},
+    {"abc", false, false, 0},
     {"inf", false, false, 0},
     {"-inf", false, false, 0},
     {"nan", false, false, 0},
@@ -71,5 +83,41 @@ TEST(NumberText, FormatIsShortestAndReadsBackExactly)
         ASSERT_TRUE(parse_number(format_number(value), back));
         EXPECT_EQ(back, value);
         EXPECT_EQ(std::signbit(back), std::signbit(value));
+    }
+}
+
+TEST(NumberText, PlainNumbersReadBackAndStayPlain)
+{
+    const double values[] = {0.1, -2.5, 1e5, 123456.789, 0.30000000000000004, 1e-5, 9.99e14, 1e300, -4.9e-324};
+    for (double value : values) {
+        SCOPED_TRACE(value);
+        const std::string text = format_plain_number(value);
+        EXPECT_EQ(std::strtod(text.c_str(), nullptr), value);
+        EXPECT_EQ(text.find('e') == std::string::npos, std::fabs(value) < 1e15 && std::fabs(value) >= 1e-5);
+    }
+    EXPECT_EQ(format_plain_number(1e5), "100000");
+    EXPECT_EQ(format_plain_number(0.0), "0");
+
+    std::string text = "x=";
+    append_plain_number(text, 0.25);
+    append_integer(text, -9223372036854775807 - 1);
+    EXPECT_EQ(text, "x=0.25-9223372036854775808");
+}
+
+TEST(NumberText, StepTextShowsFourToSixDecimalsOrAllOfThem)
+{
+    const struct {
+        double step;
+        const char* text;
+    } cases[] = {
+        {1, "1.0000"},           {0.1, "0.1000"},             {0.0001, "0.0001"},
+        {0.00005, "0.00005"},    {0.12345, "0.12345"},        {0.000125, "0.000125"},
+        {0.123456, "0.123456"},  {0.1234567, "0.1234567"},    {0.12345678, "0.12345678"},
+        {0.123456789, "0.12345679"},  // rounded to the first decimals
+        {250, "250.0000"},       {1e-12, "0.0000"},           {1e20, "100000000000000000000.0000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(step_text(c.step), c.text);
     }
 }

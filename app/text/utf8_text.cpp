@@ -1,24 +1,14 @@
-#include "app/startup/device_text.h"
-
-#include <charconv>
-#include <cmath>
-#include <cstdint>
+#include "app/text/utf8_text.h"
 
 namespace {
 
-const char REPLACEMENT[] = "\xEF\xBF\xBD";
-
-bool is_continuation(unsigned char byte)
-{
-    return (byte & 0xC0) == 0x80;
-}
+const char REPLACEMENT[] = "\xEF\xBF\xBD";  // U+FFFD
 
 // Length of the well-formed sequence at bytes[at], 0 when there is none (RFC 3629 table).
 std::size_t sequence_length(std::string_view bytes, std::size_t at)
 {
     const auto byte = [&](std::size_t offset) { return static_cast<unsigned char>(bytes[at + offset]); };
     const unsigned char lead = byte(0);
-    const std::size_t left = bytes.size() - at;
     if (lead < 0x80)
         return 1;
     std::size_t length = 0;
@@ -39,24 +29,23 @@ std::size_t sequence_length(std::string_view bytes, std::size_t at)
             high = 0x8F;  // nothing above U+10FFFF
     } else
         return 0;
-    if (left < length || byte(1) < low || byte(1) > high)
+    if (bytes.size() - at < length || byte(1) < low || byte(1) > high)
         return 0;
     for (std::size_t offset = 2; offset < length; ++offset)
-        if (!is_continuation(byte(offset)))
+        if ((byte(offset) & 0xC0) != 0x80)
             return 0;
     return length;
 }
 
-}  // namespace
-
-std::string device_text_from_utf8(std::string_view bytes)
+template <typename Invalid>
+std::string decode(std::string_view bytes, Invalid&& invalid)
 {
     std::string text;
     text.reserve(bytes.size());
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t length = sequence_length(bytes, at);
         if (length == 0) {
-            text += REPLACEMENT;
+            invalid(text, static_cast<unsigned char>(bytes[at]));
             ++at;
         } else {
             text.append(bytes.substr(at, length));
@@ -66,22 +55,18 @@ std::string device_text_from_utf8(std::string_view bytes)
     return text;
 }
 
-bool parse_leading_number(std::string_view text, double& value)
+}  // namespace
+
+std::string utf8_replacing_invalid(std::string_view bytes)
 {
-    std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
-        ++at;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
-        negative = text[at++] == '-';
-    // Digits first (or a point and a digit): from_chars alone would also take "inf" and "nan".
-    const auto is_digit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
-    if (!is_digit(at) && !(at < text.size() && text[at] == '.' && is_digit(at + 1)))
-        return false;
-    double number = 0;
-    const auto result = std::from_chars(text.data() + at, text.data() + text.size(), number);
-    if (result.ec != std::errc() || !std::isfinite(number))
-        return false;
-    value = negative ? -number : number;
-    return true;
+    return decode(bytes, [](std::string& text, unsigned char) { text += REPLACEMENT; });
+}
+
+std::string utf8_latin1_for_invalid(std::string_view bytes)
+{
+    // A faulty byte is at least 0x80, so its Latin-1 character takes two bytes in UTF-8.
+    return decode(bytes, [](std::string& text, unsigned char byte) {
+        text += static_cast<char>(0xC0 | byte >> 6);
+        text += static_cast<char>(0x80 | (byte & 0x3F));
+    });
 }
