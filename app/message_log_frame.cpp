@@ -157,8 +157,8 @@ void MessageLogFrame::on_hide_message_log(wxEvent&)
 
 void MessageLogFrame::on_update_message_log_stay_on_top(wxUpdateUIEvent& event)
 {
+    // Not passed on: the library applies the check only to an update event that was handled.
     on_update_stay_on_top(*this, event);
-    event.Skip();
 }
 
 void MessageLogFrame::on_device_messages_on(wxCommandEvent&)
