@@ -1,6 +1,8 @@
 // One forwarding call against a direct call through the same entry address.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_main.h"
+
 #include <cstdio>
 
 #include "device/device_entries.h"
@@ -38,37 +40,9 @@ void BM_ForwardingCall(benchmark::State& state)
 BENCHMARK(BM_DirectCall);
 BENCHMARK(BM_ForwardingCall);
 
-// Prints the ratio of the two after the usual report.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.benchmark_name() == "BM_DirectCall")
-                direct = run.GetAdjustedCPUTime();
-            if (run.benchmark_name() == "BM_ForwardingCall")
-                forwarding = run.GetAdjustedCPUTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (direct > 0)
-            std::printf("forwarding / direct = %.2f (goal: at most 1.50)\n", forwarding / direct);
-    }
-
-private:
-    double direct = 0, forwarding = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return run_ratio_benchmarks(argc, argv, RatioReporter("BM_ForwardingCall", "BM_DirectCall", "forwarding / direct", 1.5));
 }

@@ -2,6 +2,8 @@
 // forwarding function, both through the same entry stub.
 #include <benchmark/benchmark.h>
 
+#include "bench/ratio_main.h"
+
 #include <cstdio>
 
 #include "device/device_api_binding.h"
@@ -53,37 +55,9 @@ void BM_ScriptDeviceCall(benchmark::State& state) { run_loop(state, "dev.device_
 BENCHMARK(BM_BareLuaCall);
 BENCHMARK(BM_ScriptDeviceCall);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.benchmark_name() == "BM_BareLuaCall")
-                bare = run.GetAdjustedCPUTime();
-            if (run.benchmark_name() == "BM_ScriptDeviceCall")
-                script = run.GetAdjustedCPUTime();
-        }
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        if (bare > 0)
-            std::printf("script device call / bare Lua C call = %.2f (goal: at most 2.00)\n", script / bare);
-    }
-
-private:
-    double bare = 0;
-    double script = 0;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return run_ratio_benchmarks(argc, argv, RatioReporter("BM_ScriptDeviceCall", "BM_BareLuaCall", "script device call / bare Lua C call", 2.0));
 }
