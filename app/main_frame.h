@@ -9,17 +9,38 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/main_frame_ids.h"
+#include "app/controls/value_entry_host.h"
+#include "app/main_window_ids.h"
 
+class DeviceEvent;
+class DeviceTextListBox;
+class IndicatorLight;
+class MainStatusBar;
+class MessageLogFrame;
+class ScriptEvent;
 class ScriptState;
+class ValueEnteredEvent;
+class ValueEntryControl;
+class wxBoxSizer;
+class wxButton;
 class wxFileConfig;
 class wxMenu;
 class wxMenuItem;
+class wxNotebook;
+class wxPanel;
+class wxSlider;
+class wxSpinCtrl;
+class wxSpinEvent;
+class wxStaticBox;
+class wxStaticBoxSizer;
+class wxStaticText;
+class wxTextCtrl;
+class wxToggleButton;
 
 // The program's one main window: owner of the device's timers, the script state and the pointers
 // to the controls of its layout. Created without a window; main_frame_create makes the window and
 // start_device_session opens the device.
-class MainFrame : public wxFrame {
+class MainFrame : public wxFrame, public ValueEntryHost {
 public:
     MainFrame();
     ~MainFrame() override;
@@ -30,13 +51,121 @@ public:
     virtual void start_device_session(wxInitDialogEvent& event);
 
     static wxIcon main_frame_get_icon_resource(const wxString& name);
+    static wxBitmap main_frame_get_bitmap_resource(const wxString& name);
 
-    void on_recent_file_menu(wxCommandEvent& event);
-    void on_toggle_device_option(wxCommandEvent& event);
+    // ValueEntryHost: the keypad option and the keypad's size in the window-state configuration.
+    bool keypad_option() const override;
+    void restore_other_window_geometry(wxWindow* window, const wxString& group) override;
+    void save_other_window_geometry(wxWindow* window, const wxString& group) override;
 
     // Runs the clearing that every way of loading a file starts with, and hands a file to the device.
     void clear_loaded_content();
     void load_file_into_device(int32_t device_index, const wxString& path);
+
+    // Frame commands (main_frame.cpp).
+    void on_recent_file_menu(wxCommandEvent& event);
+    void on_toggle_device_option(wxCommandEvent& event);
+
+    // Jog, move and position commands (main_frame_jog.cpp).
+    void on_jog_key_down(wxKeyEvent& event);
+    void on_jog_key_up(wxKeyEvent& event);
+    void on_jog_axis0_minus_down(wxMouseEvent& event);
+    void on_jog_axis0_plus_down(wxMouseEvent& event);
+    void on_jog_axis1_plus_down(wxMouseEvent& event);
+    void on_jog_axis1_minus_down(wxMouseEvent& event);
+    void on_jog_axis2_plus_down(wxMouseEvent& event);
+    void on_jog_axis2_minus_down(wxMouseEvent& event);
+    void on_jog_axis3_plus_down(wxMouseEvent& event);
+    void on_jog_axis3_minus_down(wxMouseEvent& event);
+    void on_jog_axis0_up(wxMouseEvent& event);
+    void on_jog_axis1_up(wxMouseEvent& event);
+    void on_jog_axis2_up(wxMouseEvent& event);
+    void on_jog_axis3_up(wxMouseEvent& event);
+    void jog_axis_update_ui(wxUpdateUIEvent& event);
+    void jog_axis3_update_ui(wxUpdateUIEvent& event);
+    void on_stop_all_button_down(wxMouseEvent& event);
+    void on_jog_mode_button(wxCommandEvent& event);
+    void on_next_step_button(wxCommandEvent& event);
+    void on_keyboard_jog_button(wxCommandEvent& event);
+    void on_keyboard_jog_focus_lost(wxFocusEvent& event);
+    void on_jog_speed_slider(wxCommandEvent& event);
+    void on_second_speed_slider(wxCommandEvent& event);
+    void on_third_slider(wxCommandEvent& event);
+    void on_axes_factor_slider(wxCommandEvent& event);
+    void on_axes_factor_text_commit(wxEvent& event);  // Enter (command event) or focus lost
+    void on_axis_value_entered(ValueEnteredEvent& event);
+    void on_axis3_value_entered(ValueEnteredEvent& event);
+    void on_position_view_c_button(wxCommandEvent& event);
+    void on_position_view_b_button(wxCommandEvent& event);
+    void on_position_option_button(wxCommandEvent& event);
+    void on_zero_axis_button(wxCommandEvent& event);
+    void on_channel_button(wxCommandEvent& event);
+    void on_option_toggle(wxCommandEvent& event);
+    void on_store_point_button(wxCommandEvent& event);
+    void on_return_to_point_button(wxCommandEvent& event);
+
+    // Poll and blink timers and device events (main_frame_live.cpp).
+    void on_poll_timer(wxTimerEvent& event);
+    void on_blink_timer(wxTimerEvent& event);
+    void on_device_event(DeviceEvent& event);
+    void show_device_output_lines();
+
+    // Menu and button commands, file loading and the windows opened from the menus
+    // (main_frame_commands.cpp).
+    void on_inventory_menu(wxCommandEvent& event);
+    void on_open_file(wxCommandEvent& event);
+    void on_clear_loaded_content(wxCommandEvent& event);
+    void on_device_select_menu(wxCommandEvent& event);
+    void on_module_list_menu(wxCommandEvent& event);
+    void on_settings_menu(wxCommandEvent& event);
+    void on_check_option_menu(wxCommandEvent& event);
+    void on_load_typed_file_menu(wxCommandEvent& event);
+    void on_parameter_table_menu(wxCommandEvent& event);
+    void on_record_table_menu(wxCommandEvent& event);
+    void on_show_log_window(wxCommandEvent& event);
+    void on_device_info_menu(wxCommandEvent& event);
+    void on_choose_language(wxCommandEvent& event);
+    void on_pack_project(wxCommandEvent& event);
+    void on_run_aux_library(wxCommandEvent& event);
+    void on_device_list_select(wxCommandEvent& event);
+    void on_device_list_double_click(wxCommandEvent& event);
+    void on_device_command_button(wxCommandEvent& event);
+    void on_device_flag_toggle_button(wxCommandEvent& event);
+    void on_device_object_toggle_button(wxCommandEvent& event);
+    void on_run_script_file(wxCommandEvent& event);
+    void on_rerun_script_file(wxCommandEvent& event);
+    void on_progress_button(wxCommandEvent& event);
+    void on_command_history_previous(wxCommandEvent& event);
+    void on_command_history_next(wxCommandEvent& event);
+    void on_command_line_char(wxKeyEvent& event);
+    void on_selector_spin(wxSpinEvent& event);
+    void on_start_button(wxCommandEvent& event);
+    void on_blink_button(wxCommandEvent& event);
+    void on_edit_loaded_file_button(wxCommandEvent& event);
+    void on_choose_recent_file_button(wxCommandEvent& event);
+    void on_go_to_line_button(wxCommandEvent& event);
+    void on_current_line_enter(wxCommandEvent& event);
+    void on_event_value_enter(wxCommandEvent& event);
+    void on_first_rows_button(wxCommandEvent& event);
+    void on_local_light_button(wxCommandEvent& event);
+    void on_option_light_button(wxCommandEvent& event);
+    void on_third_group_button(wxCommandEvent& event);
+    void clear_menu_update_ui(wxUpdateUIEvent& event);
+    void idle_menu_update_ui(wxUpdateUIEvent& event);
+    void settings_menu_update_ui(wxUpdateUIEvent& event);
+    void check_option_update_ui(wxUpdateUIEvent& event);
+    void busy_flag_update_ui(wxUpdateUIEvent& event);
+    void loaded_file_update_ui(wxUpdateUIEvent& event);
+    void run_buttons_update_ui(wxUpdateUIEvent& event);
+    void blink_button_update_ui(wxUpdateUIEvent& event);
+    void aux_library_update_ui(wxUpdateUIEvent& event);
+
+    // Main script (main_frame_script.cpp).
+    void on_script_message(ScriptEvent& event);
+    void on_edit_script(wxCommandEvent& event);
+
+    // Closing (main_frame_close.cpp): the close box and menu 10004.
+    void on_close(wxEvent& event);
 
     wxString start_folder;
     wxString device_folder;
@@ -68,17 +197,92 @@ public:
     bool device_opened = false;
     bool skip_exit_prompt = false;
 
-    // Tool windows (null until first opened) and the hidden message-log window.
+    // Tool windows, null until first opened.
     wxFrame* parameter_table_window = nullptr;
     wxFrame* record_table_window = nullptr;
     wxFrame* inventory_window = nullptr;
-    wxFrame* log_window = nullptr;
 
-    // Controls of the layout; children of the frame, null until the layout creates them.
-    wxWindow* device_option_light = nullptr;  // the indicator light ID_DEVICE_OPTION_LIGHT
+    // Controls of the layout (main_frame_layout.cpp); children of the frame, null until the layout
+    // creates them. Arrays hold their elements in index order (axis k is element k).
+    wxMenu* file_menu = nullptr;
+    wxMenu* setup_menu = nullptr;
+    MainStatusBar* status_bar = nullptr;
+    wxNotebook* main_notebook = nullptr;
+    // First axes page.
+    DeviceTextListBox* device_text_list_a = nullptr;
+    std::array<wxPanel*, POSITION_AXIS_COUNT> axis_marker_panels_a{};
+    std::array<ValueEntryControl*, POSITION_AXIS_COUNT> axis_position_entries_a{};
+    std::array<IndicatorLight*, 3> position_mode_lights_a{};
+    wxButton* position_mode_button = nullptr;
+    wxStaticText* loaded_file_label = nullptr;
+    wxButton* run_script_button = nullptr;
+    wxButton* no_action_button = nullptr;
+    wxButton* rerun_script_button = nullptr;
+    std::array<wxPanel*, 3> device_view_panels{};
+    wxButton* progress_button = nullptr;
+    // Second axes page.
+    std::array<wxPanel*, POSITION_AXIS_COUNT> axis_marker_panels_b{};
+    std::array<ValueEntryControl*, POSITION_AXIS_COUNT> axis_position_entries_b{};
+    std::array<IndicatorLight*, 2> position_mode_lights_b{};
+    wxTextCtrl* command_line_text = nullptr;
+    // List page.
+    DeviceTextListBox* device_text_list_b = nullptr;
+    std::array<ValueEntryControl*, POSITION_AXIS_COUNT> axis_position_entries_c{};
+    // Signals page.
+    std::array<IndicatorLight*, SIGNAL_LIGHT_A_COUNT> signal_lights_a{};
+    std::array<IndicatorLight*, SIGNAL_LIGHT_B_COUNT> signal_lights_b{};
+    std::array<wxButton*, POSITION_AXIS_COUNT> channel_buttons{};
+    std::array<wxPanel*, POSITION_AXIS_COUNT> channel_marker_panels{};
+    wxSpinCtrl* selector_spin = nullptr;
+    std::array<wxTextCtrl*, READOUT_TEXT_COUNT> readout_texts{};
+    std::array<wxTextCtrl*, 2> state_texts{};
+    // Lower row.
+    wxButton* blink_button = nullptr;
+    wxButton* open_file_button = nullptr;
+    wxTextCtrl* current_line_text = nullptr;
+    wxPanel* options_page = nullptr;
+    wxButton* device_option_button = nullptr;
+    IndicatorLight* device_option_light = nullptr;
+    std::array<IndicatorLight*, 4> option_lights{};
+    wxButton* option_button = nullptr;
+    std::array<wxToggleButton*, 4> option_toggles{};
+    wxButton* progress_button_2 = nullptr;
+    wxSlider* axes_factor_slider = nullptr;
+    wxTextCtrl* axes_factor_text = nullptr;
+    wxButton* jog_mode_button = nullptr;
+    wxStaticText* jog_step_label = nullptr;
+    IndicatorLight* continuous_jog_light = nullptr;
+    IndicatorLight* step_jog_light = nullptr;
+    wxButton* keyboard_jog_button = nullptr;
+    wxStaticBox* event_group_box = nullptr;
+    wxStaticBoxSizer* event_group_sizer = nullptr;
+    wxTextCtrl* event_value_text = nullptr;
+    IndicatorLight* event_light = nullptr;
+    std::array<wxTextCtrl*, 2> event_result_texts{};
+    IndicatorLight* event_second_light = nullptr;
+    wxSlider* jog_speed_slider = nullptr;
+    wxSlider* second_speed_slider = nullptr;
+    wxSlider* third_slider = nullptr;
+    wxButton* third_group_button = nullptr;
+    IndicatorLight* third_group_light = nullptr;
+    // The hidden message-log window: a top-level child, destroyed with the frame.
+    MessageLogFrame* log_window = nullptr;
 
 private:
     void main_frame_init();
+    void main_frame_create_controls();
+    void create_menu_bar();
+    void create_status_bar();
+    void bind_run_time_handlers(wxPanel* main_panel);
+    // The upper notebook's four pages (main_frame_upper_pages.cpp).
+    void create_upper_pages();
+    void create_first_axes_page();
+    void create_second_axes_page();
+    void create_list_page();
+    void create_signals_page();
+    // The lower row (main_frame_lower_row.cpp).
+    void create_lower_row(wxPanel* main_panel, wxBoxSizer* row);
+    wxNotebook* create_lower_notebook(wxPanel* main_panel);
 
     wxDECLARE_DYNAMIC_CLASS(MainFrame);
     wxDECLARE_EVENT_TABLE();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "app/controls/indicator_light.h"
 #include "app/device_callback_mutex.h"
 #include "app/device_event.h"
 #include "app/frame_script.h"
@@ -138,12 +139,12 @@ TEST_F(MainFrameTest, OptionButtonTwiceReturnsLightAndDeviceFlag)
 {
     link_device();
     make_frame();
-    frame->device_option_light = new wxPanel(frame.get(), ID_DEVICE_OPTION_LIGHT);
+    ASSERT_FALSE(frame->device_option_light->IsThisEnabled());  // the layout creates it disabled
     for (const int flag_read : {0, 1}) {
         sim_preset_output_int(97, 0, flag_read);  // the device reports what was written before
         wxCommandEvent press(wxEVT_BUTTON, ID_DEVICE_OPTION_BUTTON);
         frame->ProcessWindowEvent(press);
-        EXPECT_EQ(frame->device_option_light->IsEnabled(), flag_read == 1);
+        EXPECT_EQ(frame->device_option_light->IsThisEnabled(), flag_read == 0);
     }
     const std::vector<SimCall> calls = entry_calls();
     ASSERT_EQ(called_entries(), (std::vector<int>{97, 135, 97, 135}));

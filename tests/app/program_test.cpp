@@ -65,8 +65,8 @@ TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
     const wxFileName file(SCREENSHOT_FOLDER, "run_main_window.png");
     file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     shot.SaveFile(file.GetFullPath(), wxBITMAP_TYPE_PNG);
-    EXPECT_EQ(wxColour(shot.GetRed(512, 384), shot.GetGreen(512, 384), shot.GetBlue(512, 384)),
-              wxColour(230, 230, 230));
+    // The whole layout is drawn: the first page's device view sits black in the upper right.
+    EXPECT_EQ(wxColour(shot.GetRed(870, 240), shot.GetGreen(870, 240), shot.GetBlue(870, 240)), wxColour(0, 0, 0));
     EXPECT_TRUE(run.running());
 }
 
