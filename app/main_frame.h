@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "app/controls/value_entry_host.h"
+#include "app/jog/jog_controller.h"
 #include "app/main_window_ids.h"
 
 class DeviceEvent;
@@ -103,6 +105,16 @@ public:
     void on_option_toggle(wxCommandEvent& event);
     void on_store_point_button(wxCommandEvent& event);
     void on_return_to_point_button(wxCommandEvent& event);
+    void on_jog_frame_activate(wxActivateEvent& event);
+    void bind_jog_handlers();  // the run-time bindings the layout leaves to the jog commands
+    // The start-up hands the jog steps from the settings here; the step label follows.
+    void apply_jog_steps(std::vector<double> step_list, int step_index);
+    // Every modal dialog or message box of the frame is preceded by this call: no key-up or
+    // mouse-up reaches the frame while the dialog runs, so every held jog is stopped first.
+    void stop_jogs_for_dialog();
+    // Which readout the poll shows (the position lights 10036/10037 say the same).
+    PositionKind shown_position_kind() const { return jog.position_kind(); }
+    JogController jog;
 
     // Poll and blink timers and device events (main_frame_live.cpp).
     void on_poll_timer(wxTimerEvent& event);

@@ -177,4 +177,5 @@ void MainFrame::bind_run_time_handlers(wxPanel* main_panel)
     keyboard_jog_button->Bind(wxEVT_SET_FOCUS, skip_event, ID_KEYBOARD_JOG_BUTTON);
     keyboard_jog_button->Bind(wxEVT_KILL_FOCUS, &MainFrame::on_keyboard_jog_focus_lost, this,
                               ID_KEYBOARD_JOG_BUTTON);
+    bind_jog_handlers();
 }

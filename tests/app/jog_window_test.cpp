@@ -1,0 +1,312 @@
+// The jog commands of the real main window against the simulated device, whose clock the tests
+// drive: the mouse and keys go through the X server as the operator's would.
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/slider.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "app/controls/indicator_light.h"
+#include "app/controls/value_entry_control.h"
+#include "app/main_frame.h"
+#include "app/text/number_text.h"
+#include "device/device_entries.h"
+#include "simulator/sim_control.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/support/wx_test_support.h"
+
+namespace {
+
+constexpr int JOG_START_ENTRY = 186;
+constexpr double KEY_SPEED = 10.0;  // the jog speed slider starts at 100
+
+double position(int axis)
+{
+    double value = 0;
+    device_get_position(0, axis, &value);
+    return value;
+}
+
+double position_b(int axis)
+{
+    double value = 0;
+    device_get_position_b(0, axis, &value);
+    return value;
+}
+
+bool axis_busy(int axis)
+{
+    int32_t busy = 0;
+    device_get_axis_busy(0, axis, &busy);
+    return busy != 0;
+}
+
+int jog_starts()
+{
+    int starts = 0;
+    for (const SimCall& call : sim_calls())
+        starts += call.number == JOG_START_ENTRY ? 1 : 0;
+    return starts;
+}
+
+class JogWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim_reset();
+        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+        std::filesystem::create_directories(workspace.path() + "/configurations/demo");
+        frame = new MainFrame;
+        frame->start_folder = "demo";
+        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
+                                 wxDEFAULT_FRAME_STYLE);
+        frame->Show();
+        wxInitDialogEvent start(0);
+        frame->start_device_session(start);
+        ASSERT_TRUE(frame->device_opened);
+        sim_clock_stop();
+        frame->device_busy_flag = true;  // the device reported itself active
+        frame->apply_jog_steps({0.5, 1.0, 2.0}, 1);
+        wxWindow* jog_page = frame->FindWindow(ID_JOG_PAGE);
+        auto* lower_notebook = wxDynamicCast(jog_page->GetParent(), wxNotebook);
+        lower_notebook->SetSelection(lower_notebook->FindPage(jog_page));
+        ASSERT_TRUE(wait_for([&] { return window(ID_JOG_AXIS_0_PLUS)->IsShownOnScreen() && window(ID_JOG_AXIS_0_PLUS)->IsEnabled(); }));
+        process_events(std::chrono::milliseconds(200));
+    }
+    void TearDown() override
+    {
+        input.MouseUp();
+        if (frame)
+            frame->Destroy();
+        process_events();
+    }
+
+    wxWindow* window(int id) { return frame->FindWindow(id); }
+    void point_at(wxWindow* target)
+    {
+        input.MouseMove(target->GetScreenRect().GetPosition() + target->GetSize() / 2);
+        process_events();
+    }
+    void click(int id)
+    {
+        point_at(window(id));
+        input.MouseClick();
+        process_events();
+    }
+    // Presses the jog button with the mouse and waits until its axis runs.
+    void press_jog_button(int id, int axis)
+    {
+        point_at(window(id));
+        input.MouseDown();
+        ASSERT_TRUE(wait_for([&] { return axis_busy(axis); }));
+    }
+    void keyboard_jog_on()
+    {
+        if (!frame->jog.keyboard_jog_active())
+            click(ID_KEYBOARD_JOG_BUTTON);
+        ASSERT_TRUE(frame->jog.keyboard_jog_active());
+        ASSERT_TRUE(wait_for([&] { return wxWindow::FindFocus() == frame->keyboard_jog_button; }));
+    }
+
+    TempWorkspace workspace;
+    MessageBoxRecorder messages;
+    wxUIActionSimulator input;
+    wxWeakRef<MainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(JogWindowTest, HeldJogButtonMovesItsAxisBySpeedTimesHeldTimeAndItsReleaseStopsIt)
+{
+    const struct {
+        int button;
+        int axis;
+        double sign;
+    } buttons[] = {
+        {ID_JOG_AXIS_0_PLUS, 0, 1},  {ID_JOG_AXIS_0_MINUS, 0, -1}, {ID_JOG_AXIS_1_PLUS, 1, 1},
+        {ID_JOG_AXIS_1_MINUS, 1, -1}, {ID_JOG_AXIS_2_PLUS, 2, 1},  {ID_JOG_AXIS_2_MINUS, 2, -1},
+        {ID_JOG_AXIS_3_PLUS, 3, 1},  {ID_JOG_AXIS_3_MINUS, 3, -1},
+    };
+    for (const auto& jog : buttons) {
+        SCOPED_TRACE(jog.button);
+        const double start = position(jog.axis);
+        press_jog_button(jog.button, jog.axis);
+        sim_clock_advance(1.5);
+        point_at(frame->jog_speed_slider);  // the operator lets go away from the button
+        input.MouseUp();
+        ASSERT_TRUE(wait_for([&] { return !axis_busy(jog.axis); }));
+        sim_clock_advance(1.0);
+        EXPECT_DOUBLE_EQ(position(jog.axis), start + jog.sign * FULL_JOG_SPEED * 1.5);
+    }
+}
+
+TEST_F(JogWindowTest, StepModeMovesByTheCurrentStepAndNextStepChangesIt)
+{
+    click(ID_JOG_MODE_BUTTON);
+    EXPECT_FALSE(frame->continuous_jog_light->IsThisEnabled());
+    EXPECT_TRUE(frame->step_jog_light->IsThisEnabled());
+    EXPECT_EQ(frame->jog_step_label->GetLabel(), wxString::FromUTF8(step_text(1.0)));
+
+    press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
+    input.MouseUp();
+    sim_clock_advance(1.0);  // long enough for the move to end
+    EXPECT_DOUBLE_EQ(position(0), 1.0);
+
+    click(ID_NEXT_STEP_BUTTON);
+    EXPECT_EQ(frame->jog_step_label->GetLabel(), wxString::FromUTF8(step_text(2.0)));
+    press_jog_button(ID_JOG_AXIS_0_MINUS, 0);
+    input.MouseUp();
+    sim_clock_advance(1.0);
+    EXPECT_DOUBLE_EQ(position(0), -1.0);
+    EXPECT_FALSE(axis_busy(0));
+
+    click(ID_JOG_MODE_BUTTON);  // back to continuous: the lights follow
+    EXPECT_TRUE(frame->continuous_jog_light->IsThisEnabled());
+    EXPECT_FALSE(frame->step_jog_light->IsThisEnabled());
+}
+
+TEST_F(JogWindowTest, HeldButtonStopsWhenItIsDisabledOrTheWindowIsDeactivated)
+{
+    const struct {
+        const char* name;
+        std::function<void(MainFrame&)> interrupt;
+    } interruptions[] = {
+        {"device reports itself inactive",
+         [](MainFrame& main) {
+             main.device_busy_flag = false;
+             wait_for([&] { return !main.FindWindow(ID_JOG_AXIS_1_PLUS)->IsEnabled(); });
+         }},
+        {"window deactivated",
+         [](MainFrame& main) {
+             wxActivateEvent deactivate(wxEVT_ACTIVATE, false);
+             main.ProcessWindowEvent(deactivate);
+         }},
+    };
+    for (const auto& interruption : interruptions) {
+        SCOPED_TRACE(interruption.name);
+        frame->device_busy_flag = true;
+        ASSERT_TRUE(wait_for([&] { return window(ID_JOG_AXIS_1_PLUS)->IsEnabled(); }));
+        const double start = position(1);
+        press_jog_button(ID_JOG_AXIS_1_PLUS, 1);
+        sim_clock_advance(1.0);
+        interruption.interrupt(*frame);
+        EXPECT_FALSE(axis_busy(1));
+        sim_clock_advance(1.0);
+        input.MouseUp();
+        process_events();
+        EXPECT_DOUBLE_EQ(position(1), start + FULL_JOG_SPEED);
+    }
+}
+
+TEST_F(JogWindowTest, ArrowKeyHeldOnTheKeyboardJogButtonStartsOneJogAndItsReleaseStopsIt)
+{
+    keyboard_jog_on();
+    EXPECT_EQ(frame->keyboard_jog_button->GetLabel(), "Keyboard jog on");
+    sim_clear_calls();
+    input.KeyDown(WXK_RIGHT);
+    ASSERT_TRUE(wait_for([] { return axis_busy(0); }));
+    input.KeyDown(WXK_RIGHT);  // the key's auto-repeat
+    input.KeyDown(WXK_RIGHT);
+    process_events();
+    sim_clock_advance(2.0);
+    input.KeyUp(WXK_RIGHT);
+    ASSERT_TRUE(wait_for([] { return !axis_busy(0); }));
+    sim_clock_advance(1.0);
+    EXPECT_DOUBLE_EQ(position(0), 2.0 * KEY_SPEED);
+    EXPECT_EQ(jog_starts(), 1);
+    EXPECT_EQ(wxWindow::FindFocus(), frame->keyboard_jog_button);  // the arrows did not move the focus
+
+    click(ID_KEYBOARD_JOG_BUTTON);  // off again: the arrows do nothing
+    EXPECT_EQ(frame->keyboard_jog_button->GetLabel(), "Keyboard jog");
+    input.Char(WXK_LEFT);
+    process_events();
+    EXPECT_FALSE(axis_busy(0));
+    EXPECT_DOUBLE_EQ(position(0), 2.0 * KEY_SPEED);
+}
+
+TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrAMessageBoxOpens)
+{
+    const struct {
+        const char* name;
+        std::function<void(MainFrame&)> interrupt;
+        bool keyboard_jog_stays;
+    } interruptions[] = {
+        {"focus moves", [](MainFrame& main) { main.axes_factor_text->SetFocus(); }, false},
+        {"window deactivated",
+         [](MainFrame& main) {
+             wxActivateEvent deactivate(wxEVT_ACTIVATE, false);
+             main.ProcessWindowEvent(deactivate);
+         },
+         true},
+        {"message box opens",
+         [](MainFrame& main) {
+             wxCommandEvent store(wxEVT_BUTTON, ID_STORE_POINT_BUTTON);
+             main.ProcessWindowEvent(store);
+         },
+         true},
+    };
+    for (const auto& interruption : interruptions) {
+        SCOPED_TRACE(interruption.name);
+        keyboard_jog_on();
+        const double start = position(1);
+        input.KeyDown(WXK_UP);
+        ASSERT_TRUE(wait_for([] { return axis_busy(1); }));
+        sim_clock_advance(1.0);
+        interruption.interrupt(*frame);
+        process_events();
+        EXPECT_FALSE(axis_busy(1));
+        EXPECT_EQ(frame->jog.keyboard_jog_active(), interruption.keyboard_jog_stays);
+        if (!interruption.keyboard_jog_stays) {
+            EXPECT_EQ(frame->keyboard_jog_button->GetLabel(), "Keyboard jog");
+        }
+        sim_clock_advance(1.0);
+        input.KeyUp(WXK_UP);
+        process_events();
+        EXPECT_DOUBLE_EQ(position(1), start + KEY_SPEED);
+    }
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].style, wxOK | wxCENTRE);
+}
+
+TEST_F(JogWindowTest, TypedValueSetsTheReadoutOfTheShownKind)
+{
+    const struct {
+        const char* name;
+        bool view_b;  // the second kind is shown
+        int axis;
+        const char* typed;
+        double value;
+    } entries[] = {
+        {"plain readout", false, 1, "12.5", 12.5},
+        {"second readout", true, 2, "-7.25", -7.25},
+        {"axis 3, plain again", false, 3, "3", 3.0},
+    };
+    for (const auto& entry : entries) {
+        SCOPED_TRACE(entry.name);
+        if (frame->position_mode_lights_a[1]->IsThisEnabled() != entry.view_b) {
+            wxCommandEvent view(wxEVT_BUTTON, ID_POSITION_VIEW_B_BUTTON);
+            frame->ProcessWindowEvent(view);
+        }
+        // What the poll reads: the lights and the kind agree.
+        EXPECT_EQ(frame->position_mode_lights_b[1]->IsThisEnabled(), entry.view_b);
+        EXPECT_EQ(frame->shown_position_kind(), entry.view_b ? PositionKind::B : PositionKind::PLAIN);
+
+        ValueEntryControl* field = frame->axis_position_entries_a[entry.axis];
+        point_at(field);
+        input.MouseClick();
+        ASSERT_TRUE(wait_for([&] { return field->is_editing() && wxWindow::FindFocus() == field->get_editor(); }));
+        input.Text(entry.typed);
+        input.Char(WXK_RETURN);
+        const auto readout = entry.view_b ? position_b : position;
+        EXPECT_TRUE(wait_for([&] { return readout(entry.axis) == entry.value; }));
+        EXPECT_DOUBLE_EQ((entry.view_b ? position : position_b)(entry.axis), 0.0);  // the other kind kept its
+    }
+}
