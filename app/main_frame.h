@@ -2,6 +2,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/frame.h>
+#include <wx/modalhook.h>
 #include <wx/icon.h>
 #include <wx/timer.h>
 
@@ -115,6 +116,8 @@ public:
     // Which readout the poll shows (the position lights 10036/10037 say the same).
     PositionKind shown_position_kind() const { return jog.position_kind(); }
     JogController jog;
+    // Stops the held jogs before any modal dialog of the process runs, native ones included.
+    std::unique_ptr<wxModalDialogHook> jog_dialog_hook;
 
     // Poll and blink timers and device events (main_frame_live.cpp).
     void on_poll_timer(wxTimerEvent& event);

@@ -43,11 +43,30 @@ void show_keyboard_jog_state(wxButton& button, bool active)
     button.SetBackgroundColour(active ? wxColour(KEYBOARD_JOG_ON_COLOUR) : wxNullColour);
 }
 
+// While a modal dialog runs no key-up or mouse-up reaches the frame: its jogs stop first.
+class JogDialogHook : public wxModalDialogHook {
+public:
+    explicit JogDialogHook(MainFrame& frame) : frame(frame) {}
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        frame.stop_jogs_for_dialog();
+        return wxID_NONE;  // the dialog runs as usual
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    MainFrame& frame;
+};
+
 }  // namespace
 
 void MainFrame::bind_jog_handlers()
 {
     Bind(wxEVT_ACTIVATE, &MainFrame::on_jog_frame_activate, this);
+    jog_dialog_hook = std::make_unique<JogDialogHook>(*this);
+    jog_dialog_hook->Register();
 }
 
 void MainFrame::apply_jog_steps(std::vector<double> step_list, int step_index)

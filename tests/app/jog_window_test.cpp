@@ -1,6 +1,8 @@
 // The jog commands of the real main window against the simulated device, whose clock the tests
 // drive: the mouse and keys go through the X server as the operator's would.
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
+#include <wx/modalhook.h>
 
 #include <wx/button.h>
 #include <wx/notebook.h>
@@ -57,8 +59,20 @@ int jog_starts()
     return starts;
 }
 
+// Answers every modal dialog with Cancel before it is shown. Registered before the frame, so the
+// frame's own hook runs first, as it does for an operator.
+class DialogAnswerer : public wxModalDialogHook {
+public:
+    DialogAnswerer() { Register(); }
+
+protected:
+    int Enter(wxDialog*) override { return wxID_CANCEL; }
+    void Exit(wxDialog*) override {}
+};
+
 class JogWindowTest : public testing::Test {
 protected:
+    DialogAnswerer answer_dialogs;
     void SetUp() override
     {
         sim_reset();
@@ -232,7 +246,7 @@ TEST_F(JogWindowTest, ArrowKeyHeldOnTheKeyboardJogButtonStartsOneJogAndItsReleas
     EXPECT_DOUBLE_EQ(position(0), 2.0 * KEY_SPEED);
 }
 
-TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrAMessageBoxOpens)
+TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrADialogOpens)
 {
     const struct {
         const char* name;
@@ -250,6 +264,12 @@ TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrAM
          [](MainFrame& main) {
              wxCommandEvent store(wxEVT_BUTTON, ID_STORE_POINT_BUTTON);
              main.ProcessWindowEvent(store);
+         },
+         true},
+        {"a modal dialog opens",
+         [](MainFrame& main) {
+             wxDialog dialog(&main, wxID_ANY, "Any dialog");
+             dialog.ShowModal();
          },
          true},
     };
