@@ -104,8 +104,8 @@ protected:
         sim_fire_events_from_device(code, value, value2, 1, 0);
         settle();
     }
-    wxTextCtrl* text(int id) { return wxDynamicCast(frame->FindWindow(id), wxTextCtrl); }
-    IndicatorLight* light(int id) { return wxDynamicCast(frame->FindWindow(id), IndicatorLight); }
+    wxTextCtrl* text(int id) { return dynamic_cast<wxTextCtrl*>(frame->FindWindow(id)); }
+    IndicatorLight* light(int id) { return dynamic_cast<IndicatorLight*>(frame->FindWindow(id)); }
     wxString status(int field) { return frame->status_bar->GetStatusText(field); }
     std::vector<wxTextCtrl*> change_only_texts()
     {
@@ -303,7 +303,7 @@ TEST_F(LiveWindowTest, EventsOpenTheLiveValuesAndProgressWindows)
 {
     auto count_live_values = [&] {
         return std::count_if(frame->GetChildren().begin(), frame->GetChildren().end(),
-                             [](wxWindow* child) { return wxDynamicCast(child, LiveValuesDialog) != nullptr; });
+                             [](wxWindow* child) { return dynamic_cast<LiveValuesDialog*>(child) != nullptr; });
     };
     device_sends(1007, 0);
     device_sends(1007, 0);
@@ -320,7 +320,7 @@ TEST_F(LiveWindowTest, EventsOpenTheLiveValuesAndProgressWindows)
         EXPECT_EQ(modal.shown, start_status == 0 ? 1 : 0);
         EXPECT_EQ(frame->device_text_list_a->GetSelection(), 0);
         EXPECT_TRUE(std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* window) {
-            return wxDynamicCast(window, DeviceProgressDialog) != nullptr;
+            return dynamic_cast<DeviceProgressDialog*>(window) != nullptr;
         }));
     }
     EXPECT_EQ(modal.caption, "Device operation");
