@@ -182,6 +182,7 @@ MainFrame::MainFrame()
 MainFrame::~MainFrame()
 {
     closing = true;
+    close_device_session();  // outside the lock: the device may be finishing a callback
     wxMutexLocker lock(device_callback_mutex);
     // A frame replaced by a newer one leaves the newer one as the callback's target.
     if (main_frame_instance == this)

@@ -13,6 +13,8 @@
 
 #include "app/controls/value_entry_host.h"
 #include "app/jog/jog_controller.h"
+#include "app/live/live_window.h"
+#include "app/main_frame_live_view.h"
 #include "app/main_window_ids.h"
 
 class DeviceEvent;
@@ -124,6 +126,14 @@ public:
     void on_blink_timer(wxTimerEvent& event);
     void on_device_event(DeviceEvent& event);
     void show_device_output_lines();
+    // Stops both timers; while the device is open, unregisters the callback, then closes it.
+    void close_device_session();
+    // What the ticks remember, and the view of the controls they write through; made at first use.
+    void make_live_window();
+    std::unique_ptr<LiveWindow> live_window;
+    std::unique_ptr<MainFrameLiveView> live_view;
+    bool mode_signal_flag = false;      // follows the device's mode signal
+    bool blink_button_pressed = false;  // cleared by every busy change the device reports
 
     // Menu and button commands, file loading and the windows opened from the menus
     // (main_frame_commands.cpp).

@@ -3,5 +3,6 @@
 
 void MainFrame::on_close(wxEvent&)
 {
+    closing = true;  // device events still queued until the frame is deleted do nothing
     Destroy();
 }

@@ -1,0 +1,273 @@
+#include "app/main_frame_live_view.h"
+
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include "app/controls/device_text_list_box.h"
+#include "app/controls/indicator_light.h"
+#include "app/live/live_texts.h"
+#include "app/main_frame.h"
+#include "app/main_status_bar.h"
+#include "app/message_log_frame.h"
+#include "app/native_window_handle.h"
+#include "app/text/utf8_text.h"
+#include "tool_windows/device_progress_dialog.h"
+#include "tool_windows/live_values_dialog.h"
+
+namespace {
+
+wxString device_text(std::string_view text)
+{
+    return wxString::FromUTF8(utf8_replacing_invalid(text));
+}
+
+wxColour live_colour(LiveColour colour)
+{
+    switch (colour) {
+    case LiveColour::BLINK:
+        return wxColour(LIVE_BLINK_COLOUR_NAME);
+    case LiveColour::ON:
+        return wxColour(LIVE_ON_COLOUR_NAME);
+    case LiveColour::OFF:
+        return wxColour(LIVE_OFF_COLOUR_NAME);
+    case LiveColour::DEFAULT:
+        break;
+    }
+    return wxNullColour;
+}
+
+// Depth first in creation order, so that the first window with an id is the one kept; windows
+// of their own (the message log, tool windows) are not part of the frame's controls.
+void index_windows(wxWindow& parent, std::unordered_map<int, wxWindow*>& windows)
+{
+    for (wxWindow* child : parent.GetChildren()) {
+        if (child->IsTopLevel())
+            continue;
+        windows.emplace(child->GetId(), child);
+        index_windows(*child, windows);
+    }
+}
+
+}  // namespace
+
+wxWindow* MainFrameLiveView::window(int id) const
+{
+    if (windows.empty())
+        index_windows(frame, windows);
+    const auto found = windows.find(id);
+    return found != windows.end() ? found->second : nullptr;
+}
+
+template <typename Control>
+Control* MainFrameLiveView::control(int id) const
+{
+    return dynamic_cast<Control*>(window(id));
+}
+
+bool MainFrameLiveView::closing() const
+{
+    return frame.closing;
+}
+
+void MainFrameLiveView::set_device_state_code(int32_t code)
+{
+    frame.device_state_code = code;
+}
+
+void MainFrameLiveView::set_device_busy(bool busy)
+{
+    frame.device_busy_flag = busy;
+}
+
+void MainFrameLiveView::set_mode_signal(bool on)
+{
+    frame.mode_signal_flag = on;
+}
+
+void MainFrameLiveView::clear_blink_button_pressed()
+{
+    frame.blink_button_pressed = false;
+}
+
+bool MainFrameLiveView::light_enabled(int light_id) const
+{
+    const IndicatorLight* light = control<IndicatorLight>(light_id);
+    return light != nullptr && light->IsThisEnabled();
+}
+
+void MainFrameLiveView::enable_light(int light_id, bool enabled)
+{
+    if (IndicatorLight* light = control<IndicatorLight>(light_id))
+        light->Enable(enabled);
+}
+
+std::string MainFrameLiveView::text(int text_id) const
+{
+    const wxTextCtrl* text = control<wxTextCtrl>(text_id);
+    return text != nullptr ? text->GetValue().utf8_string() : std::string();
+}
+
+void MainFrameLiveView::set_text(int text_id, std::string_view text)
+{
+    wxTextCtrl* control_text = control<wxTextCtrl>(text_id);
+    if (control_text == nullptr)
+        return;
+    // Compared after the conversion, so a text with a faulty byte is not written on every tick.
+    const wxString value = device_text(text);
+    if (control_text->GetValue() != value)
+        control_text->ChangeValue(value);  // no text event: the program wrote it, not the operator
+}
+
+void MainFrameLiveView::set_label(int window_id, std::string_view text)
+{
+    if (wxWindow* labelled = window(window_id))
+        labelled->SetLabel(device_text(text));
+}
+
+void MainFrameLiveView::set_loaded_file_label(std::string_view text)
+{
+    if (frame.loaded_file_label != nullptr)
+        frame.loaded_file_label->SetLabelText(device_text(text));  // a file name, not mnemonics
+}
+
+std::string MainFrameLiveView::status_text(int field) const
+{
+    if (frame.status_bar == nullptr || field >= frame.status_bar->GetFieldsCount())
+        return std::string();
+    return frame.status_bar->GetStatusText(field).utf8_string();
+}
+
+void MainFrameLiveView::set_status_text(int field, std::string_view text)
+{
+    if (frame.status_bar == nullptr || field >= frame.status_bar->GetFieldsCount())
+        return;
+    frame.status_bar->SetStatusText(device_text(text), field);
+}
+
+int32_t MainFrameLiveView::spin_value() const
+{
+    return frame.selector_spin != nullptr ? frame.selector_spin->GetValue() : 0;
+}
+
+void MainFrameLiveView::set_spin_value(int32_t value)
+{
+    if (frame.selector_spin != nullptr)
+        frame.selector_spin->SetValue(value);
+}
+
+namespace {
+
+DeviceTextListBox* device_list(const MainFrame& frame, DeviceList list)
+{
+    return list == DeviceList::A ? frame.device_text_list_a : frame.device_text_list_b;
+}
+
+}  // namespace
+
+int32_t MainFrameLiveView::list_row_count(DeviceList list) const
+{
+    const DeviceTextListBox* box = device_list(frame, list);
+    return box != nullptr ? static_cast<int32_t>(box->GetItemCount()) : 0;
+}
+
+int32_t MainFrameLiveView::list_visible_rows(DeviceList list) const
+{
+    const DeviceTextListBox* box = device_list(frame, list);
+    if (box == nullptr)
+        return 0;
+    return static_cast<int32_t>(box->GetVisibleRowsEnd() - box->GetVisibleRowsBegin());
+}
+
+void MainFrameLiveView::set_list_row_count(DeviceList list, int32_t count)
+{
+    if (DeviceTextListBox* box = device_list(frame, list)) {
+        box->SetItemCount(static_cast<size_t>(count));
+        box->Refresh();
+    }
+}
+
+void MainFrameLiveView::select_list_row(DeviceList list, int32_t row)
+{
+    if (DeviceTextListBox* box = device_list(frame, list))
+        box->SetSelection(row);  // -1 (wxNOT_FOUND) clears it
+}
+
+void MainFrameLiveView::scroll_list_to_row(DeviceList list, int32_t first_row)
+{
+    if (DeviceTextListBox* box = device_list(frame, list))
+        box->ScrollToRow(static_cast<size_t>(first_row));
+}
+
+void MainFrameLiveView::set_background(int window_id, LiveColour colour)
+{
+    if (wxWindow* coloured = window(window_id)) {
+        coloured->SetBackgroundColour(live_colour(colour));
+        coloured->Refresh();
+    }
+}
+
+void MainFrameLiveView::start_blink_timer(int period_ms)
+{
+    if (frame.blink_timer)
+        frame.blink_timer->Start(period_ms, wxTIMER_CONTINUOUS);
+}
+
+void MainFrameLiveView::stop_blink_timer()
+{
+    if (frame.blink_timer)
+        frame.blink_timer->Stop();
+}
+
+bool MainFrameLiveView::panel_visible(int panel_id) const
+{
+    const wxWindow* panel = window(panel_id);
+    return panel != nullptr && panel->IsShownOnScreen();
+}
+
+uint32_t MainFrameLiveView::native_handle(int panel_id) const
+{
+    return native_window_handle(window(panel_id));
+}
+
+bool MainFrameLiveView::device_messages_on() const
+{
+    return frame.log_window != nullptr && frame.log_window->device_messages_on;
+}
+
+void MainFrameLiveView::append_log_message(std::string_view text)
+{
+    wxListBox* list = frame.log_window != nullptr ? frame.log_window->message_list : nullptr;
+    if (list == nullptr)
+        return;
+    const int line = list->Append(device_text(text));
+    list->EnsureVisible(line);
+}
+
+void MainFrameLiveView::append_output_history(std::string_view line)
+{
+    frame.output_history.Add(device_text(line));
+}
+
+void MainFrameLiveView::open_live_values_dialog()
+{
+    // Modeless and not kept: each call opens a further window, which the frame owns as its child.
+    auto* dialog = new LiveValuesDialog(&frame, wxID_ANY, _("Live values"));
+    dialog->Show();
+}
+
+void MainFrameLiveView::open_device_progress_dialog()
+{
+    // Building the dialog starts the device operation; it is destroyed when this returns.
+    DeviceProgressDialog dialog(&frame, wxID_ANY, _("Device operation"));
+    if (!dialog.start_failed())
+        dialog.ShowModal();
+}
+
+void MainFrameLiveView::refresh_parameter_cell(int32_t)
+{
+    // The program has no parameter table frame whose cells could be redrawn, so
+    // parameter_table_window stays null and there is nothing to do.
+}

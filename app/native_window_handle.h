@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+
+class wxWindow;
+
+// The token a native window travels to the device as: the X11 window id of the realised widget,
+// 0 for a null window, an unrealised one or a display that is not X11.
+uint32_t native_window_handle(const wxWindow* window);

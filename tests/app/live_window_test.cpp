@@ -1,0 +1,351 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/controls/device_text_list_box.h"
+#include "app/controls/indicator_light.h"
+#include "app/controls/value_entry_control.h"
+#include "app/device_callback.h"
+#include "app/device_event.h"
+#include "app/live/live_texts.h"
+#include "app/live/unit_conversion.h"
+#include "app/main_frame.h"
+#include "app/main_status_bar.h"
+#include "app/message_log_frame.h"
+#include "app/text/number_text.h"
+#include "device/device_entries.h"
+#include "simulator/sim_control.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/support/wx_test_support.h"
+#include "tool_windows/device_progress_dialog.h"
+#include "tool_windows/live_values_dialog.h"
+
+namespace {
+
+// Answers every modal dialog with Cancel at once and counts them, for as long as it lives.
+class ModalCounter : public wxModalDialogHook {
+public:
+    ModalCounter() { Register(); }
+    ~ModalCounter() override { Unregister(); }
+    int shown = 0;
+    wxString caption;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ++shown;
+        caption = dialog->GetTitle();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+// The main window over the simulated device, opened and listening as the start-up leaves it:
+// the device open, the callback registered, the poll and blink timers bound (not started).
+class LiveWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim_reset();
+        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+        std::filesystem::create_directories(workspace.path() + "/configurations/demo");
+        frame = new MainFrame;
+        frame->start_folder = "demo";
+        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
+                                 wxDEFAULT_FRAME_STYLE);
+        frame->Show();
+        ASSERT_EQ(device_open("demo", 0), DEVICE_OK);
+        frame->device_opened = true;
+        for (auto [timer, id, handler] : {std::make_tuple(&frame->poll_timer, POLL_TIMER_ID, &MainFrame::on_poll_timer),
+                                          std::make_tuple(&frame->blink_timer, BLINK_TIMER_ID, &MainFrame::on_blink_timer)}) {
+            if (*timer)
+                continue;
+            *timer = std::make_unique<wxTimer>(frame.get(), id);
+            frame->Bind(wxEVT_TIMER, handler, frame.get(), id);
+        }
+        device_set_event_callback(0, on_device_callback);
+        settle();  // what a new listener is told: the busy state and the loaded rows
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        process_events();
+    }
+
+    // Delivers everything the device has sent so far.
+    void settle()
+    {
+        ASSERT_EQ(sim_wait_for_events(2000), 1);
+        process_events();
+    }
+    void poll()
+    {
+        wxTimerEvent tick(*frame->poll_timer);
+        frame->on_poll_timer(tick);
+    }
+    void blink()
+    {
+        wxTimerEvent tick(*frame->blink_timer);
+        frame->on_blink_timer(tick);
+    }
+    // An event as the device's thread sends it, handled on the GUI thread.
+    void device_sends(int32_t code, int32_t value, int32_t value2 = 0)
+    {
+        sim_fire_events_from_device(code, value, value2, 1, 0);
+        settle();
+    }
+    wxTextCtrl* text(int id) { return dynamic_cast<wxTextCtrl*>(frame->FindWindow(id)); }
+    IndicatorLight* light(int id) { return dynamic_cast<IndicatorLight*>(frame->FindWindow(id)); }
+    wxString status(int field) { return frame->status_bar->GetStatusText(field); }
+    std::vector<wxTextCtrl*> change_only_texts()
+    {
+        return {text(STATE_TEXT_ID), text(VALUES_TEXT_ID), text(EVENT_VALUE_TEXT_ID)};
+    }
+
+    TempWorkspace workspace;
+    MessageBoxRecorder messages;
+    wxWeakRef<MainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(LiveWindowTest, PollTickShowsTheDeviceAndAQuietTickRewritesNothing)
+{
+    sim_clock_stop();
+    ASSERT_EQ(device_move_relative(0, 1, 12.5), DEVICE_OK);
+    sim_clock_advance(60.0);  // the move has ended
+    sim_set_state(7, "Bereit \xC3\xA4 \xFF");  // one faulty byte
+    sim_preset_output_double(90, 0, 2.5);      // every device value
+    sim_preset_output_double(333, 0, 0.5);
+    sim_preset_output_int(351, 0, 42);
+    sim_preset_output_int(319, 0, 3);
+    sim_clear_calls();
+    poll();
+
+    // The device draws into the panels on screen, told by their X11 window ids.
+    int panel_calls = 0;
+    for (const SimCall& call : sim_calls())
+        if (call.number == 383) {
+            ++panel_calls;
+            EXPECT_NE(std::get<int64_t>(call.inputs[1]), 0);
+        }
+    EXPECT_GE(panel_calls, 1);
+
+    EXPECT_EQ(frame->device_state_code, 7);
+    EXPECT_EQ(text(STATE_TEXT_ID)->GetValue(), wxString::FromUTF8("Bereit \xC3\xA4 \xEF\xBF\xBD"));
+    std::string values;
+    for (int n = 0; n < 15; ++n)
+        values += "2.5 ";
+    EXPECT_EQ(text(VALUES_TEXT_ID)->GetValue(), values);
+    EXPECT_EQ(text(EVENT_VALUE_TEXT_ID)->GetValue(), "42");
+    EXPECT_EQ(frame->selector_spin->GetValue(), 3);
+    EXPECT_EQ(status(SECOND_FIELD), "Value: 0.5");
+    EXPECT_TRUE(status(PATH_FIELD).StartsWith("Path: "));
+    const DeviceUnits units = DeviceUnits::read();
+    for (int axis = 0; axis < 4; ++axis) {
+        double position = 0;
+        device_get_position(0, axis, &position);
+        const wxString shown = format_plain_number(axis == 3 ? position : units.convert(position));
+        for (const auto* entries : {&frame->axis_position_entries_a, &frame->axis_position_entries_b,
+                                    &frame->axis_position_entries_c})
+            EXPECT_EQ((*entries)[axis]->GetLabel(), shown) << "axis " << axis;
+    }
+    EXPECT_NE(frame->axis_position_entries_a[1]->GetLabel(), "0");
+
+    // Nothing changed: the change-only controls keep the mark a write would clear.
+    for (wxTextCtrl* control : change_only_texts())
+        control->MarkDirty();
+    poll();
+    for (wxTextCtrl* control : change_only_texts())
+        EXPECT_TRUE(control->IsModified()) << control->GetId();
+
+    // The operator's change of a change-only control is put back at the next tick.
+    frame->selector_spin->SetValue(9);
+    sim_preset_output_int(351, 0, 43);
+    poll();
+    EXPECT_EQ(frame->selector_spin->GetValue(), 3);
+    EXPECT_EQ(text(EVENT_VALUE_TEXT_ID)->GetValue(), "43");
+    EXPECT_TRUE(text(STATE_TEXT_ID)->IsModified());
+}
+
+TEST_F(LiveWindowTest, MessagesReachTheLogWindowOnlyWhileSwitchedOn)
+{
+    wxListBox* list = frame->log_window->message_list;
+    frame->log_window->device_messages_on = true;
+    poll();  // what the device said at open
+    list->Clear();
+    frame->log_window->device_messages_on = false;
+    sim_push_message("Erste Meldung \xC3\xBC");
+    sim_push_message("");
+    poll();
+    EXPECT_EQ(list->GetCount(), 0u);  // they wait in the device
+
+    frame->log_window->device_messages_on = true;
+    sim_push_message("third");
+    poll();
+    ASSERT_EQ(list->GetCount(), 3u);
+    EXPECT_EQ(list->GetString(0), wxString::FromUTF8("Erste Meldung \xC3\xBC"));
+    EXPECT_EQ(list->GetString(1), "");
+    EXPECT_EQ(list->GetString(2), "third");
+    poll();
+    EXPECT_EQ(list->GetCount(), 3u);
+}
+
+TEST_F(LiveWindowTest, OutputLinesFromTheDeviceReachFieldOneAndTheHistory)
+{
+    frame->output_history.Clear();
+    sim_push_output_line("G1 X10");
+    sim_push_output_line("");
+    sim_push_output_line("G1 Y\xC3\xA9");  // each line also tells the frame through its event
+    settle();
+    EXPECT_EQ(status(OUTPUT_LINE_FIELD), wxString::FromUTF8("G1 Y\xC3\xA9"));
+    const std::vector<wxString> history(frame->output_history.begin(), frame->output_history.end());
+    EXPECT_EQ(history, (std::vector<wxString>{"G1 X10", wxString::FromUTF8("G1 Y\xC3\xA9")}));  // no empty line
+    device_sends(1005, 0);
+    EXPECT_EQ(status(OUTPUT_LINE_FIELD), "");
+}
+
+TEST_F(LiveWindowTest, BusyEventsDriveTheBlinkButtonAndTheRunningTimerBlinksIt)
+{
+    const wxColour blink_colour(LIVE_BLINK_COLOUR_NAME);
+    device_sends(1008, 1);
+    EXPECT_FALSE(frame->blink_timer->IsRunning());
+    EXPECT_TRUE(frame->device_busy_flag);
+    EXPECT_EQ(frame->blink_button->GetLabel(), "Stop");
+    EXPECT_EQ(frame->blink_button->GetBackgroundColour(), wxColour(LIVE_OFF_COLOUR_NAME));
+
+    frame->blink_button_pressed = true;
+    device_sends(1008, 0);
+    EXPECT_FALSE(frame->blink_button_pressed);
+    EXPECT_FALSE(frame->device_busy_flag);
+    EXPECT_EQ(frame->blink_button->GetLabel(), "Start");
+    ASSERT_TRUE(frame->blink_timer->IsRunning());
+    EXPECT_EQ(frame->blink_timer->GetInterval(), 500);
+    // The running timer alternates the button between the blink colour and its default.
+    EXPECT_TRUE(wait_for([&] { return frame->blink_button->GetBackgroundColour() == blink_colour; }));
+    EXPECT_TRUE(wait_for([&] { return frame->blink_button->GetBackgroundColour() != blink_colour; }));
+    frame->blink_timer->Stop();
+    const bool was_blink = frame->blink_button->GetBackgroundColour() == blink_colour;
+    blink();
+    EXPECT_NE(frame->blink_button->GetBackgroundColour() == blink_colour, was_blink);
+}
+
+TEST_F(LiveWindowTest, DeviceThreadEventsSwitchLightsAndSelectRowsInBothLists)
+{
+    DeviceTextListBox* lists[] = {frame->device_text_list_a, frame->device_text_list_b};
+    // The rows the device announced to the new listener are in both lists.
+    int32_t last_row = -1;
+    device_e078_i_to_i(0, &last_row);
+    ASSERT_GT(last_row, 2);
+    for (DeviceTextListBox* list : lists)
+        EXPECT_EQ(list->GetItemCount(), static_cast<size_t>(last_row + 1));
+    EXPECT_TRUE(frame->loaded_file_label->GetLabel().EndsWith("demo-program.txt"));
+
+    struct SignalCase {
+        int32_t key, state;
+        int light;
+        bool enabled;
+    };
+    const SignalCase SIGNALS[] = {{3, 1, 10092, true}, {3, 2, 10092, false}, {1020, 1, 10113, true},
+                                  {1141, 1, 10219, true}, {99, 1, 10092, false}};
+    for (const SignalCase& c : SIGNALS) {
+        SCOPED_TRACE(c.key);
+        device_sends(1018, c.key, c.state);
+        EXPECT_EQ(light(c.light)->IsThisEnabled(), c.enabled);
+    }
+    device_sends(1018, 1130, 1);  // axis 1's three markers
+    for (int id : {AXIS_MARKER_PANEL_A_IDS[1], CHANNEL_MARKER_PANEL_IDS[1], AXIS_MARKER_PANEL_B_IDS[1]})
+        EXPECT_EQ(frame->FindWindow(id)->GetBackgroundColour(), wxColour(LIVE_ON_COLOUR_NAME)) << id;
+
+    device_sends(1009, 2);
+    for (DeviceTextListBox* list : lists)
+        EXPECT_EQ(list->GetSelection(), 2);
+    EXPECT_EQ(frame->current_line_text->GetValue(), "3");
+    device_sends(1009, last_row + 5);  // past the end: no row
+    for (DeviceTextListBox* list : lists)
+        EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    device_sends(1017, 0);
+    for (DeviceTextListBox* list : lists)
+        EXPECT_EQ(list->GetSelection(), 0);
+    device_sends(1000, 0);
+    EXPECT_TRUE(frame->event_light->IsThisEnabled());
+    save_screenshot(frame, "live_window_events");
+}
+
+TEST_F(LiveWindowTest, PollTickKeepsBothListsOnTheDevicesCurrentRow)
+{
+    const int32_t last_row = static_cast<int32_t>(frame->device_text_list_a->GetItemCount()) - 1;
+    ASSERT_GT(last_row, 4);
+    sim_preset_output_int(109, 0, 1);
+    for (const int32_t row : {last_row, -1}) {
+        SCOPED_TRACE(row);
+        sim_preset_output_int(79, 0, row);
+        poll();
+        // -1 is no current row: the lists stay where they were.
+        for (DeviceTextListBox* list : {frame->device_text_list_a, frame->device_text_list_b})
+            EXPECT_EQ(list->GetSelection(), last_row);
+        EXPECT_TRUE(frame->device_text_list_a->IsRowVisible(last_row));
+        EXPECT_EQ(frame->current_line_text->GetValue(), wxString::Format("%d", last_row + 1));
+    }
+}
+
+TEST_F(LiveWindowTest, EventsOpenTheLiveValuesAndProgressWindows)
+{
+    auto count_live_values = [&] {
+        return std::count_if(frame->GetChildren().begin(), frame->GetChildren().end(),
+                             [](wxWindow* child) { return dynamic_cast<LiveValuesDialog*>(child) != nullptr; });
+    };
+    device_sends(1007, 0);
+    device_sends(1007, 0);
+    EXPECT_EQ(count_live_values(), 2);
+
+    // A progress dialog whose start the device refuses is not shown; one that starts is shown
+    // modally. Both are gone afterwards.
+    ModalCounter modal;
+    for (const int32_t start_status : {1, 0}) {
+        SCOPED_TRACE(start_status);
+        sim_preset_status(358, start_status);
+        DeviceEvent loaded(1025, 0, 0, 0);
+        frame->ProcessWindowEvent(loaded);
+        EXPECT_EQ(modal.shown, start_status == 0 ? 1 : 0);
+        EXPECT_EQ(frame->device_text_list_a->GetSelection(), 0);
+        EXPECT_TRUE(std::none_of(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), [](wxWindow* window) {
+            return dynamic_cast<DeviceProgressDialog*>(window) != nullptr;
+        }));
+    }
+    EXPECT_EQ(modal.caption, "Device operation");
+}
+
+TEST_F(LiveWindowTest, NothingHappensOnceClosingHasStartedAndTheDeviceIsLeftClosed)
+{
+    frame->blink_button->SetBackgroundColour(wxColour(LIVE_OFF_COLOUR_NAME));
+    IndicatorLight* mode_light = light(MODE_SIGNAL_LIGHT_ID);
+    ASSERT_FALSE(mode_light->IsThisEnabled());
+    wxCloseEvent close(wxEVT_CLOSE_WINDOW, MAIN_FRAME_ID);
+    frame->ProcessWindowEvent(close);
+    ASSERT_TRUE(frame->closing);
+    sim_clear_calls();
+    // Queued before the frame is gone: handled while it still exists, and ignored.
+    for (DeviceEvent event : {DeviceEvent(1018, 164, 1, 0), DeviceEvent(1007, 0, 0, 0), DeviceEvent(1029, 0, 0, 0)})
+        frame->ProcessWindowEvent(event);
+    blink();
+    EXPECT_FALSE(mode_light->IsThisEnabled());
+    EXPECT_EQ(frame->blink_button->GetBackgroundColour(), wxColour(LIVE_OFF_COLOUR_NAME));
+    EXPECT_TRUE(called_entries().empty());
+
+    EXPECT_TRUE(wait_for([&] { return !frame; }));
+    // The callback went before the device was closed, and nothing came after.
+    const std::vector<int> calls = called_entries();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(std::vector<int>(calls.end() - 2, calls.end()), (std::vector<int>{155, 52}));
+}
