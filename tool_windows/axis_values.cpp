@@ -6,7 +6,7 @@
 
 wxString format_axis_position(double value)
 {
-    return wxString(format_fixed(value, 3));
+    return wxString(format_axis_position_text(value));
 }
 
 bool live_distance_movable(double distance)

@@ -120,7 +120,7 @@ void LiveWindow::show_positions(LiveWindowView& view, const DeviceUnits& units)
         } else if (!from_b) {
             value = units.convert(value);
         }
-        const std::string text = format_plain_number(value);
+        const std::string text = format_axis_position_text(value);
         for (const auto& entries : AXIS_POSITION_ENTRY_IDS)
             view.set_label(entries[axis], text);
     }

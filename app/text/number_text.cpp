@@ -112,3 +112,8 @@ std::string step_text(double step)
         return format_fixed(step, static_cast<int>(decimals));
     return text;
 }
+
+std::string format_axis_position_text(double value)
+{
+    return format_fixed(value, 3);
+}

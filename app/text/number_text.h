@@ -32,6 +32,9 @@ std::string format_integer(int64_t value);
 // value with exactly decimals digits after a decimal point.
 std::string format_fixed(double value, int decimals);
 
+// The one format of axis positions, in the main window and in the tool windows alike.
+std::string format_axis_position_text(double value);
+
 // The decimals a step is first written with; trailing zeros are dropped from them.
 constexpr int STEP_TEXT_FIRST_DECIMALS = 8;
 

@@ -155,12 +155,12 @@ TEST_F(LiveWindowTest, PollTickShowsTheDeviceAndAQuietTickRewritesNothing)
     for (int axis = 0; axis < 4; ++axis) {
         double position = 0;
         device_get_position(0, axis, &position);
-        const wxString shown = format_plain_number(axis == 3 ? position : units.convert(position));
+        const wxString shown = format_axis_position_text(axis == 3 ? position : units.convert(position));
         for (const auto* entries : {&frame->axis_position_entries_a, &frame->axis_position_entries_b,
                                     &frame->axis_position_entries_c})
             EXPECT_EQ((*entries)[axis]->GetLabel(), shown) << "axis " << axis;
     }
-    EXPECT_NE(frame->axis_position_entries_a[1]->GetLabel(), "0");
+    EXPECT_NE(frame->axis_position_entries_a[1]->GetLabel(), "0.000");
 
     // Nothing changed: the change-only controls keep the mark a write would clear.
     for (wxTextCtrl* control : change_only_texts())

@@ -148,10 +148,10 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
     sim_preset_output_double(74, 0, 76.2);
     struct Case { bool light_c, light_b; int entry; std::string axis0, axis3; };
     const Case cases[] = {
-        {false, false, 13, format_plain_number(25.4 * UNIT_FACTOR), "25.4"},
-        {false, true, 10, "50.8", "50.8"},  // never converted
-        {true, false, 74, format_plain_number(76.2 * UNIT_FACTOR), "76.2"},
-        {true, true, 74, format_plain_number(76.2 * UNIT_FACTOR), "76.2"},
+        {false, false, 13, "1.000", "25.400"},
+        {false, true, 10, "50.800", "50.800"},  // never converted
+        {true, false, 74, "3.000", "76.200"},
+        {true, true, 74, "3.000", "76.200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.light_c << c.light_b);
@@ -167,8 +167,8 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
     // A failed read blanks only the last axis; the others show what the device left.
     sim_preset_status(74, 1);
     tick();
-    EXPECT_TRUE(contains(view.log, "label 10026 " + format_plain_number(76.2 * UNIT_FACTOR)));
-    EXPECT_TRUE(contains(view.log, "label 10080 0"));
+    EXPECT_TRUE(contains(view.log, "label 10026 3.000"));
+    EXPECT_TRUE(contains(view.log, "label 10080 0.000"));
 }
 
 TEST_F(PollTick, ValuesTextSkipsZerosAndKeepsWholeNumbersWhole)
