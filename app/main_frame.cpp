@@ -1,6 +1,5 @@
 #include "app/main_frame.h"
 
-#include <wx/cursor.h>
 #include <wx/fileconf.h>
 #include <wx/menuitem.h>
 #include <wx/spinctrl.h>
@@ -272,21 +271,6 @@ void MainFrame::save_other_window_geometry(wxWindow* window, const wxString& gro
         config.Write(OTHER_WINDOW_WIDTH_KEY, window->GetSize().x);
         config.Write(OTHER_WINDOW_HEIGHT_KEY, window->GetSize().y);
     });
-}
-
-void MainFrame::start_device_session(wxInitDialogEvent&)
-{
-    Update();
-    wxSetCursor(wxCursor(wxCURSOR_WAIT));
-    if (device_open(start_folder.utf8_str(), 0) != DEVICE_OK) {
-        device_opened = false;
-        wxSetCursor(wxNullCursor);  // the operator reads the message with a normal cursor
-        show_message_box(_("The device could not be opened."), _("Device start"), wxOK | wxCENTRE, nullptr);
-        Destroy();
-        return;
-    }
-    device_opened = true;
-    wxSetCursor(wxNullCursor);
 }
 
 void MainFrame::on_recent_file_menu(wxCommandEvent& event)

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/controls/value_entry_host.h"
@@ -54,6 +55,28 @@ public:
                            const wxSize& size, long style);
     // The start step, called once right after the frame is shown; the event is not read.
     virtual void start_device_session(wxInitDialogEvent& event);
+
+    // Device start-up (main_frame_startup.cpp) and the menus it builds at run time
+    // (main_frame_run_time_menus.cpp); the settings command runs the fillers again.
+    void read_device_item_list();
+    void build_device_entry_menu();
+    void load_jog_step_settings();
+    void load_list_and_tick_settings();
+    void apply_list_settings_to_device();
+    void load_recent_files();
+    bool rebuild_recent_files_menu();
+    void show_current_step();
+    void on_device_entry_menu(wxCommandEvent& event);
+    void enable_always_update_ui(wxUpdateUIEvent& event);
+    // Main script runtime (main_frame_script.cpp): true when the script ran without error.
+    bool load_and_run_script_file(const wxString& path);
+    void on_script_tick_timer(wxTimerEvent& event);
+    std::vector<double> step_list;  // jog steps greater than 0, in key order
+    int32_t step_index = 0;         // of the current jog step in step_list
+    std::vector<std::string> option_text_list;
+    wxString open_file_pattern;
+    double first_device_option_value = 0;
+    double second_device_option_value = 0;
 
     static wxIcon main_frame_get_icon_resource(const wxString& name);
     static wxBitmap main_frame_get_bitmap_resource(const wxString& name);

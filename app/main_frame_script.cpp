@@ -4,3 +4,11 @@
 
 void MainFrame::on_script_message(ScriptEvent&) {}
 void MainFrame::on_edit_script(wxCommandEvent&) {}
+
+// The main script runtime is not built yet: no script runs, so the tick timer stays stopped.
+bool MainFrame::load_and_run_script_file(const wxString&)
+{
+    return false;
+}
+
+void MainFrame::on_script_tick_timer(wxTimerEvent&) {}

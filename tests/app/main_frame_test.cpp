@@ -81,40 +81,6 @@ TEST_F(MainFrameTest, CreateUsesTheFramesOwnIdentityAndLooks)
     save_screenshot(frame, "main_frame_created");
 }
 
-TEST_F(MainFrameTest, StartOpensTheDeviceOnTheStartFolder)
-{
-    const wxString folder = wxString::FromUTF8("Anlage \xC3\xA4");
-    link_device(folder);
-    make_frame(folder);
-    start();
-    EXPECT_TRUE(frame->device_opened);
-    ASSERT_EQ(called_entries(), std::vector<int>{107});
-    const SimCall open = entry_calls()[0];
-    EXPECT_EQ(std::get<std::string>(open.inputs[0]), "Anlage \xC3\xA4");
-    EXPECT_EQ(std::get<int64_t>(open.inputs[1]), 0);
-    EXPECT_TRUE(messages.shown().empty());
-    process_events();
-    EXPECT_TRUE(frame);
-}
-
-TEST_F(MainFrameTest, FailedOpenTellsTheOperatorAndDestroysTheFrame)
-{
-    for (const bool with_library : {false, true}) {
-        SCOPED_TRACE(with_library ? "device refuses" : "no device library");
-        if (with_library) {
-            link_device();
-            sim_preset_status(107, 3);
-        }
-        make_frame();
-        start();
-        EXPECT_FALSE(frame->device_opened);
-        ASSERT_EQ(messages.shown().size(), with_library ? 2u : 1u);
-        EXPECT_EQ(messages.shown().back().caption, "Device start");
-        EXPECT_EQ(messages.shown().back().style, wxOK | wxCENTRE);
-        EXPECT_TRUE(wait_for([&] { return !frame; }));
-    }
-}
-
 TEST_F(MainFrameTest, ModulesRegisterOncePerProcessAndTheNewestFrameGetsDeviceEvents)
 {
     MainFrame* first = make_frame();

@@ -53,7 +53,10 @@ TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
     X11Windows windows;
     ASSERT_TRUE(windows.is_open()) << "no X display";
     unsigned long window = 0;
-    const auto mapped = [&] { return (window = windows.find_viewable("Operator station", run.id())) != 0; };
+    // The title names the device's model; a first run asks which device to work with.
+    const auto mapped = [&] {
+        return (window = windows.find_viewable("Operator station - SIM-6 six-axis simulator", run.id())) != 0;
+    };
     ASSERT_TRUE(wait_until([&] { return mapped() || !run.running(); }, 120));
     ASSERT_NE(window, 0u) << "the program ended without mapping its window";
     EXPECT_TRUE(std::filesystem::is_directory(workspace.path() + "/run/configurations/demo"));
@@ -65,6 +68,11 @@ TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
     const wxFileName file(SCREENSHOT_FOLDER, "run_main_window.png");
     file.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
     shot.SaveFile(file.GetFullPath(), wxBITMAP_TYPE_PNG);
+    unsigned long selection = 0;
+    EXPECT_TRUE(wait_until([&] { return (selection = windows.find_viewable("Device selection", run.id())) != 0; }, 30));
+    if (selection != 0)
+        windows.grab(selection).SaveFile(wxFileName(SCREENSHOT_FOLDER, "run_device_selection.png").GetFullPath(),
+                                         wxBITMAP_TYPE_PNG);
     // The whole layout is drawn: the first page's device view sits black in the upper right.
     EXPECT_EQ(wxColour(shot.GetRed(870, 240), shot.GetGreen(870, 240), shot.GetBlue(870, 240)), wxColour(0, 0, 0));
     EXPECT_TRUE(run.running());
