@@ -1,40 +1,73 @@
 #include "app/native_window_handle.h"
 
-#include <dlfcn.h>
 #include <wx/window.h>
 
-namespace {
-
 #ifdef __WXGTK__
-// GDK's X11 calls, looked up in the process (the GUI library has loaded GDK), so that the
-// program needs no GDK headers and a display that is not X11 simply gives 0.
-struct GdkX11Calls {
-    using GetType = unsigned long (*)();                     // GType gdk_x11_window_get_type()
-    using IsA = int (*)(void* instance, unsigned long type);  // g_type_check_instance_is_a
-    using GetXid = unsigned long (*)(void* window);           // XID gdk_x11_window_get_xid(GdkWindow*)
-    GetType window_type = reinterpret_cast<GetType>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_type"));
-    IsA is_a = reinterpret_cast<IsA>(dlsym(RTLD_DEFAULT, "g_type_check_instance_is_a"));
-    GetXid xid = reinterpret_cast<GetXid>(dlsym(RTLD_DEFAULT, "gdk_x11_window_get_xid"));
+#include <dlfcn.h>
 
-    bool complete() const { return window_type != nullptr && is_a != nullptr && xid != nullptr; }
-};
+#include <cstring>
 #endif
 
+#ifdef __WXGTK__
+namespace {
+
+// The toolkit's own calls, found in the running process (wx has loaded the toolkit): the build
+// has no toolkit headers, and a toolkit without its X11 backend simply gives no handle.
+struct ToolkitCalls {
+    void (*widget_realize)(void* widget) = nullptr;
+    void* (*widget_get_window)(void* widget) = nullptr;
+    const char* (*type_name_from_instance)(void* instance) = nullptr;
+    int (*window_ensure_native)(void* window) = nullptr;
+    unsigned long (*x11_window_get_xid)(void* window) = nullptr;
+
+    bool complete() const
+    {
+        return widget_realize && widget_get_window && type_name_from_instance && window_ensure_native &&
+               x11_window_get_xid;
+    }
+};
+
+template <typename Function>
+void look_up(Function& function, const char* name)
+{
+    function = reinterpret_cast<Function>(dlsym(RTLD_DEFAULT, name));
+}
+
+const ToolkitCalls& toolkit_calls()
+{
+    static const ToolkitCalls calls = [] {
+        ToolkitCalls found;
+        look_up(found.widget_realize, "gtk_widget_realize");
+        look_up(found.widget_get_window, "gtk_widget_get_window");
+        look_up(found.type_name_from_instance, "g_type_name_from_instance");
+        look_up(found.window_ensure_native, "gdk_window_ensure_native");
+        look_up(found.x11_window_get_xid, "gdk_x11_window_get_xid");
+        return found;
+    }();
+    return calls;
+}
+
 }  // namespace
+#endif
 
 uint32_t native_window_handle(const wxWindow* window)
 {
     if (window == nullptr)
         return 0;
 #ifdef __WXGTK__
-    static const GdkX11Calls gdk;
-    void* native = window->GTKGetDrawingWindow();
-    if (native == nullptr || !gdk.complete())
-        return 0;  // not realised yet, or no X11 backend
-    if (gdk.is_a(native, gdk.window_type()) == 0)
-        return 0;  // a window of another display backend
-    // X11 window ids fit in 32 bits by protocol.
-    return static_cast<uint32_t>(gdk.xid(native));
+    const ToolkitCalls& calls = toolkit_calls();
+    void* widget = window->GetHandle();
+    if (!calls.complete() || widget == nullptr)
+        return 0;
+    calls.widget_realize(widget);  // a page not shown yet has no window of its own until realised
+    void* gdk_window = calls.widget_get_window(widget);
+    if (gdk_window == nullptr || std::strcmp(calls.type_name_from_instance(gdk_window), "GdkX11Window") != 0)
+        return 0;
+    // The device draws into the window itself, so it needs a window of the X server, not one
+    // that the toolkit only emulates inside its parent.
+    if (!calls.window_ensure_native(gdk_window))
+        return 0;
+    return static_cast<uint32_t>(calls.x11_window_get_xid(gdk_window));  // X ids have 29 bits
 #else
     return 0;
 #endif

@@ -8,9 +8,14 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
+#include "app/main_frame.h"
+#include "app/main_window_ids.h"
 #include "app/message_box.h"
+#include "device/device_entries.h"
+#include "device/device_literals.h"
 
 namespace {
 
@@ -125,4 +130,32 @@ std::vector<int> called_entries()
     for (const SimCall& call : entry_calls())
         numbers.push_back(call.number);
     return numbers;
+}
+
+void store_device_choice(const std::string& start_folder)
+{
+    std::filesystem::create_directories("configurations/" + start_folder);
+    device_open(start_folder.c_str(), 0);
+    device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_DEVICE_CHOICE, "sim-unit-a");
+    device_close(0);
+    sim_clear_calls();
+}
+
+MainFrame* make_main_frame(const std::string& start_folder)
+{
+    auto* frame = new MainFrame;
+    frame->start_folder = wxString::FromUTF8(start_folder);
+    frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
+                             wxDEFAULT_FRAME_STYLE);
+    frame->Show();
+    return frame;
+}
+
+MainFrame* start_main_frame(const std::string& start_folder)
+{
+    store_device_choice(start_folder);
+    MainFrame* frame = make_main_frame(start_folder);
+    wxInitDialogEvent start(0);
+    frame->start_device_session(start);
+    return frame;
 }

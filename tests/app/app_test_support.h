@@ -49,3 +49,17 @@ std::vector<int> called_entries();
 
 // Sets HOME to folder for this process (wx reads it when it builds configuration and lock paths).
 void use_home_folder(const std::string& folder);
+
+class MainFrame;
+
+// Stores a device choice in the configuration folder below configurations/ of the working
+// directory (created when missing), so that the start-up asks for no device; the call log is
+// empty afterwards.
+void store_device_choice(const std::string& start_folder);
+
+// The main frame as the application creates and shows it, before its start step: the layout alone.
+MainFrame* make_main_frame(const std::string& start_folder = "demo");
+
+// The main frame as the application makes it, over the simulated device of the working directory,
+// with a device already chosen: created, shown, started. The caller destroys it.
+MainFrame* start_main_frame(const std::string& start_folder = "demo");

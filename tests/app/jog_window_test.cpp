@@ -77,17 +77,11 @@ protected:
     {
         sim_reset();
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
-        std::filesystem::create_directories(workspace.path() + "/configurations/demo");
-        frame = new MainFrame;
-        frame->start_folder = "demo";
-        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
-                                 wxDEFAULT_FRAME_STYLE);
-        frame->Show();
-        wxInitDialogEvent start(0);
-        frame->start_device_session(start);
+        frame = start_main_frame();
         ASSERT_TRUE(frame->device_opened);
         sim_clock_stop();
-        frame->device_busy_flag = true;  // the device reported itself active
+        device_e060_ii(0, 1);  // the device reports itself active through its event
+        ASSERT_TRUE(wait_for([&] { return frame->device_busy_flag; }));
         frame->apply_jog_steps({0.5, 1.0, 2.0}, 1);
         wxWindow* jog_page = frame->FindWindow(ID_JOG_PAGE);
         auto* lower_notebook = wxDynamicCast(jog_page->GetParent(), wxNotebook);

@@ -32,22 +32,14 @@
 
 namespace {
 
-// The frame as the application makes it, on the simulated device, opened.
+// The frame as the application creates it, before its start step, over the simulated device.
 class MainWindowLayoutTest : public testing::Test {
 protected:
     void SetUp() override
     {
         sim_reset();
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
-        std::filesystem::create_directories(workspace.path() + "/configurations/demo");
-        frame = new MainFrame;
-        frame->start_folder = "demo";
-        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
-                                 wxDEFAULT_FRAME_STYLE);
-        frame->Show();
-        wxInitDialogEvent start(0);
-        frame->start_device_session(start);
-        ASSERT_TRUE(frame->device_opened);
+        frame = make_main_frame();  // the layout alone: the start-up fills some controls later
         process_events();
     }
     void TearDown() override

@@ -4,7 +4,9 @@
 #include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/dialog.h>
 #include <wx/init.h>
+#include <wx/modalhook.h>
 #include <wx/utils.h>
 
 #include <thread>
@@ -30,6 +32,20 @@ void fail_on_wx_assert(const wxString& file, int line, const wxString& function,
     ADD_FAILURE_AT(file.utf8_str(), line)
         << "wx assertion in " << function.utf8_str() << ": " << condition.utf8_str() << " " << message.utf8_str();
 }
+
+// The last word on any modal dialog no test answered: a real modal loop would wait for an operator
+// who never comes, so the dialog fails the test and is cancelled instead. Hooks registered later
+// (a test's wxTEST_DIALOG, the program's own) are asked first.
+class UnexpectedDialogHook : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        ADD_FAILURE() << "a modal dialog that no test answered: "
+                      << (dialog ? dialog->GetTitle().utf8_string() : std::string("(none)"));
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
 
 }  // namespace
 
@@ -89,6 +105,8 @@ int main(int argc, char** argv)
         return 2;
     }
     wxSetAssertHandler(fail_on_wx_assert);
+    UnexpectedDialogHook unexpected_dialogs;
+    unexpected_dialogs.Register();
     g_test_frame = new wxFrame(nullptr, wxID_ANY, "tests", wxDefaultPosition, wxSize(800, 600));
     g_test_frame->Show();
     const int status = RUN_ALL_TESTS();
