@@ -71,8 +71,6 @@ public:
     // Main script runtime (main_frame_script.cpp): true when the script ran without error.
     bool load_and_run_script_file(const wxString& path);
     void on_script_tick_timer(wxTimerEvent& event);
-    std::vector<double> step_list;  // jog steps greater than 0, in key order
-    int32_t step_index = 0;         // of the current jog step in step_list
     std::vector<std::string> option_text_list;
     wxString open_file_pattern;
     double first_device_option_value = 0;

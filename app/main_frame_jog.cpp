@@ -72,7 +72,7 @@ void MainFrame::bind_jog_handlers()
 void MainFrame::apply_jog_steps(std::vector<double> step_list, int step_index)
 {
     jog.set_steps(std::move(step_list), step_index);
-    jog_step_label->SetLabel(wxString::FromUTF8(jog.current_step_text()));
+    show_current_step();
 }
 
 void MainFrame::stop_jogs_for_dialog()

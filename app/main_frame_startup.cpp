@@ -107,12 +107,12 @@ void MainFrame::read_device_item_list()
 
 void MainFrame::load_jog_step_settings()
 {
-    const JogStepSettings jog = ::load_jog_step_settings(step_index);
-    step_list = jog.step_list;
-    step_index = jog.step_index;
+    // The jog controller holds the one step list and index that the jog commands move.
+    const JogStepSettings settings = ::load_jog_step_settings(jog.step_index());
+    jog.set_steps(settings.step_list, settings.step_index);
     show_current_step();
-    axes_factor_text->ChangeValue(wxString::FromUTF8(jog.axes_factor_text));
-    axes_factor_slider->SetValue(jog.axes_factor_slider);
+    axes_factor_text->ChangeValue(wxString::FromUTF8(settings.axes_factor_text));
+    axes_factor_slider->SetValue(settings.axes_factor_slider);
 }
 
 void MainFrame::load_list_and_tick_settings()
@@ -139,5 +139,5 @@ void MainFrame::load_recent_files()
 
 void MainFrame::show_current_step()
 {
-    jog_step_label->SetLabel(wxString::FromUTF8(step_label(step_list, step_index)));
+    jog_step_label->SetLabel(wxString::FromUTF8(jog.current_step_text()));
 }

@@ -109,6 +109,7 @@ public:
     std::string current_step_text() const;  // empty when there is no current step
     std::optional<double> current_step() const;
     int step_index() const { return current_step_index; }
+    const std::vector<double>& steps() const { return step_list; }
     const std::array<double, 2>& stored_point() const { return point; }
     int jog_speed_position() const { return jog_speed; }
 

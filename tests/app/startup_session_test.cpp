@@ -288,8 +288,8 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     EXPECT_EQ(wxColour(picture.GetRed(0, 0), picture.GetGreen(0, 0), picture.GetBlue(0, 0)), wxColour(255, 220, 0));
 
     // Jog steps, axes factor and lists from the device settings.
-    EXPECT_EQ(frame->step_list, (std::vector<double>{0.01, 0.1, 1, 10, 100, 0.01, 0.1, 1, 10, 100}));
-    EXPECT_EQ(frame->step_index, 3);
+    EXPECT_EQ(frame->jog.steps(), (std::vector<double>{0.01, 0.1, 1, 10, 100, 0.01, 0.1, 1, 10, 100}));
+    EXPECT_EQ(frame->jog.step_index(), 3);
     EXPECT_EQ(frame->jog_step_label->GetLabel(), "10.0000");
     EXPECT_EQ(frame->axes_factor_text->GetValue(), "5");
     EXPECT_EQ(frame->axes_factor_slider->GetValue(), 50);
