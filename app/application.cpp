@@ -9,6 +9,7 @@
 
 #include "app/command_line.h"
 #include "app/language_settings.h"
+#include "app/toolkit_animations.h"
 #include "app/main_frame.h"
 #include "app/one_shot_mode.h"
 #include "app/single_instance.h"
@@ -42,6 +43,7 @@ bool Application::OnInit()
     wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);
     if (!wxApp::OnInit())
         return false;
+    disable_toolkit_animations();
     single_instance_checker = acquire_single_instance();
     if (!single_instance_checker)
         return false;
