@@ -1,8 +1,11 @@
 // The main window's menu and button commands, file loading and the windows its menus open.
 #include <wx/spinctrl.h>
 
+#include <wx/button.h>
+
 #include "app/main_frame.h"
 #include "app/message_log_frame.h"
+#include "device/device_entries.h"
 
 void MainFrame::on_inventory_menu(wxCommandEvent&) {}
 void MainFrame::on_open_file(wxCommandEvent&) {}
@@ -44,7 +47,12 @@ void MainFrame::on_command_history_next(wxCommandEvent&) {}
 void MainFrame::on_command_line_char(wxKeyEvent& event) { event.Skip(); }
 void MainFrame::on_selector_spin(wxSpinEvent&) {}
 void MainFrame::on_start_button(wxCommandEvent&) {}
-void MainFrame::on_blink_button(wxCommandEvent&) {}
+void MainFrame::on_blink_button(wxCommandEvent&)
+{
+    // The device answers with its busy event, which sets the caption and clears the pressed flag.
+    blink_button_pressed = true;
+    device_e060_ii(0, device_busy_flag ? 0 : 1);
+}
 void MainFrame::on_edit_loaded_file_button(wxCommandEvent&) {}
 void MainFrame::on_choose_recent_file_button(wxCommandEvent&) {}
 void MainFrame::on_go_to_line_button(wxCommandEvent&) {}
@@ -67,5 +75,15 @@ void MainFrame::check_option_update_ui(wxUpdateUIEvent& event)
 void MainFrame::busy_flag_update_ui(wxUpdateUIEvent&) {}
 void MainFrame::loaded_file_update_ui(wxUpdateUIEvent&) {}
 void MainFrame::run_buttons_update_ui(wxUpdateUIEvent& event) { event.Skip(); }
-void MainFrame::blink_button_update_ui(wxUpdateUIEvent&) {}
+void MainFrame::blink_button_update_ui(wxUpdateUIEvent& event)
+{
+    // Enabled only once the device's busy event has set the caption that matches its state.
+    make_live_window();
+    const LiveCaptions& captions = live_window->live_captions();
+    const wxString label = blink_button->GetLabel();
+    if (device_busy_flag)
+        event.Enable(label == wxString::FromUTF8(captions.blink_stop));
+    else
+        event.Enable(label == wxString::FromUTF8(captions.blink_start) && !blink_button_pressed && !mode_signal_flag);
+}
 void MainFrame::aux_library_update_ui(wxUpdateUIEvent&) {}
