@@ -58,11 +58,7 @@ protected:
         sim_reset();
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         std::filesystem::create_directories(workspace.path() + "/configurations/demo");
-        frame = new MainFrame;
-        frame->start_folder = "demo";
-        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
-                                 wxDEFAULT_FRAME_STYLE);
-        frame->Show();
+        frame = make_main_frame();
         ASSERT_EQ(device_open("demo", 0), DEVICE_OK);
         frame->device_opened = true;
         for (auto [timer, id, handler] : {std::make_tuple(&frame->poll_timer, POLL_TIMER_ID, &MainFrame::on_poll_timer),
