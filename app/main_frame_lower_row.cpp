@@ -96,7 +96,7 @@ void MainFrame::create_lower_row(wxPanel* main_panel, wxBoxSizer* row)
     for (int k = 0; k < 2; ++k) {
         add_item(results, new wxStaticText(event_group_box, wxID_STATIC, wxString::Format(_("Result %d"), k + 1)), 0,
                  wxALIGN_RIGHT | wxALIGN_CENTER_VERTICAL | wxALL, 2);
-        event_result_texts[k] = new wxTextCtrl(event_group_box, ID_EVENT_RESULT_TEXT_0 + k, wxEmptyString,
+        event_result_texts[k] = new wxTextCtrl(event_group_box, EVENT_RESULT_TEXT_IDS[k], wxEmptyString,
                                                wxDefaultPosition, wxSize(50, -1), wxTE_READONLY);
         add_item(results, event_result_texts[k], 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL, 2);
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/jog/jog_ids.h"
+#include "app/main_window_ids.h"
 #include "app/text/number_text.h"
 #include "device/device_entries.h"
 
@@ -15,6 +15,9 @@ constexpr int SETTING_AXES = 6;          // the step and the axes factor go to a
 constexpr int POSITION_OPTION_AXES = 3;  // the position option goes to axes 0 to 2
 constexpr int BUSY_BLOCK_SIZE = 32;
 constexpr int BUSY_BLOCK_ENABLE_INDEX = 6;
+// Device objects whose flags mirror the jog mode.
+constexpr int CONTINUOUS_JOG_OBJECT_ID = 1126;
+constexpr int STEP_JOG_OBJECT_ID = 1125;
 
 struct JogButton {
     int id;
@@ -23,10 +26,10 @@ struct JogButton {
 };
 
 const JogButton JOG_BUTTONS[JOG_BUTTON_COUNT] = {
-    {JOG_BUTTON_AXIS_0_MINUS, 0, true}, {JOG_BUTTON_AXIS_0_PLUS, 0, false},
-    {JOG_BUTTON_AXIS_1_PLUS, 1, false}, {JOG_BUTTON_AXIS_1_MINUS, 1, true},
-    {JOG_BUTTON_AXIS_2_PLUS, 2, false}, {JOG_BUTTON_AXIS_2_MINUS, 2, true},
-    {JOG_BUTTON_AXIS_3_PLUS, 3, false}, {JOG_BUTTON_AXIS_3_MINUS, 3, true},
+    {ID_JOG_AXIS_0_MINUS, 0, true}, {ID_JOG_AXIS_0_PLUS, 0, false},
+    {ID_JOG_AXIS_1_PLUS, 1, false}, {ID_JOG_AXIS_1_MINUS, 1, true},
+    {ID_JOG_AXIS_2_PLUS, 2, false}, {ID_JOG_AXIS_2_MINUS, 2, true},
+    {ID_JOG_AXIS_3_PLUS, 3, false}, {ID_JOG_AXIS_3_MINUS, 3, true},
 };
 
 struct JogKey {
@@ -46,23 +49,23 @@ struct IdNumber {
 };
 
 const IdNumber POSITION_ENTRIES[] = {
-    {POSITION_ENTRY_A_AXIS_0, 0}, {POSITION_ENTRY_B_AXIS_0, 0}, {POSITION_ENTRY_C_AXIS_0, 0},
-    {POSITION_ENTRY_A_AXIS_1, 1}, {POSITION_ENTRY_B_AXIS_1, 1}, {POSITION_ENTRY_C_AXIS_1, 1},
-    {POSITION_ENTRY_A_AXIS_2, 2}, {POSITION_ENTRY_B_AXIS_2, 2}, {POSITION_ENTRY_C_AXIS_2, 2},
-    {POSITION_ENTRY_A_AXIS_3, 3}, {POSITION_ENTRY_B_AXIS_3, 3}, {POSITION_ENTRY_C_AXIS_3, 3},
+    {ID_POSITION_ENTRY_A_0, 0}, {ID_POSITION_ENTRY_B_0, 0}, {ID_POSITION_ENTRY_C_0, 0},
+    {ID_POSITION_ENTRY_A_1, 1}, {ID_POSITION_ENTRY_B_1, 1}, {ID_POSITION_ENTRY_C_1, 1},
+    {ID_POSITION_ENTRY_A_2, 2}, {ID_POSITION_ENTRY_B_2, 2}, {ID_POSITION_ENTRY_C_2, 2},
+    {ID_POSITION_ENTRY_A_3, 3}, {ID_POSITION_ENTRY_B_3, 3}, {ID_POSITION_ENTRY_C_3, 3},
 };
 
 const IdNumber ZERO_BUTTONS[] = {
-    {ZERO_BUTTON_A_AXIS_0, 0}, {ZERO_BUTTON_B_AXIS_0, 0}, {ZERO_BUTTON_A_AXIS_1, 1}, {ZERO_BUTTON_B_AXIS_1, 1},
-    {ZERO_BUTTON_A_AXIS_2, 2}, {ZERO_BUTTON_B_AXIS_2, 2}, {ZERO_BUTTON_A_AXIS_3, 3}, {ZERO_BUTTON_B_AXIS_3, 3},
+    {ID_ZERO_BUTTON_A_0, 0}, {ID_ZERO_BUTTON_B_0, 0}, {ID_ZERO_BUTTON_A_1, 1}, {ID_ZERO_BUTTON_B_1, 1},
+    {ID_ZERO_BUTTON_A_2, 2}, {ID_ZERO_BUTTON_B_2, 2}, {ID_ZERO_BUTTON_A_3, 3}, {ID_ZERO_BUTTON_B_3, 3},
 };
 
 const IdNumber CHANNEL_BUTTONS[] = {
-    {CHANNEL_BUTTON_0, 0}, {CHANNEL_BUTTON_1, 1}, {CHANNEL_BUTTON_2, 2}, {CHANNEL_BUTTON_3, 3},
+    {ID_CHANNEL_BUTTON_0, 0}, {ID_CHANNEL_BUTTON_1, 1}, {ID_CHANNEL_BUTTON_2, 2}, {ID_CHANNEL_BUTTON_3, 3},
 };
 
 const IdNumber OPTION_TOGGLES[] = {
-    {OPTION_TOGGLE_0, 0}, {OPTION_TOGGLE_1, 1}, {OPTION_TOGGLE_2, 2}, {OPTION_TOGGLE_3, 3},
+    {ID_OPTION_TOGGLE_0, 0}, {ID_OPTION_TOGGLE_1, 1}, {ID_OPTION_TOGGLE_2, 2}, {ID_OPTION_TOGGLE_3, 3},
 };
 
 template <typename Row, std::size_t N>
@@ -354,13 +357,13 @@ PositionKind JogController::position_kind() const
 bool JogController::light_enabled(int light) const
 {
     switch (light) {
-    case CONTINUOUS_JOG_LIGHT: return continuous_jog_light;
-    case STEP_JOG_LIGHT: return step_jog_light;
-    case POSITION_LIGHT_C: return position_mode_lights_a[0];
-    case POSITION_LIGHT_B: return position_mode_lights_a[1];
-    case POSITION_OPTION_LIGHT: return position_mode_lights_a[2];
-    case POSITION_LIGHT_C_TWIN: return position_mode_lights_b[0];
-    case POSITION_LIGHT_B_TWIN: return position_mode_lights_b[1];
+    case ID_CONTINUOUS_JOG_LIGHT: return continuous_jog_light;
+    case ID_STEP_JOG_LIGHT: return step_jog_light;
+    case ID_POSITION_LIGHT_C: return position_mode_lights_a[0];
+    case ID_POSITION_LIGHT_B: return position_mode_lights_a[1];
+    case ID_POSITION_OPTION_LIGHT: return position_mode_lights_a[2];
+    case ID_POSITION_LIGHT_C_TWIN: return position_mode_lights_b[0];
+    case ID_POSITION_LIGHT_B_TWIN: return position_mode_lights_b[1];
     default: return false;
     }
 }

@@ -18,8 +18,8 @@ void select_in_both_lists(LiveWindowView& view, int64_t row)
 
 void show_event_results(LiveWindowView& view, int32_t value)
 {
-    view.enable_light(EVENT_LIGHT_ID, false);
-    view.set_text(EVENT_VALUE_TEXT_ID, format_integer(value));
+    view.enable_light(ID_EVENT_LIGHT, false);
+    view.set_text(ID_EVENT_VALUE_TEXT, format_integer(value));
     double result = 0.0;
     device_e352_iii_to_d(0, 7, value, &result);
     view.set_text(EVENT_RESULT_TEXT_IDS[0], format_plain_number(result * EVENT_RESULT_FACTOR));
@@ -32,14 +32,14 @@ void show_busy(LiveWindowView& view, const LiveCaptions& captions, int32_t value
 {
     view.clear_blink_button_pressed();
     if (value == 0) {
-        view.set_label(BLINK_BUTTON_ID, captions.blink_start);
+        view.set_label(ID_BLINK_BUTTON, captions.blink_start);
         view.start_blink_timer(BLINK_PERIOD_MS);
         view.set_device_busy(false);
         return;
     }
     view.stop_blink_timer();
-    view.set_label(BLINK_BUTTON_ID, captions.blink_stop);
-    view.set_background(BLINK_BUTTON_ID, LiveColour::OFF);
+    view.set_label(ID_BLINK_BUTTON, captions.blink_stop);
+    view.set_background(ID_BLINK_BUTTON, LiveColour::OFF);
     view.set_device_busy(true);
 }
 
@@ -66,7 +66,7 @@ void on_device_event(LiveWindow& live, LiveWindowView& view, int32_t code, int32
         return;  // no dialog over a closing window, no device call after it closed the device
     switch (code) {
     case EVENT_LIGHT_ON:
-        view.enable_light(EVENT_LIGHT_ID, true);
+        view.enable_light(ID_EVENT_LIGHT, true);
         break;
     case EVENT_RESULTS:
         show_event_results(view, value);
@@ -82,7 +82,7 @@ void on_device_event(LiveWindow& live, LiveWindowView& view, int32_t code, int32
         break;
     case ROW_SELECTED:
         select_in_both_lists(view, value);
-        view.set_text(CURRENT_LINE_TEXT_ID, format_integer(int64_t{value} + 1));
+        view.set_text(ID_CURRENT_LINE_TEXT, format_integer(int64_t{value} + 1));
         break;
     case FIRST_ROWS:
         for (DeviceList list : DEVICE_LISTS)

@@ -53,17 +53,17 @@ void on_device_signal(LiveWindowView& view, const LiveCaptions& captions, int32_
         return;
     }
     if (key == MODE_SIGNAL_KEY) {
-        view.enable_light(MODE_SIGNAL_LIGHT_ID, on);
+        view.enable_light(ID_MODE_SIGNAL_LIGHT, on);
         view.set_mode_signal(on);
         if (on)
             device_e127_is(0, captions.mode_text.c_str());
         return;
     }
     const int64_t axis = int64_t{key} - FIRST_MARKER_SIGNAL_KEY;  // no overflow for any key
-    if (axis >= 0 && axis < static_cast<int64_t>(std::size(AXIS_MARKER_PANEL_A_IDS))) {
+    if (axis >= 0 && axis < static_cast<int64_t>(std::size(AXIS_MARKER_A_IDS))) {
         const LiveColour colour = on ? LiveColour::ON : LiveColour::OFF;
-        view.set_background(AXIS_MARKER_PANEL_A_IDS[axis], colour);
-        view.set_background(CHANNEL_MARKER_PANEL_IDS[axis], colour);
-        view.set_background(AXIS_MARKER_PANEL_B_IDS[axis], colour);
+        view.set_background(AXIS_MARKER_A_IDS[axis], colour);
+        view.set_background(CHANNEL_MARKER_IDS[axis], colour);
+        view.set_background(AXIS_MARKER_B_IDS[axis], colour);
     }
 }

@@ -29,7 +29,7 @@ void select_device_row(LiveWindowView& view, DeviceList list, int64_t row)
 void LiveWindow::poll_tick(LiveWindowView& view)
 {
     show_state_texts(view);
-    for (int panel : DEVICE_VIEW_PANEL_IDS)
+    for (int panel : VIEW_PANEL_IDS)
         if (view.panel_visible(panel))
             device_e383_ih(0, view.native_handle(panel));
     std::this_thread::sleep_for(std::chrono::milliseconds(1));  // gives the device time to draw
@@ -49,11 +49,11 @@ void LiveWindow::show_state_texts(LiveWindowView& view)
     view.set_device_state_code(code);
     device_get_state_text(0, code, message_buffer.data(), message_buffer.limit());
     const std::string_view state = message_buffer.text();
-    if (view.text(STATE_TEXT_ID) != state)
-        view.set_text(STATE_TEXT_ID, state);
+    if (view.text(ID_STATE_TEXT) != state)
+        view.set_text(ID_STATE_TEXT, state);
     const std::string& values = build_device_values_text();
-    if (view.text(VALUES_TEXT_ID) != values)
-        view.set_text(VALUES_TEXT_ID, values);
+    if (view.text(ID_VALUES_TEXT) != values)
+        view.set_text(ID_VALUES_TEXT, values);
 }
 
 const std::string& LiveWindow::build_device_values_text()
@@ -91,7 +91,7 @@ void LiveWindow::follow_device_row(LiveWindowView& view)
     if (row < 0 || row == last_device_row)
         return;  // -1 (or below): no current row
     last_device_row = row;
-    view.set_text(CURRENT_LINE_TEXT_ID, format_integer(int64_t{row} + 1));
+    view.set_text(ID_CURRENT_LINE_TEXT, format_integer(int64_t{row} + 1));
     for (DeviceList list : DEVICE_LISTS) {
         // Unsigned as the list computes it: a list that shows no rows never scrolls.
         const uint32_t half = (static_cast<uint32_t>(view.list_visible_rows(list)) - 1u) / 2u;
@@ -103,8 +103,8 @@ void LiveWindow::follow_device_row(LiveWindowView& view)
 
 void LiveWindow::show_positions(LiveWindowView& view, const DeviceUnits& units)
 {
-    const bool from_c = view.light_enabled(POSITION_C_LIGHT_ID);
-    const bool from_b = !from_c && view.light_enabled(POSITION_B_LIGHT_ID);
+    const bool from_c = view.light_enabled(ID_POSITION_LIGHT_C);
+    const bool from_b = !from_c && view.light_enabled(ID_POSITION_LIGHT_B);
     for (int axis = 0; axis < AXIS_COUNT; ++axis) {
         double value = 0.0;
         DeviceStatus status;
@@ -121,7 +121,7 @@ void LiveWindow::show_positions(LiveWindowView& view, const DeviceUnits& units)
             value = units.convert(value);
         }
         const std::string text = format_axis_position_text(value);
-        for (const auto& entries : AXIS_POSITION_ENTRY_IDS)
+        for (const auto& entries : POSITION_ENTRY_IDS)
             view.set_label(entries[axis], text);
     }
 }
@@ -148,7 +148,7 @@ void LiveWindow::show_status_fields(LiveWindowView& view, const DeviceUnits& uni
     int32_t count = 0;
     device_e351_i_to_i(0, &count);
     if (last_device_count != count) {
-        view.set_text(EVENT_VALUE_TEXT_ID, format_integer(count));
+        view.set_text(ID_EVENT_VALUE_TEXT, format_integer(count));
         last_device_count = count;
     }
 
@@ -162,7 +162,7 @@ void LiveWindow::blink_tick(LiveWindowView& view)
 {
     if (view.closing())
         return;
-    view.set_background(BLINK_BUTTON_ID, blink_phase ? LiveColour::BLINK : LiveColour::DEFAULT);
+    view.set_background(ID_BLINK_BUTTON, blink_phase ? LiveColour::BLINK : LiveColour::DEFAULT);
     blink_phase = !blink_phase;
 }
 

@@ -4,33 +4,16 @@
 #include <string>
 #include <string_view>
 
+#include "app/main_window_ids.h"
+
 // The main window's controls as the live logic sees them. The frame implements it over its real
-// controls; texts cross as UTF-8 (the frame converts them leniently). Window ids name the controls.
+// controls; texts cross as UTF-8 (the frame converts them leniently). The window ids of
+// app/main_window_ids.h name the controls.
 enum class DeviceList { A, B };  // device_text_list_a (10022), device_text_list_b (10076)
 
 // Named colours of the frame: DEFAULT is the library's null colour (the default background).
 enum class LiveColour { DEFAULT, BLINK, ON, OFF };
 
-// Text controls.
-constexpr int STATE_TEXT_ID = 10148;
-constexpr int VALUES_TEXT_ID = 10149;
-constexpr int CURRENT_LINE_TEXT_ID = 10164;
-constexpr int EVENT_VALUE_TEXT_ID = 10202;
-constexpr int EVENT_RESULT_TEXT_IDS[2] = {10204, 10205};
-// Lights and buttons.
-constexpr int EVENT_LIGHT_ID = 10203;
-constexpr int POSITION_C_LIGHT_ID = 10036;  // positions from the third readout
-constexpr int POSITION_B_LIGHT_ID = 10037;  // positions from the second readout, unconverted
-constexpr int MODE_SIGNAL_LIGHT_ID = 10108;
-constexpr int BLINK_BUTTON_ID = 10154;
-constexpr int SELECTOR_SPIN_ID = 10137;
-// Panels and value fields, per axis 0 to 3.
-constexpr int DEVICE_VIEW_PANEL_IDS[3] = {10047, 10071, 10081};
-constexpr int AXIS_MARKER_PANEL_A_IDS[4] = {10025, 10028, 10031, 10034};
-constexpr int CHANNEL_MARKER_PANEL_IDS[4] = {10130, 10132, 10134, 10136};
-constexpr int AXIS_MARKER_PANEL_B_IDS[4] = {10054, 10057, 10060, 10063};
-constexpr int AXIS_POSITION_ENTRY_IDS[3][4] = {
-    {10026, 10029, 10032, 10035}, {10055, 10058, 10061, 10064}, {10077, 10078, 10079, 10080}};
 // Status-bar fields.
 constexpr int OUTPUT_LINE_FIELD = 1;
 constexpr int PATH_FIELD = 3;

@@ -58,11 +58,7 @@ protected:
         sim_reset();
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         std::filesystem::create_directories(workspace.path() + "/configurations/demo");
-        frame = new MainFrame;
-        frame->start_folder = "demo";
-        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
-                                 wxDEFAULT_FRAME_STYLE);
-        frame->Show();
+        frame = make_main_frame();
         ASSERT_EQ(device_open("demo", 0), DEVICE_OK);
         frame->device_opened = true;
         for (auto [timer, id, handler] : {std::make_tuple(&frame->poll_timer, POLL_TIMER_ID, &MainFrame::on_poll_timer),
@@ -109,7 +105,7 @@ protected:
     wxString status(int field) { return frame->status_bar->GetStatusText(field); }
     std::vector<wxTextCtrl*> change_only_texts()
     {
-        return {text(STATE_TEXT_ID), text(VALUES_TEXT_ID), text(EVENT_VALUE_TEXT_ID)};
+        return {text(ID_STATE_TEXT), text(ID_VALUES_TEXT), text(ID_EVENT_VALUE_TEXT)};
     }
 
     TempWorkspace workspace;
@@ -142,12 +138,12 @@ TEST_F(LiveWindowTest, PollTickShowsTheDeviceAndAQuietTickRewritesNothing)
     EXPECT_GE(panel_calls, 1);
 
     EXPECT_EQ(frame->device_state_code, 7);
-    EXPECT_EQ(text(STATE_TEXT_ID)->GetValue(), wxString::FromUTF8("Bereit \xC3\xA4 \xEF\xBF\xBD"));
+    EXPECT_EQ(text(ID_STATE_TEXT)->GetValue(), wxString::FromUTF8("Bereit \xC3\xA4 \xEF\xBF\xBD"));
     std::string values;
     for (int n = 0; n < 15; ++n)
         values += "2.5 ";
-    EXPECT_EQ(text(VALUES_TEXT_ID)->GetValue(), values);
-    EXPECT_EQ(text(EVENT_VALUE_TEXT_ID)->GetValue(), "42");
+    EXPECT_EQ(text(ID_VALUES_TEXT)->GetValue(), values);
+    EXPECT_EQ(text(ID_EVENT_VALUE_TEXT)->GetValue(), "42");
     EXPECT_EQ(frame->selector_spin->GetValue(), 3);
     EXPECT_EQ(status(SECOND_FIELD), "Value: 0.5");
     EXPECT_TRUE(status(PATH_FIELD).StartsWith("Path: "));
@@ -174,8 +170,8 @@ TEST_F(LiveWindowTest, PollTickShowsTheDeviceAndAQuietTickRewritesNothing)
     sim_preset_output_int(351, 0, 43);
     poll();
     EXPECT_EQ(frame->selector_spin->GetValue(), 3);
-    EXPECT_EQ(text(EVENT_VALUE_TEXT_ID)->GetValue(), "43");
-    EXPECT_TRUE(text(STATE_TEXT_ID)->IsModified());
+    EXPECT_EQ(text(ID_EVENT_VALUE_TEXT)->GetValue(), "43");
+    EXPECT_TRUE(text(ID_STATE_TEXT)->IsModified());
 }
 
 TEST_F(LiveWindowTest, MessagesReachTheLogWindowOnlyWhileSwitchedOn)
@@ -264,7 +260,7 @@ TEST_F(LiveWindowTest, DeviceThreadEventsSwitchLightsAndSelectRowsInBothLists)
         EXPECT_EQ(light(c.light)->IsThisEnabled(), c.enabled);
     }
     device_sends(1018, 1130, 1);  // axis 1's three markers
-    for (int id : {AXIS_MARKER_PANEL_A_IDS[1], CHANNEL_MARKER_PANEL_IDS[1], AXIS_MARKER_PANEL_B_IDS[1]})
+    for (int id : {AXIS_MARKER_A_IDS[1], CHANNEL_MARKER_IDS[1], AXIS_MARKER_B_IDS[1]})
         EXPECT_EQ(frame->FindWindow(id)->GetBackgroundColour(), wxColour(LIVE_ON_COLOUR_NAME)) << id;
 
     device_sends(1009, 2);
@@ -329,7 +325,7 @@ TEST_F(LiveWindowTest, EventsOpenTheLiveValuesAndProgressWindows)
 TEST_F(LiveWindowTest, NothingHappensOnceClosingHasStartedAndTheDeviceIsLeftClosed)
 {
     frame->blink_button->SetBackgroundColour(wxColour(LIVE_OFF_COLOUR_NAME));
-    IndicatorLight* mode_light = light(MODE_SIGNAL_LIGHT_ID);
+    IndicatorLight* mode_light = light(ID_MODE_SIGNAL_LIGHT);
     ASSERT_FALSE(mode_light->IsThisEnabled());
     wxCloseEvent close(wxEVT_CLOSE_WINDOW, MAIN_FRAME_ID);
     frame->ProcessWindowEvent(close);

@@ -31,21 +31,6 @@ protected:
             frame->Destroy();
         process_events();
     }
-    // A created frame on start_folder, as the application makes it (not yet started).
-    MainFrame* make_frame(const wxString& start_folder = "demo")
-    {
-        frame = new MainFrame;
-        frame->start_folder = start_folder;
-        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
-                                 wxDEFAULT_FRAME_STYLE);
-        frame->Show();
-        return frame.get();
-    }
-    void start()
-    {
-        wxInitDialogEvent event(0);
-        frame->start_device_session(event);
-    }
     // The device library and configuration folder where the simulated device looks for them.
     void link_device(const wxString& configuration = "demo")
     {
@@ -83,7 +68,8 @@ TEST_F(MainFrameTest, CreateUsesTheFramesOwnIdentityAndLooks)
 
 TEST_F(MainFrameTest, ModulesRegisterOncePerProcessAndTheNewestFrameGetsDeviceEvents)
 {
-    MainFrame* first = make_frame();
+    frame = make_main_frame();
+    MainFrame* first = frame.get();
     EXPECT_FALSE(register_script_binding_modules());  // the first frame did it
     ASSERT_NE(first->script_state, nullptr);
     const std::size_t modules = script_registered_bindings().size();
@@ -104,7 +90,7 @@ TEST_F(MainFrameTest, ModulesRegisterOncePerProcessAndTheNewestFrameGetsDeviceEv
 TEST_F(MainFrameTest, OptionButtonTwiceReturnsLightAndDeviceFlag)
 {
     link_device();
-    make_frame();
+    frame = make_main_frame();
     ASSERT_FALSE(frame->device_option_light->IsThisEnabled());  // the layout creates it disabled
     for (const int flag_read : {0, 1}) {
         sim_preset_output_int(97, 0, flag_read);  // the device reports what was written before
@@ -121,7 +107,7 @@ TEST_F(MainFrameTest, OptionButtonTwiceReturnsLightAndDeviceFlag)
 TEST_F(MainFrameTest, RecentFileCommandLoadsTheItemsFile)
 {
     link_device();
-    make_frame();
+    frame = make_main_frame();
     wxMenu menu;  // stands in for the recent-files submenu
     const wxString paths[] = {"/data/first.txt", wxString::FromUTF8("/data/zweite D\xC3\xA4tei.txt")};
     for (int index = 0; index < 2; ++index)

@@ -95,15 +95,7 @@ protected:
             device_write_setting_text(0, "Main", key.c_str(), value.c_str());
         sim_reset();
     }
-    MainFrame* make_frame()
-    {
-        frame = new MainFrame;
-        frame->start_folder = wxString::FromUTF8(START_FOLDER);
-        frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
-                                 wxDEFAULT_FRAME_STYLE);
-        frame->Show();
-        return frame.get();
-    }
+    void make_frame() { frame = make_main_frame(START_FOLDER); }
     void start()
     {
         wxInitDialogEvent event(0);

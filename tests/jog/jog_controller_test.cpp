@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/jog/jog_controller.h"
-#include "app/jog/jog_ids.h"
+#include "app/main_window_ids.h"
 #include "device/device_entry_table.h"
 #include "simulator/sim_control.h"
 #include "tests/support/sim_workspace.h"
@@ -292,12 +292,12 @@ TEST_F(JogSequences, StateShownByTheWindow)
 {
     JogController jog;
     start(jog);
-    EXPECT_TRUE(jog.light_enabled(CONTINUOUS_JOG_LIGHT));
-    EXPECT_FALSE(jog.light_enabled(STEP_JOG_LIGHT));
+    EXPECT_TRUE(jog.light_enabled(ID_CONTINUOUS_JOG_LIGHT));
+    EXPECT_FALSE(jog.light_enabled(ID_STEP_JOG_LIGHT));
     jog.toggle_jog_mode();
     EXPECT_FALSE(jog.continuous_mode());
-    EXPECT_TRUE(jog.light_enabled(STEP_JOG_LIGHT));
-    EXPECT_FALSE(jog.light_enabled(CONTINUOUS_JOG_LIGHT));
+    EXPECT_TRUE(jog.light_enabled(ID_STEP_JOG_LIGHT));
+    EXPECT_FALSE(jog.light_enabled(ID_CONTINUOUS_JOG_LIGHT));
 
     EXPECT_EQ(jog.current_step_text(), "0.5000");
     jog.next_step();
@@ -338,13 +338,13 @@ TEST_F(JogSequences, PositionKindLightsExcludeEachOther)
             jog.toggle_position_view_c();
         SCOPED_TRACE(step.action);
         EXPECT_EQ(jog.position_kind(), step.kind);
-        EXPECT_EQ(jog.light_enabled(POSITION_LIGHT_C), step.c);
-        EXPECT_EQ(jog.light_enabled(POSITION_LIGHT_B), step.b);
-        EXPECT_EQ(jog.light_enabled(POSITION_LIGHT_C_TWIN), step.c_twin);
-        EXPECT_EQ(jog.light_enabled(POSITION_LIGHT_B_TWIN), step.b_twin);
+        EXPECT_EQ(jog.light_enabled(ID_POSITION_LIGHT_C), step.c);
+        EXPECT_EQ(jog.light_enabled(ID_POSITION_LIGHT_B), step.b);
+        EXPECT_EQ(jog.light_enabled(ID_POSITION_LIGHT_C_TWIN), step.c_twin);
+        EXPECT_EQ(jog.light_enabled(ID_POSITION_LIGHT_B_TWIN), step.b_twin);
     }
     jog.toggle_position_option();
-    EXPECT_TRUE(jog.light_enabled(POSITION_OPTION_LIGHT));
+    EXPECT_TRUE(jog.light_enabled(ID_POSITION_OPTION_LIGHT));
 }
 
 TEST_F(JogSequences, AxesFactorGoesOutAsTheFieldShowsIt)

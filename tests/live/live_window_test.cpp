@@ -86,7 +86,7 @@ TEST_F(PollTick, FirstTickWritesEveryFieldFromTheDevice)
     EXPECT_EQ(call_texts()[1], "99(0,7,2047)");  // the state text of the code just read
     // The three drawing panels get the device's drawing call while visible.
     EXPECT_EQ(count_calls(383), 3);
-    view.hidden_panels = {DEVICE_VIEW_PANEL_IDS[1]};
+    view.hidden_panels = {VIEW_PANEL_IDS[1]};
     tick();
     EXPECT_EQ(count_calls(383), 2);
 }
@@ -155,11 +155,11 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.light_c << c.light_b);
-        view.lights[POSITION_C_LIGHT_ID] = c.light_c;
-        view.lights[POSITION_B_LIGHT_ID] = c.light_b;
+        view.lights[ID_POSITION_LIGHT_C] = c.light_c;
+        view.lights[ID_POSITION_LIGHT_B] = c.light_b;
         tick();
         EXPECT_EQ(count_calls(c.entry), 4);
-        for (const auto& entries : AXIS_POSITION_ENTRY_IDS) {
+        for (const auto& entries : POSITION_ENTRY_IDS) {
             EXPECT_TRUE(contains(view.log, "label " + std::to_string(entries[0]) + " " + c.axis0));
             EXPECT_TRUE(contains(view.log, "label " + std::to_string(entries[3]) + " " + c.axis3));
         }
