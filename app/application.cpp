@@ -10,7 +10,7 @@
 #include "app/command_line.h"
 #include "app/language_settings.h"
 #include "app/toolkit_animations.h"
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "app/one_shot_mode.h"
 #include "app/single_instance.h"
 

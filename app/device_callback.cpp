@@ -2,7 +2,7 @@
 
 #include "app/device_callback_mutex.h"
 #include "app/device_event.h"
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 
 void post_device_event(wxEvtHandler& target, int32_t source, int32_t code, int32_t value, int32_t value2)
 {

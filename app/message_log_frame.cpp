@@ -11,8 +11,8 @@
 #include <wx/utils.h>
 
 #include "app/event_table_entry.h"
-#include "app/layout_pictures.h"
-#include "app/main_window_ids.h"
+#include "app/main_frame/layout_pictures.h"
+#include "app/main_frame/main_window_ids.h"
 #include "device/device_entries.h"
 #include "tool_windows/history_file.h"
 #include "tool_windows/shared_handlers.h"

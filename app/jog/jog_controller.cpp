@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/main_window_ids.h"
+#include "app/main_frame/main_window_ids.h"
 #include "app/text/number_text.h"
 #include "device/device_entries.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/main_window_ids.h"
+#include "app/main_frame/main_window_ids.h"
 
 // The main window's controls as the live logic sees them. The frame implements it over its real
 // controls; texts cross as UTF-8 (the frame converts them leniently). The window ids of

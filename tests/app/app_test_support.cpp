@@ -11,8 +11,8 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/main_frame.h"
-#include "app/main_window_ids.h"
+#include "app/main_frame/main_frame.h"
+#include "app/main_frame/main_window_ids.h"
 #include "app/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"

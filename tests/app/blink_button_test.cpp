@@ -2,8 +2,8 @@
 #include <wx/button.h>
 #include <wx/notebook.h>
 
-#include "app/main_frame.h"
-#include "app/main_window_ids.h"
+#include "app/main_frame/main_frame.h"
+#include "app/main_frame/main_window_ids.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"

@@ -6,7 +6,7 @@
 
 #include "app/device_callback.h"
 #include "app/device_event.h"
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {

@@ -17,7 +17,7 @@
 
 #include "app/controls/indicator_light.h"
 #include "app/controls/value_entry_control.h"
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "app/text/number_text.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"

@@ -14,7 +14,7 @@
 #include "app/device_callback_mutex.h"
 #include "app/device_event.h"
 #include "app/frame_script.h"
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"

@@ -4,7 +4,7 @@
 #include <wx/listbox.h>
 #include <wx/toolbar.h>
 
-#include "app/main_window_ids.h"
+#include "app/main_frame/main_window_ids.h"
 #include "app/message_log_frame.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "app/application_cursor.h"
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "app/message_box.h"
 #include "app/startup/device_select_dialog.h"
 #include "device/device_entries.h"

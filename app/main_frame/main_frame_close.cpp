@@ -1,5 +1,5 @@
 // Closing the main window: its close box and the exit command.
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 
 void MainFrame::on_close(wxEvent&)
 {

@@ -1,4 +1,4 @@
-#include "app/main_frame_live_view.h"
+#include "app/main_frame/main_frame_live_view.h"
 
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
@@ -9,8 +9,8 @@
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
 #include "app/live/live_texts.h"
-#include "app/main_frame.h"
-#include "app/main_status_bar.h"
+#include "app/main_frame/main_frame.h"
+#include "app/main_frame/main_status_bar.h"
 #include "app/message_log_frame.h"
 #include "app/native_window_handle.h"
 #include "app/text/utf8_text.h"

@@ -8,7 +8,7 @@
 #include "app/application_cursor.h"
 #include "app/controls/decode_bitmap_text.h"
 #include "app/device_callback.h"
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "app/message_box.h"
 #include "app/native_window_handle.h"
 #include "app/startup/device_item_list.h"

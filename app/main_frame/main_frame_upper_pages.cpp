@@ -13,9 +13,9 @@
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
 #include "app/controls/value_entry_control.h"
-#include "app/layout_parts.h"
-#include "app/layout_pictures.h"
-#include "app/main_frame.h"
+#include "app/main_frame/layout_parts.h"
+#include "app/main_frame/layout_pictures.h"
+#include "app/main_frame/main_frame.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "app/native_window_handle.h"
 #include "app/startup/device_entry_menu.h"
 #include "app/startup/startup_texts.h"

@@ -1,10 +1,10 @@
-#include "app/main_status_bar.h"
+#include "app/main_frame/main_status_bar.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "tool_windows/command_history_dialog.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(MainStatusBar, wxStatusBar);

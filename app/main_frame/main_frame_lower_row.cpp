@@ -13,9 +13,9 @@
 #include <wx/tglbtn.h>
 
 #include "app/controls/indicator_light.h"
-#include "app/layout_parts.h"
+#include "app/main_frame/layout_parts.h"
 #include "app/live/live_texts.h"
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 
 namespace {
 

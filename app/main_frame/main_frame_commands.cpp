@@ -3,7 +3,7 @@
 
 #include <wx/button.h>
 
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 #include "app/message_log_frame.h"
 #include "device/device_entries.h"
 

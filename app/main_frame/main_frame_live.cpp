@@ -4,8 +4,8 @@
 #include "app/device_event.h"
 #include "app/live/device_events.h"
 #include "app/live/live_window.h"
-#include "app/main_frame.h"
-#include "app/main_frame_live_view.h"
+#include "app/main_frame/main_frame.h"
+#include "app/main_frame/main_frame_live_view.h"
 #include "device/device_entries.h"
 
 namespace {

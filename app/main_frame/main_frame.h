@@ -15,8 +15,8 @@
 #include "app/controls/value_entry_host.h"
 #include "app/jog/jog_controller.h"
 #include "app/live/live_window.h"
-#include "app/main_frame_live_view.h"
-#include "app/main_window_ids.h"
+#include "app/main_frame/main_frame_live_view.h"
+#include "app/main_frame/main_window_ids.h"
 
 class DeviceEvent;
 class DeviceTextListBox;

@@ -1,4 +1,4 @@
-#include "app/main_frame.h"
+#include "app/main_frame/main_frame.h"
 
 #include <wx/fileconf.h>
 #include <wx/menuitem.h>
@@ -11,7 +11,7 @@
 #include "app/device_event.h"
 #include "app/event_table_entry.h"
 #include "app/frame_script.h"
-#include "app/layout_pictures.h"
+#include "app/main_frame/layout_pictures.h"
 #include "app/message_box.h"
 #include "device/device_entries.h"
 #include "resources/images/operator_station_icon.xpm"

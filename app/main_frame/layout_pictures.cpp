@@ -1,4 +1,4 @@
-#include "app/layout_pictures.h"
+#include "app/main_frame/layout_pictures.h"
 
 #include <wx/dcmemory.h>
 

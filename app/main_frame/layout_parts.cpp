@@ -1,4 +1,4 @@
-#include "app/layout_parts.h"
+#include "app/main_frame/layout_parts.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>

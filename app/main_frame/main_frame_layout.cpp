@@ -12,8 +12,8 @@
 #include "app/controls/indicator_light.h"
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_control.h"
-#include "app/main_frame.h"
-#include "app/main_status_bar.h"
+#include "app/main_frame/main_frame.h"
+#include "app/main_frame/main_status_bar.h"
 #include "app/message_log_frame.h"
 #include "tool_windows/shared_handlers.h"
 
