@@ -4,7 +4,6 @@
 #include <wx/debugrpt.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/snglinst.h>
 #include <wx/stdpaths.h>
 
 #include "app/command_line.h"
@@ -13,6 +12,7 @@
 #include "app/main_frame/main_frame.h"
 #include "app/one_shot_mode.h"
 #include "app/single_instance.h"
+#include "platform/instance_lock.h"
 
 namespace {
 

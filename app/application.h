@@ -6,7 +6,7 @@
 
 class LanguageSettings;
 class MainFrame;
-class wxSingleInstanceChecker;
+class InstanceLock;
 
 // The application object: the start-up road from the command line to the main window.
 class Application : public wxApp {
@@ -24,7 +24,7 @@ public:
     bool choose_language();  // the main window's language menu asks through here
 
     wxString start_folder;
-    std::unique_ptr<wxSingleInstanceChecker> single_instance_checker;
+    std::unique_ptr<InstanceLock> single_instance_checker;
     wxString add_entry_file;
     wxString remove_entry_name;
     std::unique_ptr<LanguageSettings> language_settings;

@@ -1,23 +1,40 @@
 #include "app/single_instance.h"
 
+#include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/snglinst.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
 
 #include "app/message_box.h"
+#include "platform/instance_lock.h"
 
 namespace {
 
-const char* const SINGLE_INSTANCE_NAME = ".opstlck";  // a lock file in the user's home folder
+const char* const LOCK_FILE_NAME = "operator_station.lock";
 
 }  // namespace
 
-std::unique_ptr<wxSingleInstanceChecker> acquire_single_instance()
+wxString single_instance_lock_folder(const wxString& runtime_folder, const wxString& config_folder)
 {
-    auto checker = std::make_unique<wxSingleInstanceChecker>(SINGLE_INSTANCE_NAME);
-    if (checker->IsAnotherRunning()) {
-        show_message_box(_("The operator station is already running."), _("Operator station"), wxOK | wxCENTRE,
-                         nullptr);
-        return nullptr;
-    }
-    return checker;
+    return !runtime_folder.empty() && wxDirExists(runtime_folder) ? runtime_folder : config_folder;
+}
+
+std::unique_ptr<InstanceLock> acquire_single_instance()
+{
+    wxString runtime_folder;
+    wxGetEnv("XDG_RUNTIME_DIR", &runtime_folder);
+    const wxString config_folder = wxStandardPaths::Get().GetUserConfigDir();
+    const wxString folder = single_instance_lock_folder(runtime_folder, config_folder);
+    // A fresh account may have no configuration folder yet.
+    wxFileName::Mkdir(folder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    std::string error;
+    std::unique_ptr<InstanceLock> lock =
+        InstanceLock::try_acquire(wxFileName(folder, LOCK_FILE_NAME).GetFullPath().utf8_string(), error);
+    if (lock)
+        return lock;
+    const wxString message = error.empty() ? _("The operator station is already running.")
+                                           : _("The operator station cannot take its instance lock:") + "\n" +
+                                                 wxString::FromUTF8(error);
+    show_message_box(message, _("Operator station"), wxOK | wxCENTRE, nullptr);
+    return nullptr;
 }

@@ -113,6 +113,7 @@ int ChildProcess::wait_for_exit(int timeout_seconds)
 void use_home_folder(const std::string& folder)
 {
     setenv("HOME", folder.c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);  // the instance lock lives there
     unsetenv("XDG_CONFIG_HOME");
 }
 

@@ -2,7 +2,6 @@
 #include <wx/colour.h>
 #include <wx/filename.h>
 #include <wx/image.h>
-#include <wx/snglinst.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <thread>
 
 #include "app/single_instance.h"
+#include "platform/instance_lock.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/x11_windows.h"
 #include "tests/support/sim_workspace.h"
@@ -24,10 +24,10 @@ void prepare_run_folder(const TempWorkspace& workspace)
     workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
 }
 
-// A program's own home folder, for its instance lock and configuration.
+// A program's own home and runtime folders, for its instance lock and configuration.
 std::map<std::string, std::string> program_environment(const TempWorkspace& workspace)
 {
-    return {{"HOME", workspace.path()}};
+    return {{"HOME", workspace.path()}, {"XDG_RUNTIME_DIR", workspace.path()}};
 }
 
 bool wait_until(const std::function<bool()>& condition, int seconds)
@@ -95,7 +95,7 @@ TEST(Program, SecondInstanceIsRefusedAndTheFirstRunsOn)
     TempWorkspace workspace;
     prepare_run_folder(workspace);
     ChildProcess first({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
-    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(workspace.path() + "/.opstlck") || !first.running(); },
+    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(workspace.path() + "/operator_station.lock") || !first.running(); },
                            60));
     ASSERT_TRUE(first.running());
 
@@ -130,7 +130,8 @@ TEST(Program, OneShotModeEndsWithTheEntrysVerdict)
         ChildProcess with_device(arguments, workspace.path() + "/work", environment);
         EXPECT_EQ(with_device.wait_for_exit(60), 0) << arguments[1];
     }
-    EXPECT_FALSE(std::filesystem::exists(workspace.path() + "/.opstlck"));  // the lock is released
+    use_home_folder(workspace.path());
+    EXPECT_NE(acquire_single_instance(), nullptr);  // the lock is released
 
     ChildProcess bad_option({program, "demo"}, workspace.path() + "/work", environment);
     EXPECT_NE(bad_option.wait_for_exit(60), 0);
