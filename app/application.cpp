@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/stdpaths.h>
 
+#include "app/assert_log.h"
 #include "app/command_line.h"
 #include "app/language_settings.h"
 #include "app/toolkit_animations.h"
@@ -34,7 +35,11 @@ wxBEGIN_EVENT_TABLE(Application, wxApp)
     EVT_IDLE(Application::skip_event)
 wxEND_EVENT_TABLE()
 
-Application::Application() = default;
+Application::Application()
+{
+    install_assertion_log();  // before anything can assert
+}
+
 Application::~Application() = default;
 
 bool Application::OnInit()

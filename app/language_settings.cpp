@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "app/checked_file_config.h"
+
 namespace {
 
 const char* const LANGUAGE_GROUP = "/Localisation";
@@ -19,8 +21,8 @@ const char* const CATALOG_EXTENSION = ".mo";
 
 std::unique_ptr<wxFileConfig> open_language_config(const wxString& app_name)
 {
-    auto config = std::make_unique<wxFileConfig>(app_name, wxEmptyString, wxEmptyString, wxEmptyString,
-                                                 wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
+    std::unique_ptr<wxFileConfig> config =
+        open_checked_file_config(app_name, wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
     config->SetPath(LANGUAGE_GROUP);
     return config;
 }

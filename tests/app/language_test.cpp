@@ -145,3 +145,30 @@ TEST_F(Language, DialogInstallsThePickedLanguageAndCancelChangesNothing)
     EXPECT_EQ(settings.language, wxLANGUAGE_GERMAN);
     EXPECT_EQ(wxTranslations::Get(), installed);
 }
+
+TEST_F(Language, UnreadableFileIsMovedAsideTheOperatorToldOnceAndDefaultsUsed)
+{
+    const wxString folder = make_catalogs({{"de", true}});
+    const std::string file = workspace.path() + "/.config/operator_station.conf";
+    const std::string random_bytes = std::string("\xff\xfe\x00\x01[\x9c\x80]=\n\x00\xc3", 12);
+    for (const std::string& content : {std::string("[Localisation]\n=1\n"), random_bytes}) {
+        SCOPED_TRACE(content);
+        std::filesystem::create_directories(workspace.path() + "/.config");
+        std::filesystem::remove(file + ".broken");
+        std::ofstream(file, std::ios::binary) << content;
+        MessageBoxRecorder messages;
+        LanguageSettings settings(*wxTheApp, folder);
+        EXPECT_FALSE(settings.language_settings_load());  // the default, English, has no catalog here
+        ASSERT_EQ(messages.shown().size(), 1u);
+        EXPECT_NE(messages.shown()[0].message.find("operator_station.conf.broken"), wxString::npos);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(std::filesystem::exists(file + ".broken"));
+
+        settings.language = wxLANGUAGE_GERMAN;  // a clean file is written and read again without a word
+        settings.language_settings_save();
+        LanguageSettings again(*wxTheApp, folder);
+        EXPECT_TRUE(again.language_settings_load());
+        EXPECT_EQ(messages.shown().size(), 1u);
+        wxTranslations::Set(nullptr);
+    }
+}
