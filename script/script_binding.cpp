@@ -11,18 +11,33 @@ namespace {
 // Registry key of the table that maps type ids to class metatables.
 const char CLASS_METATABLES_KEY = 0;
 
+// A script can put a class's metatable on any userdata (debug.setmetatable), so an object is known by
+// its block: its size and a tag that only this file writes.
+const char OBJECT_TAG = 0;
+
 struct ScriptObject {
+    const void* tag;
     void* object;
 };
+
+ScriptObject* to_script_object(lua_State* state, int index)
+{
+    if (lua_type(state, index) != LUA_TUSERDATA || lua_rawlen(state, index) != sizeof(ScriptObject))
+        return nullptr;
+    auto* holder = static_cast<ScriptObject*>(lua_touserdata(state, index));
+    return holder->tag == &OBJECT_TAG ? holder : nullptr;
+}
 
 int next_type_id = 0;
 
 int collect_object(lua_State* state)
 {
     const auto* script_class = static_cast<const ScriptClass*>(lua_touserdata(state, lua_upvalueindex(1)));
-    auto* holder = static_cast<ScriptObject*>(lua_touserdata(state, 1));
+    ScriptObject* holder = to_script_object(state, 1);
     if (holder && holder->object && script_class->delete_object)
         script_class->delete_object(&holder->object);
+    if (holder)
+        holder->object = nullptr;  // a second call (the collector called by hand) deletes nothing
     return 0;
 }
 
@@ -153,6 +168,7 @@ void script_install_binding(lua_State* state, const ScriptBinding& binding)
 void script_push_object(lua_State* state, const ScriptClass& script_class, void* object)
 {
     auto* holder = static_cast<ScriptObject*>(lua_newuserdata(state, sizeof(ScriptObject)));  // push it
+    holder->tag = &OBJECT_TAG;
     holder->object = object;
     push_class_metatable(state, script_class);  // push the metatable
     wxASSERT_MSG(lua_istable(state, -1), "the class's binding is not installed in this state");
@@ -161,13 +177,14 @@ void script_push_object(lua_State* state, const ScriptClass& script_class, void*
 
 void* script_get_object(lua_State* state, int index, const ScriptClass& script_class)
 {
+    ScriptObject* holder = to_script_object(state, index);
     bool same_class = false;
-    if (lua_type(state, index) == LUA_TUSERDATA && lua_getmetatable(state, index)) {  // push its metatable
-        push_class_metatable(state, script_class);           // push the class's metatable
+    if (holder && lua_getmetatable(state, index)) {  // push its metatable
+        push_class_metatable(state, script_class);  // push the class's metatable
         same_class = lua_rawequal(state, -1, -2) != 0;
-        lua_pop(state, 2);                                   // pop both
+        lua_pop(state, 2);                          // pop both
     }
-    void* object = same_class ? static_cast<ScriptObject*>(lua_touserdata(state, index))->object : nullptr;
+    void* object = same_class ? holder->object : nullptr;
     if (!object)
         script_argument_error(state, index, script_class.name);
     return object;

@@ -201,3 +201,24 @@ TEST(DeviceParameterNumber, OneCellPerNumber)
         for (int axis = 0; axis < 6; ++axis)
             EXPECT_TRUE(numbers.insert(device_parameter_number(row, axis)).second) << row << "," << axis;
 }
+
+TEST_F(DeviceApiBindingTest, ForgedOrCollectedRecordsReadNothing)
+{
+    hand("info", DeviceEntryInfo{});
+    hand("pair", DeviceTextPairRecord{});
+    // A class's metatable on a userdata of another kind, or a record whose collector already ran.
+    const char* const prelude = "local mt = debug.getmetatable(info)\n"
+                                "forged = debug.setmetatable(io.tmpfile(), mt)\n"
+                                "big = debug.setmetatable(debug.getregistry()._LOADED.io.stdout, mt)\n";
+    ASSERT_EQ(run(prelude), "");
+    const char* const cases[] = {
+        "forged:name()", "big:label()", "dev.DeviceEntryInfo.path(forged)",
+        "local gc = debug.getmetatable(pair).__gc; gc(pair); gc(pair); pair:name()",
+    };
+    for (const char* code : cases) {
+        SCOPED_TRACE(code);
+        EXPECT_NE(run(code).find("expected, got userdata"), std::string::npos) << run(code);
+    }
+    EXPECT_EQ(run("forged = nil; big = nil; pair = nil; collectgarbage(); collectgarbage()"), "");
+    EXPECT_EQ(run("assert(#info:path() == 256)"), "");
+}
