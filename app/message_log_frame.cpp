@@ -204,3 +204,9 @@ void MessageLogFrame::on_save_message_log(wxCommandEvent& event)
         wxLogError(_("Cannot write the file \"%s\"."), path);
     event.Skip();
 }
+
+void MessageLogFrame::append_line(const wxString& line)
+{
+    const int index = message_list->Append(line);
+    message_list->EnsureVisible(index);
+}

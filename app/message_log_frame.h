@@ -28,6 +28,9 @@ public:
     static wxBitmap message_log_frame_get_bitmap_resource(const wxString& name);
     static wxIcon message_log_frame_get_icon_resource(const wxString& name);
 
+    // Adds one line at the end and keeps it in view.
+    void append_line(const wxString& line);
+
     // Tests answer the file chooser here instead of a real modal loop.
     void set_save_path_chooser(SavePathChooser chooser) { choose_save_path = std::move(chooser); }
 

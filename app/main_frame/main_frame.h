@@ -59,6 +59,7 @@ public:
     // Device start-up (main_frame_startup.cpp) and the menus it builds at run time
     // (main_frame_run_time_menus.cpp); the settings command runs the fillers again.
     void read_device_item_list();
+    void log_notice(const wxString& line);  // a line of the program's own in the message log
     void build_device_entry_menu();
     void load_jog_step_settings();
     void load_list_and_tick_settings();

@@ -239,11 +239,8 @@ bool MainFrameLiveView::device_messages_on() const
 
 void MainFrameLiveView::append_log_message(std::string_view text)
 {
-    wxListBox* list = frame.log_window != nullptr ? frame.log_window->message_list : nullptr;
-    if (list == nullptr)
-        return;
-    const int line = list->Append(device_text(text));
-    list->EnsureVisible(line);
+    if (frame.log_window != nullptr)
+        frame.log_window->append_line(device_text(text));
 }
 
 void MainFrameLiveView::append_output_history(std::string_view line)

@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
+#include "app/controls/menu_label.h"
 #include "app/main_frame/main_frame.h"
 #include "app/native_window_handle.h"
 #include "app/startup/device_entry_menu.h"
@@ -21,13 +22,15 @@ constexpr int RECENT_FILES_MENU_POSITION = 1;
 void MainFrame::build_device_entry_menu()
 {
     const DeviceEntryMenu entries = read_device_entry_menu();
+    if (!entries.complete)
+        log_notice(_("The device's entry list did not end; the menu shows the entries read up to the bound."));
     if (!entries.any_entry_read) {
         device_entry_menu = nullptr;
         return;
     }
     device_entry_menu = new wxMenu;
     for (const DeviceEntryMenuItem& item : entries.items) {
-        device_entry_menu->Append(item.id, wxString::FromUTF8(item.label), wxEmptyString);
+        device_entry_menu->Append(item.id, menu_label_text(wxString::FromUTF8(item.label)), wxEmptyString);
         Bind(wxEVT_MENU, &MainFrame::on_device_entry_menu, this, item.id);
         Bind(wxEVT_UPDATE_UI, &MainFrame::enable_always_update_ui, this, item.id);
     }

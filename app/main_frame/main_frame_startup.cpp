@@ -10,6 +10,7 @@
 #include "app/device_callback.h"
 #include "app/main_frame/main_frame.h"
 #include "app/message_box.h"
+#include "app/message_log_frame.h"
 #include "app/native_window_handle.h"
 #include "app/startup/device_item_list.h"
 #include "app/startup/device_select_dialog.h"
@@ -93,9 +94,17 @@ void MainFrame::start_device_session(wxInitDialogEvent&)
         device_choice_made = true;
 }
 
+void MainFrame::log_notice(const wxString& line)
+{
+    if (log_window != nullptr)
+        log_window->append_line(line);
+}
+
 void MainFrame::read_device_item_list()
 {
     const DeviceItemList items = ::read_device_item_list();
+    if (!items.complete)
+        log_notice(_("The device's item list did not end; only the items read up to the bound are used."));
     for (std::size_t i = 0; i < items.description_texts.size(); ++i)
         device_description_texts[i] = wxString::FromUTF8(items.description_texts[i]);
     for (const std::string& text : items.picture_texts) {

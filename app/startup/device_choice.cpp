@@ -7,7 +7,7 @@ DeviceObjectRows read_device_objects(const DeviceEnumeration<DeviceTextPairRecor
                                      const std::string& current_choice)
 {
     DeviceObjectRows rows;
-    enumerate_device(objects, [&](DeviceStatus, const DeviceTextPairRecord& record) {
+    rows.complete = enumerate_device(objects, [&](DeviceStatus, const DeviceTextPairRecord& record) {
         rows.object_labels.push_back(utf8_replacing_invalid(device_field_text(record.display_text)));
         rows.object_names.push_back(utf8_replacing_invalid(device_field_text(record.name)));
         if (rows.object_names.back() == current_choice)

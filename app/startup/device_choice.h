@@ -10,6 +10,7 @@ struct DeviceObjectRows {
     std::vector<std::string> object_names;   // what is stored as the choice
     std::vector<std::string> object_labels;  // what the list shows
     int checked_index = -1;                  // the last row named current_choice, -1 when none
+    bool complete = true;                    // false when the device's list did not end
 };
 
 // Reads the kind-1 objects; names and display texts are read within their 80-byte fields and

@@ -8,7 +8,7 @@
 DeviceEntryMenu read_device_entry_menu(const DeviceEnumeration<DeviceEntryInfo>& entries)
 {
     DeviceEntryMenu menu;
-    enumerate_device(entries, [&](DeviceStatus status, const DeviceEntryInfo& info) {
+    menu.complete = enumerate_device(entries, [&](DeviceStatus status, const DeviceEntryInfo& info) {
         if (status != DEVICE_OK)
             return;
         menu.any_entry_read = true;

@@ -13,6 +13,7 @@ struct DeviceEntryMenuItem {
 struct DeviceEntryMenu {
     std::vector<DeviceEntryMenuItem> items;  // the visible entries, in enumeration order
     bool any_entry_read = false;             // the menu is inserted when true, even with no item
+    bool complete = true;                    // false when the device's list did not end
 };
 
 // The device-entry menu as the device describes it. An entry whose information call fails is

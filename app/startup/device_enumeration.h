@@ -15,15 +15,27 @@ struct DeviceEnumeration {
     std::function<DeviceStatus(uint32_t element, Record& record)> info;
 };
 
-// Calls visit(status of the information call, record) for every element, from cursor 0.
+// A generous bound on the elements of one walk: a device that never ends a list must not hold
+// the GUI thread nor fill the memory.
+constexpr uint32_t MAX_DEVICE_WALK_ELEMENTS = 100000;
+
+// Calls visit(status of the information call, record) for every element, from cursor 0. False
+// when the walk was cut short: the device handed back the cursor it was given (it would repeat
+// that element for ever) or the element bound was reached.
 template <typename Record, typename Visit>
-void enumerate_device(const DeviceEnumeration<Record>& enumeration, Visit visit)
+bool enumerate_device(const DeviceEnumeration<Record>& enumeration, Visit visit)
 {
     uint32_t cursor = 0;
-    uint32_t next = 0;
-    while (enumeration.next(cursor, next) == DEVICE_OK) {
+    for (uint32_t count = 0;; ++count) {
+        uint32_t next = cursor;
+        if (enumeration.next(cursor, next) != DEVICE_OK)
+            return true;
+        if (count == MAX_DEVICE_WALK_ELEMENTS)
+            return false;
         Record record{};
         visit(enumeration.info(next, record), record);
+        if (next == cursor)
+            return false;
         cursor = next;
     }
 }

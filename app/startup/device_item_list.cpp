@@ -38,17 +38,22 @@ DeviceItemSource device_item_source()
             [](int32_t index, char* text, int32_t size) { return device_get_item_text(0, index, text, size); }};
 }
 
-std::vector<std::string> read_device_items(const DeviceItemSource& source)
+std::vector<std::string> read_device_items(const DeviceItemSource& source, bool* complete)
 {
     std::vector<std::string> items;
+    uint64_t bytes = 0;
     for (int32_t index = 0;; ++index) {
         uint32_t length = 0;
         if (source.text_length(index, length) != DEVICE_OK || length >= MAX_DEVICE_ITEM_TEXT_LENGTH)
             break;
+        bytes += length + 1u;
+        if (index == MAX_DEVICE_ITEMS || bytes > MAX_DEVICE_ITEM_BYTES) {
+            if (complete != nullptr)
+                *complete = false;
+            break;
+        }
         const int32_t size = static_cast<int32_t>(length) + 1;
         items.push_back(read_device_text([&](char* buffer, int32_t) { source.text(index, buffer, size); }, size));
-        if (index == std::numeric_limits<int32_t>::max())
-            break;
     }
     return items;
 }
@@ -85,7 +90,10 @@ std::string find_model_text(const std::vector<std::string>& items)
 
 DeviceItemList read_device_item_list(const DeviceItemSource& source)
 {
-    return parse_device_items(read_device_items(source));
+    bool complete = true;
+    DeviceItemList list = parse_device_items(read_device_items(source, &complete));
+    list.complete = complete;
+    return list;
 }
 
 std::string read_model_text(const DeviceItemSource& source)

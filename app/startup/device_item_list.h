@@ -21,9 +21,15 @@ DeviceItemSource device_item_source();
 // pixels square stays far below it).
 constexpr uint32_t MAX_DEVICE_ITEM_TEXT_LENGTH = 16u << 20;
 
+// Bounds on the whole walk: a device whose length query never fails must not hold the start-up.
+constexpr int32_t MAX_DEVICE_ITEMS = 100000;
+constexpr uint64_t MAX_DEVICE_ITEM_BYTES = 64u << 20;
+
 // Every item text, in index order, decoded leniently from UTF-8. A length at or above the limit
-// (the length + 1 buffer would wrap or be absurd) ends the walk there.
-std::vector<std::string> read_device_items(const DeviceItemSource& source = device_item_source());
+// (the length + 1 buffer would wrap or be absurd) ends the walk there; so does reaching either
+// bound of the whole walk, which clears *complete when given.
+std::vector<std::string> read_device_items(const DeviceItemSource& source = device_item_source(),
+                                           bool* complete = nullptr);
 
 struct DeviceItemList {
     // link text, link address, model, note: what follows the item's tag; empty when none came
@@ -31,6 +37,7 @@ struct DeviceItemList {
     // the whole texts of the picture items in order; the caller decodes them and keeps the
     // last one that decodes to a valid picture
     std::vector<std::string> picture_texts;
+    bool complete = true;  // false when the item walk was cut at its bound
 };
 
 // The first tag that matches decides; a later item of the same kind overwrites the earlier.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/checklst.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -15,6 +16,7 @@
 #include "app/application_cursor.h"
 #include "app/main_frame/main_frame.h"
 #include "app/message_box.h"
+#include "app/message_log_frame.h"
 #include "app/startup/device_select_dialog.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
@@ -343,4 +345,22 @@ TEST_F(StartupSessionTest, NoDeviceEntryMenuWhenTheDeviceListsNoEntries)
     EXPECT_EQ(frame->device_entry_menu, nullptr);
     EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), 4u);
     EXPECT_EQ(frame->recent_files_menu, nullptr);  // no recent files either
+}
+
+TEST_F(StartupSessionTest, ListsThatNeverEndStopAtTheirBoundAndTheLogSaysSo)
+{
+    store_settings({{"DeviceChoice", "sim-unit-a"}});
+    sim_preset_output_int(262, 0, 7);  // the entry walk: always "another follows", always entry 7
+    sim_preset_status(262, 0);
+    sim_preset_output_int(83, 0, 0);   // the item walk: every index has an empty text
+    sim_preset_status(83, 0);
+    make_frame();
+    start_without_dialog();
+    ASSERT_NE(frame->log_window, nullptr);
+    const wxArrayString lines = frame->log_window->message_list->GetStrings();
+    const auto logged = [&](const char* text) {
+        return std::any_of(lines.begin(), lines.end(), [&](const wxString& line) { return line.Contains(text); });
+    };
+    EXPECT_TRUE(logged("entry list did not end"));
+    EXPECT_TRUE(logged("item list did not end"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/indicator_logic.h"
+#include "app/controls/menu_label.h"
 #include "app/controls/value_entry_layout.h"
 
 TEST(IndicatorLogic, StateToPicture)
@@ -80,4 +81,12 @@ TEST(ValueEntryLayout, FontOnlyForAPositivePixelHeight)
     const int cases[][2] = {{-1, 0}, {0, 0}, {2, 0}, {4, 0}, {5, 1}, {30, 26}};
     for (const auto& c : cases)
         EXPECT_EQ(value_label_font_height(c[0]), c[1]) << c[0];
+}
+
+TEST(MenuLabelText, OutsideTextsKeepTheirAmpersandsAndTabs)
+{
+    EXPECT_EQ(menu_label_text("Drill & tap"), "Drill && tap");
+    EXPECT_EQ(menu_label_text("&&"), "&&&&");
+    EXPECT_EQ(menu_label_text("a\tCtrl+Q"), "a Ctrl+Q");
+    EXPECT_EQ(menu_label_text("plain"), "plain");
 }

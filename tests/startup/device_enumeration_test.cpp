@@ -87,3 +87,36 @@ TEST(DeviceChoiceTexts, CheckedNamesOrTheDefault)
 }
 
 }  // namespace
+
+// A device whose next-element call never ends: it always answers 0, with the cursor it was given
+// (stuck) or with a new one every time (endless).
+DeviceEnumeration<DeviceEntryInfo> endless_entries(bool advance, uint32_t& calls)
+{
+    return {[advance, &calls](uint32_t cursor, uint32_t& next) {
+                ++calls;
+                next = advance ? cursor + 1 : cursor;
+                return 0;
+            },
+            [](uint32_t element, DeviceEntryInfo& info) {
+                info = entry(static_cast<int32_t>(element % 1000), "e", 1);
+                return 0;
+            }};
+}
+
+TEST(DeviceWalks, ANeverEndingListIsCutAtItsBound)
+{
+    for (const bool advance : {false, true}) {
+        SCOPED_TRACE(advance);
+        uint32_t calls = 0;
+        const DeviceEntryMenu menu = read_device_entry_menu(endless_entries(advance, calls));
+        EXPECT_FALSE(menu.complete);
+        EXPECT_LE(calls, MAX_DEVICE_WALK_ELEMENTS + 1);
+        EXPECT_EQ(menu.items.size(), advance ? MAX_DEVICE_WALK_ELEMENTS : 1u);
+    }
+    EXPECT_TRUE(read_device_entry_menu(fake_enumeration(std::vector{entry(1, "a", 1)})).complete);
+    uint32_t calls = 0;
+    const DeviceEnumeration<DeviceEntryInfo> stuck = endless_entries(false, calls);
+    const DeviceEnumeration<DeviceTextPairRecord> objects = {
+        stuck.next, [](uint32_t, DeviceTextPairRecord& record) { return record = object("a", "A"), 0; }};
+    EXPECT_FALSE(read_device_objects(objects, "a").complete);
+}

@@ -114,3 +114,22 @@ TEST_F(ItemsThroughDevice, ForwardsDeviceZeroAndIndexAndStopsOnAWrappingLength)
 }
 
 }  // namespace
+
+TEST(ReadDeviceItems, ALengthQueryThatNeverFailsIsCutAtTheBound)
+{
+    for (const uint32_t length : {0u, 1u << 20}) {  // many empty items, or a few large ones
+        SCOPED_TRACE(length);
+        int32_t text_calls = 0;
+        const DeviceItemSource source = {[length](int32_t, uint32_t& reported) { return reported = length, 0; },
+                                         [&](int32_t, char* text, int32_t) { return ++text_calls, text[0] = 0, 0; }};
+        bool complete = true;
+        const std::vector<std::string> read = read_device_items(source, &complete);
+        EXPECT_FALSE(complete);
+        EXPECT_EQ(read.size(), static_cast<std::size_t>(text_calls));
+        EXPECT_LE(read.size() * (length + 1u), MAX_DEVICE_ITEM_BYTES);
+        EXPECT_FALSE(read_device_item_list(source).complete);
+    }
+    bool complete = true;
+    read_device_items(fake_items({"linktxt:A"}), &complete);
+    EXPECT_TRUE(complete);
+}
