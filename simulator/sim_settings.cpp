@@ -10,6 +10,7 @@
 void SimSettings::open(const std::string& folder)
 {
     values.clear();
+    unparsed_lines.clear();
     file = folder + "/" + FILE_NAME;
     std::vector<std::string> lines;
     sim_read_lines(file, lines);
@@ -17,12 +18,15 @@ void SimSettings::open(const std::string& folder)
         const std::vector<std::string> fields = sim_split_fields(line);
         if (fields.size() == 3)
             values[{fields[0], fields[1]}] = fields[2];
+        else if (!line.empty())
+            unparsed_lines.push_back(line);  // written back as it was: it may be the operator's data
     }
 }
 
 void SimSettings::clear()
 {
     values.clear();
+    unparsed_lines.clear();
     file.clear();
 }
 
@@ -52,6 +56,8 @@ void SimSettings::save() const
     if (file.empty())
         return;
     std::ostringstream text;
+    for (const std::string& line : unparsed_lines)
+        text << line << '\n';
     for (const auto& [name, value] : values)
         text << sim_join_fields({name.first, name.second, value}) << '\n';
     sim_replace_file(file, text.str());

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // The device settings by section and key. Sections, keys and values are opaque byte texts; the
 // file holds one escaped "section TAB key TAB value" line per setting, so no byte of them can
@@ -25,6 +26,7 @@ public:
 private:
     void save() const;
     std::map<std::pair<std::string, std::string>, std::string> values;
+    std::vector<std::string> unparsed_lines;  // lines of the file this store cannot read
     std::string file;
 };
 

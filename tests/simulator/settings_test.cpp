@@ -1,5 +1,7 @@
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "tests/simulator/sim_fixture.h"
@@ -90,4 +92,28 @@ TEST_F(SimulatedDevice, MissingOrUnreadableSettingGivesTheDefault)
     int32_t number = 0;
     device_read_setting_int(0, "other", "number", &number, -1);
     EXPECT_EQ(number, -1);
+}
+
+TEST_F(SimulatedDevice, LinesItCannotReadAndStaleTemporaryFilesSurviveNoWrite)
+{
+    ASSERT_EQ(device_open("bench", 0), DEVICE_OK);
+    ASSERT_EQ(device_write_setting_text(0, "main", "kept", "1"), DEVICE_OK);
+    ASSERT_EQ(device_close(0), DEVICE_OK);
+    sim_reset();
+    const std::string file = configuration() + "/device-settings.txt";
+    {
+        std::ofstream append(file, std::ios::app);
+        append << "an operator's note without fields\n" << "two\tfields\n";
+    }
+    std::ofstream(file + ".tmp") << "left by a kill during a write";
+    ASSERT_EQ(device_open(configuration().c_str(), 0), DEVICE_OK);
+    ASSERT_EQ(device_write_setting_text(0, "main", "new", "2"), DEVICE_OK);
+    std::ifstream input(file);
+    const std::string content((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    EXPECT_NE(content.find("an operator's note without fields\n"), std::string::npos);
+    EXPECT_NE(content.find("two\tfields\n"), std::string::npos);
+    char text[8] = {};
+    EXPECT_EQ(device_read_setting_text(0, "main", "kept", text, sizeof text, ""), DEVICE_OK);
+    EXPECT_STREQ(text, "1");
+    EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
 }
