@@ -61,6 +61,8 @@ bool Application::OnInit()
     language_settings->language_settings_load();
 
     if (const auto status = run_one_shot_mode(add_entry_file, remove_entry_name, program_folder, working_folder)) {
+        if (*status != DEVICE_OK)
+            print_command_line_error(one_shot_failure_text(add_entry_file, remove_entry_name, working_folder, *status));
         request_exit_status(*status == DEVICE_OK ? 0 : 1);
         return false;
     }
@@ -127,6 +129,12 @@ bool Application::OnCmdLineParsed(wxCmdLineParser& parser)
 {
     CommandLineValues values;
     read_command_line(parser, values);
+    const wxString problem = command_line_problem(values);
+    if (!problem.empty()) {
+        print_command_line_error(problem);
+        request_exit_status(2);
+        return false;
+    }
     start_folder = values.start_folder;
     add_entry_file = values.add_entry_file;
     remove_entry_name = values.remove_entry_name;

@@ -3,6 +3,10 @@
 #include <wx/cmdline.h>
 #include <wx/intl.h>
 
+#include <cstdio>
+
+#include "app/text/path_component.h"
+
 namespace {
 
 const char* const START_FOLDER_OPTION = "f";
@@ -29,7 +33,27 @@ void declare_command_line(wxCmdLineParser& parser)
 
 void read_command_line(const wxCmdLineParser& parser, CommandLineValues& values)
 {
-    parser.Found(START_FOLDER_OPTION, &values.start_folder);
-    parser.Found(ADD_ENTRY_OPTION, &values.add_entry_file);
-    parser.Found(REMOVE_ENTRY_OPTION, &values.remove_entry_name);
+    values.start_folder_given = parser.Found(START_FOLDER_OPTION, &values.start_folder);
+    values.add_entry_given = parser.Found(ADD_ENTRY_OPTION, &values.add_entry_file);
+    values.remove_entry_given = parser.Found(REMOVE_ENTRY_OPTION, &values.remove_entry_name);
+}
+
+wxString command_line_problem(const CommandLineValues& values)
+{
+    if (values.start_folder_given && values.start_folder.empty())
+        return _("--folder needs the name of a configuration folder.");
+    if (values.start_folder_given && !is_single_path_component(values.start_folder.utf8_string()))
+        return wxString::Format(_("--folder: \"%s\" is not the name of a configuration folder below "
+                                  "configurations/ (one name, without \"/\")."),
+                                values.start_folder);
+    if (values.add_entry_given && values.add_entry_file.empty())
+        return _("--add-entry needs the name of a file.");
+    if (values.remove_entry_given && values.remove_entry_name.empty())
+        return _("--remove-entry needs the name of an entry.");
+    return wxString();
+}
+
+void print_command_line_error(const wxString& text)
+{
+    std::fprintf(stderr, "operator_station: %s\n", static_cast<const char*>(text.utf8_str()));
 }

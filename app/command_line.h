@@ -9,8 +9,18 @@ struct CommandLineValues {
     wxString start_folder;
     wxString add_entry_file;
     wxString remove_entry_name;
+    bool start_folder_given = false;  // also when its text is empty ("--folder=")
+    bool add_entry_given = false;
+    bool remove_entry_given = false;
 };
 
 // One switch (accepted, no effect) and three options, declared and read in this order.
 void declare_command_line(wxCmdLineParser& parser);
 void read_command_line(const wxCmdLineParser& parser, CommandLineValues& values);
+
+// What is wrong with values, for the operator; empty when nothing is. The start folder is a
+// configuration folder name below configurations/: one path component, never a path.
+wxString command_line_problem(const CommandLineValues& values);
+
+// Writes "operator_station: <text>" to stderr: the command line's failures are said there.
+void print_command_line_error(const wxString& text);

@@ -2,7 +2,9 @@
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
+#include <wx/intl.h>
 
+#include "app/startup/device_status_text.h"
 #include "device/device_entries.h"
 
 namespace {
@@ -11,19 +13,41 @@ std::optional<int> requested_exit_status;  // GUI thread only
 
 }  // namespace
 
+namespace {
+
+wxString absolute_entry_file(const wxString& add_entry_file, const wxString& working_folder)
+{
+    wxFileName entry_file(add_entry_file);
+    entry_file.MakeAbsolute(working_folder);
+    return entry_file.GetFullPath();
+}
+
+}  // namespace
+
 std::optional<DeviceStatus> run_one_shot_mode(const wxString& add_entry_file, const wxString& remove_entry_name,
                                               const wxString& program_folder, const wxString& working_folder)
 {
     if (add_entry_file.empty() && remove_entry_name.empty())
         return std::nullopt;
-    wxFileName entry_file(add_entry_file);
-    entry_file.MakeAbsolute(working_folder);
+    const wxString entry_file = absolute_entry_file(add_entry_file, working_folder);
     // On failure wx logs the system error and the call is made in the working folder.
     wxSetWorkingDirectory(program_folder);
-    const DeviceStatus status = !add_entry_file.empty() ? device_e264_s(entry_file.GetFullPath().utf8_str())
+    const DeviceStatus status = !add_entry_file.empty() ? device_e264_s(entry_file.utf8_str())
                                                         : device_e266_s(remove_entry_name.utf8_str());
     wxSetWorkingDirectory(working_folder);
     return status;
+}
+
+wxString one_shot_failure_text(const wxString& add_entry_file, const wxString& remove_entry_name,
+                               const wxString& working_folder, DeviceStatus status)
+{
+    if (add_entry_file.empty())
+        return wxString::Format(_("--remove-entry \"%s\" failed: "), remove_entry_name) + device_status_reason(status);
+    const wxString file = absolute_entry_file(add_entry_file, working_folder);
+    wxString text = wxString::Format(_("--add-entry \"%s\" failed: "), file);
+    if (!wxFileExists(file))
+        text += _("the file does not exist.") + " ";
+    return text + device_status_reason(status);
 }
 
 void request_exit_status(int status)

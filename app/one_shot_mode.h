@@ -14,6 +14,11 @@
 std::optional<DeviceStatus> run_one_shot_mode(const wxString& add_entry_file, const wxString& remove_entry_name,
                                               const wxString& program_folder, const wxString& working_folder);
 
+// Why a one-shot mode failed with status, for stderr: the mode, its text and the reason (the
+// file to add not existing, when it does not).
+wxString one_shot_failure_text(const wxString& add_entry_file, const wxString& remove_entry_name,
+                               const wxString& working_folder, DeviceStatus status);
+
 // The program's exit status: a one-shot mode ends with 0 only when its entry returned 0.
 void request_exit_status(int status);
 int program_exit_status(int wx_status);

@@ -14,6 +14,7 @@
 #include "app/native_window_handle.h"
 #include "app/startup/device_item_list.h"
 #include "app/startup/device_select_dialog.h"
+#include "app/startup/device_status_text.h"
 #include "app/startup/frame_title.h"
 #include "app/startup/jog_step_settings.h"
 #include "app/startup/list_settings.h"
@@ -33,10 +34,11 @@ void MainFrame::start_device_session(wxInitDialogEvent&)
 {
     Update();  // the window just shown is drawn before the device is asked anything
     show_wait_cursor(true);
-    if (device_open(start_folder.utf8_str(), 0) != DEVICE_OK) {
+    const DeviceStatus open_status = device_open(start_folder.utf8_str(), 0);
+    if (open_status != DEVICE_OK) {
         device_opened = false;
         show_wait_cursor(false);  // the operator reads the message with a normal cursor
-        show_message_box(wxGetTranslation(OPEN_FAILURE_MESSAGE), wxGetTranslation(OPEN_FAILURE_CAPTION),
+        show_message_box(device_open_failure_text(start_folder, open_status), wxGetTranslation(OPEN_FAILURE_CAPTION),
                          wxOK | wxCENTRE, nullptr);
         Destroy();
         return;

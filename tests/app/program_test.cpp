@@ -135,4 +135,9 @@ TEST(Program, OneShotModeEndsWithTheEntrysVerdict)
 
     ChildProcess bad_option({program, "demo"}, workspace.path() + "/work", environment);
     EXPECT_NE(bad_option.wait_for_exit(60), 0);
+    for (const char* folder : {"--folder=/", "--folder=..", "--folder="}) {
+        ChildProcess bad_folder({program, folder}, workspace.path() + "/work", environment);
+        EXPECT_EQ(bad_folder.wait_for_exit(60), 2) << folder;
+    }
+    EXPECT_FALSE(std::filesystem::exists(workspace.path() + "/work/configurations"));  // no device was opened
 }

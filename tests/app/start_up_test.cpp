@@ -109,6 +109,50 @@ TEST_F(OneShotMode, EntryGetsTheTextInUtf8FromTheProgramFolder)
     }
 }
 
+TEST(CommandLine, ProblemsAreNamedForTheOperator)
+{
+    struct Case { std::vector<const char*> arguments; const char* problem; };
+    const Case cases[] = {
+        {{"--folder=demo"}, ""},
+        {{"-f", "Anlage \xC3\xA4 2.1"}, ""},
+        {{}, ""},
+        {{"--folder="}, "--folder needs the name of a configuration folder."},
+        {{"--folder=/"}, "\"/\" is not the name of a configuration folder"},
+        {{"--folder=/tmp"}, "\"/tmp\" is not the name"},
+        {{"-f", ".."}, "\"..\" is not the name"},
+        {{"-f", "."}, "\".\" is not the name"},
+        {{"-f", "a/b"}, "\"a/b\" is not the name"},
+        {{"--add-entry="}, "--add-entry needs the name of a file."},
+        {{"--remove-entry="}, "--remove-entry needs the name of an entry."},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv{"operator_station"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        SCOPED_TRACE(testing::PrintToString(argv));
+        wxCmdLineParser parser(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
+        declare_command_line(parser);
+        ASSERT_EQ(parser.Parse(false), 0);
+        CommandLineValues values;
+        read_command_line(parser, values);
+        const wxString problem = command_line_problem(values);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "");
+        else
+            EXPECT_TRUE(problem.Contains(wxString::FromUTF8(c.problem))) << problem;
+    }
+}
+
+TEST_F(OneShotMode, FailuresSayWhatFailedAndWhy)
+{
+    const wxString missing = one_shot_failure_text("gone.txt", "", wxString::FromUTF8(work_folder()), 5);
+    EXPECT_TRUE(missing.StartsWith("--add-entry \"" + wxString::FromUTF8(work_folder()) + "/gone.txt\" failed: the file "
+                                   "does not exist. The device answered with status 5."))
+        << missing;
+    EXPECT_EQ(one_shot_failure_text("", "axis 7", "/", DEVICE_API_ENTRY_MISSING),
+              "--remove-entry \"axis 7\" failed: The device control library lacks the entry for this command.");
+    EXPECT_TRUE(one_shot_failure_text("", "x", "/", DEVICE_API_NOT_LOADED).Contains("could not be loaded"));
+}
+
 TEST_F(OneShotMode, StatusIsTheEntrysAndNoModeCallsNothing)
 {
     EXPECT_EQ(run("", "", program_folder()), std::nullopt);

@@ -195,10 +195,12 @@ TEST_F(StartupSessionTest, WholeStartUpCallsTheDeviceInItsOrder)
 TEST_F(StartupSessionTest, FailedOpenRestoresTheCursorTellsTheOperatorAndDestroysTheFrame)
 {
     static bool waiting_at_message;
+    static bool library_present;
     const MessageBoxShower previous = set_message_box_shower([](const wxString& message, const wxString& caption, long style,
                                                                  wxWindow* parent) {
         waiting_at_message = wait_cursor_shown();
-        EXPECT_EQ(message, "The device could not be opened.");
+        EXPECT_TRUE(message.StartsWith("The device could not be opened.\n\nFolder: Anlage \u00e4\n")) << message;
+        EXPECT_TRUE(message.Contains(library_present ? "status 3" : "could not be loaded")) << message;
         EXPECT_EQ(caption, "Device start");
         EXPECT_EQ(style, wxOK | wxCENTRE);
         EXPECT_EQ(parent, nullptr);
@@ -213,6 +215,7 @@ TEST_F(StartupSessionTest, FailedOpenRestoresTheCursorTellsTheOperatorAndDestroy
             sim_preset_status(107, 3);
         }
         waiting_at_message = true;
+        library_present = with_library;
         make_frame();
         start();
         EXPECT_FALSE(frame->device_opened);
