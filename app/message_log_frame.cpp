@@ -16,16 +16,15 @@
 #include "device/device_entries.h"
 #include "tool_windows/history_file.h"
 #include "tool_windows/shared_handlers.h"
+#include "tool_windows/tool_pictures.h"
 
 namespace {
 
 constexpr long MESSAGE_LOG_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
 constexpr int32_t MESSAGE_LOG_DEVICE = 0;
 
-const char* const STAY_ON_TOP_PICTURE_NAME = "log_stay_on_top_icon";
 const char* const MESSAGES_ON_PICTURE_NAME = "msg_on_image";
 const char* const MESSAGES_OFF_PICTURE_NAME = "msg_off_image";
-const char* const MESSAGE_LOG_ICON_NAME = "message_log_icon";
 const char* const SAVE_DIALOG_NAME = "log_file_dlg";
 
 bool choose_path_with_file_dialog(wxWindow& parent, wxString& path)
@@ -82,7 +81,7 @@ bool MessageLogFrame::message_log_frame_create(wxWindow* parent, const wxString&
     wxFrame::Create(parent, ID_MESSAGE_LOG_FRAME, caption, wxDefaultPosition, size, MESSAGE_LOG_STYLE,
                     wxFrameNameStr);
     message_log_frame_create_controls();
-    SetIcon(message_log_frame_get_icon_resource(MESSAGE_LOG_ICON_NAME));
+    SetIcon(message_log_frame_get_icon_resource(TOOL_FRAME_ICON_NAME));
     Centre(wxBOTH);
     return true;
 }
@@ -132,21 +131,17 @@ bool MessageLogFrame::Show(bool show)
 
 wxBitmap MessageLogFrame::message_log_frame_get_bitmap_resource(const wxString& name)
 {
-    if (name == STAY_ON_TOP_PICTURE_NAME)
-        return stay_on_top_picture();
-    if (name == MESSAGES_ON_PICTURE_NAME)
-        return messages_switch_picture(true);
-    if (name == MESSAGES_OFF_PICTURE_NAME)
-        return messages_switch_picture(false);
-    return wxNullBitmap;
+    static const NamedPicture pictures[] = {
+        {STAY_ON_TOP_PICTURE_NAME, stay_on_top_picture},
+        {MESSAGES_ON_PICTURE_NAME, [] { return messages_switch_picture(true); }},
+        {MESSAGES_OFF_PICTURE_NAME, [] { return messages_switch_picture(false); }},
+    };
+    return find_named_picture(pictures, name);
 }
 
 wxIcon MessageLogFrame::message_log_frame_get_icon_resource(const wxString& name)
 {
-    wxIcon icon;
-    if (name == MESSAGE_LOG_ICON_NAME)
-        icon.CopyFromBitmap(message_log_picture());
-    return icon;
+    return find_named_icon({TOOL_FRAME_ICON_NAME, tool_frame_icon_picture}, name);
 }
 
 void MessageLogFrame::on_hide_message_log(wxEvent&)

@@ -2,7 +2,7 @@
 
 #include <wx/bitmap.h>
 
-// The main window's and the message-log window's built-in pictures, drawn in code (16x16, with a
+// The main window's built-in pictures, drawn in code (16x16, with a
 // mask so that they sit on any background).
 
 // The names under which the main window finds the command-line history buttons' pictures.
@@ -11,9 +11,5 @@ extern const char* const HISTORY_NEXT_BITMAP_NAME;
 
 // An arrow up (the previous command line) or down (the next one).
 wxBitmap history_arrow_picture(bool previous);
-// A pin: keep the window on top.
-wxBitmap stay_on_top_picture();
 // A lamp that is lit (device messages on) or dark (off).
 wxBitmap messages_switch_picture(bool on);
-// A sheet with lines: the message-log window's icon.
-wxBitmap message_log_picture();
