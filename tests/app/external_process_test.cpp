@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <wx/frame.h>
+#include <wx/weakref.h>
+
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+#include "app/external_process.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/support/wx_test_support.h"
+
+namespace {
+
+std::string file_text(const std::string& path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(ExternalProcess, ArgumentsArriveWholeAndTheEndReachesTheLivingParent)
+{
+    TempWorkspace workspace;
+    auto* parent = new wxFrame(g_test_frame, wxID_ANY, "parent");
+    const std::string output = workspace.path() + "/out put.txt";
+    std::optional<int> status;
+    wxString text_at_end;
+    // Quotes, spaces and a semicolon stay inside their argument: no shell reads them.
+    const long pid = ExternalProcess::start(
+        parent, {"/bin/sh", "-c", "printf '%s|' \"$1\" \"$2\" > \"$3\"; exit 3", "sh", "a b", "'x\"; echo y", output},
+        "the text", [&](ExternalProcess& process, int exit_status) {
+            status = exit_status;
+            text_at_end = process.text;
+        });
+    ASSERT_NE(pid, 0);
+    ASSERT_TRUE(wait_for([&] { return status.has_value(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(*status, 3);
+    EXPECT_EQ(text_at_end, "the text");
+    EXPECT_EQ(file_text(output), "a b|'x\"; echo y|");
+    parent->Destroy();
+    process_events();
+}
+
+TEST(ExternalProcess, AnEndAfterTheParentIsGoneReachesNothing)
+{
+    wxWeakRef<wxFrame> parent = new wxFrame(g_test_frame, wxID_ANY, "parent");
+    bool called = false;
+    const long pid = ExternalProcess::start(parent.get(), {"/bin/sleep", "0.3"}, "",
+                                            [&](ExternalProcess&, int) { called = true; });
+    ASSERT_NE(pid, 0);
+    delete parent.get();
+    EXPECT_EQ(parent.get(), nullptr);
+    process_events(std::chrono::milliseconds(1000));
+    EXPECT_FALSE(called);
+}
+
+TEST(ExternalProcess, AProgramThatCannotStartReportsZeroAndNeverEnds)
+{
+    auto* parent = new wxFrame(g_test_frame, wxID_ANY, "parent");
+    bool called = false;
+    EXPECT_EQ(ExternalProcess::start(parent, {"/nonexistent/editor program", "x"}, "",
+                                     [&](ExternalProcess&, int) { called = true; }),
+              0);
+    process_events(std::chrono::milliseconds(300));
+    EXPECT_FALSE(called);
+    parent->Destroy();
+    process_events();
+}
