@@ -238,6 +238,37 @@ void JogController::dialog_opened()
     window_deactivated();
 }
 
+void JogController::menu_opened()
+{
+    // The menu takes the pointer and keyboard grab: the release would go to the menu.
+    window_deactivated();
+}
+
+void JogController::pointer_taken()
+{
+    window_deactivated();
+}
+
+bool JogController::any_jog_held() const
+{
+    const auto held = [](bool flag) { return flag; };
+    return std::any_of(button_held.begin(), button_held.end(), held)
+           || std::any_of(jog_key_held.begin(), jog_key_held.end(), held);
+}
+
+void JogController::check_held_inputs(const HeldInputs& inputs)
+{
+    if (!any_jog_held())
+        return;  // the quiet tick asks the toolkit nothing
+    if (!inputs.left_button_down())
+        stop_button_jogs();
+    for (int pair = 0; pair < JOG_KEY_PAIRS; ++pair) {
+        const std::size_t slot = static_cast<std::size_t>(pair);
+        if (jog_key_held[slot] && !inputs.key_down(jog_key_code[slot]))
+            key_up(jog_key_code[slot]);
+    }
+}
+
 void JogController::key_down(int code, int modifiers)
 {
     if (!keyboard_jog_on)
@@ -255,6 +286,7 @@ void JogController::key_down(int code, int modifiers)
     const double speed = (modifiers & JOG_MODIFIER_SHIFT) != 0 ? FULL_JOG_SPEED : jog_speed / SPEED_SLIDER_SCALE;
     const bool by_step = (modifiers & JOG_MODIFIER_CONTROL) != 0 || !continuous_jog_light;
     jog_key_held[key.axis] = true;
+    jog_key_code[key.axis] = code;
     jog_key_by_step[key.axis] =
         start_motion(key.axis, by_step, key.minus, key.minus ? -speed : speed) != Motion::CONTINUOUS;
 }

@@ -34,6 +34,12 @@ constexpr int JOG_BUTTON_COUNT = 8;   // two per axis, axes 0 to 3
 // Which of the device's position readouts the window shows.
 enum class PositionKind { PLAIN, B, C };
 
+// What the mouse and keyboard physically hold now; the window asks the toolkit at every poll tick.
+struct HeldInputs {
+    std::function<bool()> left_button_down;      // jog buttons start on the left button
+    std::function<bool(int code)> key_down;      // a key code of the keyboard jog
+};
+
 struct AxesFactorText {
     std::string text;     // what the factor field shows now
     int slider_position;  // where the factor slider goes
@@ -50,7 +56,8 @@ struct ReturnOutcome {
 // operator actions (by control id) and shows the state read back here; the device is reached only
 // through the forwarding functions, with device index 0. A jog that the operator no longer holds
 // is always stopped: by the release, by a lost mouse capture or focus, by a disabled button, when
-// the window is deactivated or a dialog opens.
+// the window is deactivated, a dialog or menu opens or another window takes the pointer, and at
+// the latest at the next poll tick that finds its mouse button or key no longer down.
 class JogController {
 public:
     JogController();
@@ -75,6 +82,11 @@ public:
     void focus_lost();
     void window_deactivated();
     void dialog_opened();
+    void menu_opened();
+    void pointer_taken();  // another window captured or grabbed the pointer
+    // The dead-man rule: stops every held jog whose mouse button or key is no longer down.
+    void check_held_inputs(const HeldInputs& inputs);
+    bool any_jog_held() const;
     void key_down(int code, int modifiers);
     void key_up(int code);
 
@@ -130,6 +142,7 @@ private:
     std::array<bool, JOG_BUTTON_COUNT> button_held = {};
     std::array<bool, JOG_KEY_PAIRS> jog_key_held = {};
     std::array<bool, JOG_KEY_PAIRS> jog_key_by_step = {};
+    std::array<int, JOG_KEY_PAIRS> jog_key_code = {};  // the key that started the pair's jog
     std::array<bool, 3> position_mode_lights_a = {};  // 10036, 10037, 10038
     std::array<bool, 2> position_mode_lights_b = {};  // 10065, 10066
     std::array<double, 2> point = {};

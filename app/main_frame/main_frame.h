@@ -31,6 +31,7 @@ class wxBoxSizer;
 class wxButton;
 class wxFileConfig;
 class wxMenu;
+class wxMenuEvent;
 class wxMenuItem;
 class wxNotebook;
 class wxPanel;
@@ -131,6 +132,9 @@ public:
     void on_store_point_button(wxCommandEvent& event);
     void on_return_to_point_button(wxCommandEvent& event);
     void on_jog_frame_activate(wxActivateEvent& event);
+    void on_jog_menu_open(wxMenuEvent& event);
+    // Every poll tick: stops the held jogs whose mouse button or key is no longer down.
+    void check_held_jogs();
     void bind_jog_handlers();  // the run-time bindings the layout leaves to the jog commands
     // The start-up hands the jog steps from the settings here; the step label follows.
     void apply_jog_steps(std::vector<double> step_list, int step_index);

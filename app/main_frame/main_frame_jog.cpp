@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
+#include <wx/utils.h>
 
 #include <utility>
 
@@ -59,11 +60,19 @@ private:
     MainFrame& frame;
 };
 
+// The physical state, from the X server: no event can be lost on the way to it.
+const HeldInputs TOOLKIT_HELD_INPUTS = {
+    [] { return wxGetMouseState().LeftIsDown(); },
+    [](int code) { return wxGetKeyState(static_cast<wxKeyCode>(code)); },
+};
+
 }  // namespace
 
 void MainFrame::bind_jog_handlers()
 {
     Bind(wxEVT_ACTIVATE, &MainFrame::on_jog_frame_activate, this);
+    // Menus of the menu bar and popup menus of every child come here.
+    Bind(wxEVT_MENU_OPEN, &MainFrame::on_jog_menu_open, this);
     jog_dialog_hook = std::make_unique<JogDialogHook>(*this);
     jog_dialog_hook->Register();
 }
@@ -77,6 +86,20 @@ void MainFrame::apply_jog_steps(std::vector<double> step_list, int step_index)
 void MainFrame::stop_jogs_for_dialog()
 {
     jog.dialog_opened();
+}
+
+void MainFrame::check_held_jogs()
+{
+    // The jog buttons never capture the mouse: a capture is another window's.
+    if (wxWindow::GetCapture() != nullptr)
+        jog.pointer_taken();
+    jog.check_held_inputs(TOOLKIT_HELD_INPUTS);
+}
+
+void MainFrame::on_jog_menu_open(wxMenuEvent& event)
+{
+    jog.menu_opened();
+    event.Skip();  // the frame updates the menu's items
 }
 
 void MainFrame::on_jog_frame_activate(wxActivateEvent& event)

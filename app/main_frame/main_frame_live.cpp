@@ -38,6 +38,7 @@ void MainFrame::make_live_window()
 void MainFrame::on_poll_timer(wxTimerEvent& event)
 {
     event.Skip();
+    check_held_jogs();
     make_live_window();
     live_window->poll_tick(*live_view);
 }

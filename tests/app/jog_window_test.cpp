@@ -324,3 +324,57 @@ TEST_F(JogWindowTest, TypedValueSetsTheReadoutOfTheShownKind)
         EXPECT_DOUBLE_EQ((entry.view_b ? position : position_b)(entry.axis), 0.0);  // the other kind kept its
     }
 }
+
+TEST_F(JogWindowTest, AJogHeldWhileAMenuOpensFromTheKeyboardStopsAndStaysStoppedAfterTheRelease)
+{
+    // The menu takes the pointer grab: the button never sees its release.
+    const struct {
+        const char* name;
+        int key;
+        int modifiers;
+    } openers[] = {{"F10", WXK_F10, wxMOD_NONE}, {"Alt+V", 'V', wxMOD_ALT}};
+    bool menu_open = false;
+    frame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) { menu_open = true; event.Skip(); });
+    frame->Bind(wxEVT_MENU_CLOSE, [&](wxMenuEvent& event) { menu_open = false; event.Skip(); });
+    for (const auto& opener : openers) {
+        SCOPED_TRACE(opener.name);
+        const double start = position(0);
+        press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
+        sim_clock_advance(1.0);
+        input.Char(opener.key, opener.modifiers);
+        ASSERT_TRUE(wait_for([&] { return menu_open; }));
+        EXPECT_TRUE(wait_for([] { return !axis_busy(0); }, std::chrono::milliseconds(100)));
+        input.MouseUp();
+        process_events(std::chrono::milliseconds(150));
+        sim_clock_advance(1.0);
+        EXPECT_FALSE(axis_busy(0));
+        EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
+        input.Char(WXK_ESCAPE);
+        input.Char(WXK_ESCAPE);
+        ASSERT_TRUE(wait_for([&] { return !menu_open; }));
+        process_events(std::chrono::milliseconds(100));
+    }
+}
+
+TEST_F(JogWindowTest, AJogWhoseReleaseIsLostStopsAtTheNextPollTick)
+{
+    // A release that reaches no window: the held mouse button or key is gone all the same.
+    const double start = position(0);
+    press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
+    wxWindow* button = window(ID_JOG_AXIS_0_PLUS);
+    button->Bind(wxEVT_LEFT_UP, [](wxMouseEvent&) {}, ID_JOG_AXIS_0_PLUS);  // swallowed before the frame's
+    sim_clock_advance(1.0);
+    input.MouseUp();
+    ASSERT_TRUE(wait_for([] { return !axis_busy(0); }, std::chrono::milliseconds(200)));
+    sim_clock_advance(1.0);
+    EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
+
+    keyboard_jog_on();
+    frame->keyboard_jog_button->Bind(wxEVT_KEY_UP, [](wxKeyEvent&) {}, ID_KEYBOARD_JOG_BUTTON);
+    input.KeyDown(WXK_UP);
+    ASSERT_TRUE(wait_for([] { return axis_busy(1); }));
+    process_events(std::chrono::milliseconds(150));
+    EXPECT_TRUE(axis_busy(1));  // still held: the poll leaves it running
+    input.KeyUp(WXK_UP);
+    EXPECT_TRUE(wait_for([] { return !axis_busy(1); }, std::chrono::milliseconds(200)));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -31,6 +32,24 @@ Action steps(std::vector<double> list, int index)
 Action enter(int control, double value) { return [=](JogController& jog) { jog.value_entered(control, 0, value); }; }
 Action jog_speed(int position) { return [=](JogController& jog) { jog.jog_speed_slider_moved(position); }; }
 Action update_ui(int button, bool busy) { return [=](JogController& jog) { jog.update_jog_button(button, busy); }; }
+// One poll tick's look at the physical state: is the left mouse button down, which keys are.
+Action held(bool left_button, std::vector<int> keys = {})
+{
+    return [=](JogController& jog) {
+        jog.check_held_inputs({[=] { return left_button; },
+                               [=](int code) { return std::find(keys.begin(), keys.end(), code) != keys.end(); }});
+    };
+}
+const Action NOTHING_HELD = [](JogController& jog) {
+    jog.check_held_inputs({[] {
+                               ADD_FAILURE() << "asked with no jog held";
+                               return false;
+                           },
+                           [](int) {
+                               ADD_FAILURE() << "asked with no jog held";
+                               return false;
+                           }});
+};
 const Action MODE = [](JogController& jog) { jog.toggle_jog_mode(); };
 const Action KEYBOARD = [](JogController& jog) { jog.toggle_keyboard_jog(); };
 const Action NEXT_STEP = [](JogController& jog) { jog.next_step(); };
@@ -82,6 +101,17 @@ const std::vector<SequenceCase> SEQUENCES = {
     {"a held button is stopped when the window is deactivated", nullptr,
      {press(10189), [](JogController& jog) { jog.window_deactivated(); }, release(10189)},
      {"device_jog_start(0, 1, -10)", "device_jog_stop(0, 1)"}},
+    {"cause gone while held: a button whose mouse button is up stops at the tick, once", nullptr,
+     {press(10188), held(true), held(false), held(false), release(10188), NOTHING_HELD},
+     {"device_jog_start(0, 0, 10)", "device_jog_stop(0, 0)"}},
+    {"cause gone while held: a step press is forgotten without a stop, the next press steps", nullptr,
+     {MODE, MARK, press(10186), held(false), press(10186), release(10186)},
+     {"device_move_relative(0, 1, 0.5)", "device_move_relative(0, 1, 0.5)"}},
+    {"a menu opening or another window taking the pointer stops held buttons and keys", nullptr,
+     {press(10191), KEYBOARD, key(316), [](JogController& jog) { jog.menu_opened(); }, release(10191), key_up(316),
+      press(10189), [](JogController& jog) { jog.pointer_taken(); }, release(10189)},
+     {"device_jog_start(0, 2, 10)", "device_jog_start(0, 0, 4)", "device_jog_stop(0, 0)", "device_jog_stop(0, 2)",
+      "device_jog_start(0, 1, -10)", "device_jog_stop(0, 1)"}},
     {"stop all goes out on the press", nullptr,
      {[](JogController& jog) { jog.stop_all(); }}, {"device_stop_all(0)"}},
 
@@ -114,6 +144,9 @@ const std::vector<SequenceCase> SEQUENCES = {
      {KEYBOARD, key(314), KEYBOARD, key_up(314), key(314)}, {"device_jog_start(0, 0, -4)", "device_jog_stop(0, 0)"}},
     {"mode switched while a key is held: the release stops the jog", nullptr,
      {KEYBOARD, key(315), MODE, MARK, key_up(315)}, {"device_jog_stop(0, 1)"}},
+    {"cause gone while held: the key that started the pair decides, not the other key of the pair", nullptr,
+     {KEYBOARD, key(314), held(false, {314}), held(false, {316}), key_up(314), key(315), held(true, {}), NOTHING_HELD},
+     {"device_jog_start(0, 0, -4)", "device_jog_stop(0, 0)", "device_jog_start(0, 1, 4)", "device_jog_stop(0, 1)"}},
     {"focus loss stops the keyboard's jogs, forgets the keys and switches jogging off", nullptr,
      {KEYBOARD, key(314), key(315, CTRL), key(366), [](JogController& jog) { jog.focus_lost(); }, key_up(314),
       key_up(315), key_up(366), key(317)},
