@@ -4,8 +4,10 @@
 
 namespace {
 
+// One unit (millimetres) for values and display: what the operator types is what the readouts
+// show. Tests preset the other pairs.
 constexpr int32_t VALUE_UNIT = 200;
-constexpr int32_t DISPLAY_UNIT = 210;
+constexpr int32_t DISPLAY_UNIT = 200;
 
 DeviceStatus read_position(int32_t axis, SimAxes::Readout readout, double* value)
 {

@@ -321,6 +321,9 @@ TEST_F(JogWindowTest, TypedValueSetsTheReadoutOfTheShownKind)
         input.Char(WXK_RETURN);
         const auto readout = entry.view_b ? position_b : position;
         EXPECT_TRUE(wait_for([&] { return readout(entry.axis) == entry.value; }));
+        // The readout shows what was typed, in the same unit.
+        EXPECT_TRUE(wait_for([&] { return field->GetLabel() == wxString::FromUTF8(format_fixed(entry.value, 3)); }))
+            << field->GetLabel();
         EXPECT_DOUBLE_EQ((entry.view_b ? position : position_b)(entry.axis), 0.0);  // the other kind kept its
     }
 }

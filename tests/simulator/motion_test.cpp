@@ -107,7 +107,7 @@ TEST_F(Motion, UnitCodesAndAxisBlocks)
     int32_t display = 0, value = 0;
     ASSERT_EQ(device_get_display_unit(0, &display), DEVICE_OK);
     ASSERT_EQ(device_get_value_unit(0, &value), DEVICE_OK);
-    EXPECT_EQ(display, 210);
+    EXPECT_EQ(display, 200);  // one unit: typed values and readouts agree
     EXPECT_EQ(value, 200);
 
     int32_t block[32] = {};
