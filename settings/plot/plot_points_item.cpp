@@ -1,0 +1,156 @@
+#include "settings/plot/plot_points_item.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "settings/plot/plot_canvas.h"
+
+wxIMPLEMENT_ABSTRACT_CLASS(PlotPointsItem, PlotItem);
+
+namespace {
+
+constexpr int LABEL_GAP = 8;
+
+// The pixel of a data point; false when it lies outside the int range or is not finite.
+bool pixel_of(const PlotView& view, double x, double y, int& px, int& py)
+{
+    return view.column_of(x, px) && view.row_of(y, py);
+}
+
+// Consecutive segments that meet go to the device context as one polyline: one call instead of
+// one per segment.
+class Polyline {
+public:
+    explicit Polyline(wxDC& dc) : dc(dc) {}
+    ~Polyline() { flush(); }
+    void add(const wxPoint& from, const wxPoint& to)
+    {
+        if (points.empty() || points.back() != from) {
+            flush();
+            points.push_back(from);
+        }
+        points.push_back(to);
+    }
+    void flush()
+    {
+        if (points.size() >= 2)
+            dc.DrawLines(static_cast<int>(points.size()), points.data());
+        points.clear();
+    }
+
+private:
+    wxDC& dc;
+    std::vector<wxPoint> points;
+};
+
+}  // namespace
+
+PlotPointsItem::PlotPointsItem(int label_corner, const wxString& label) : label_corner(label_corner)
+{
+    this->label = label;
+    kind = PLOT_KIND_POINTS;
+}
+
+void PlotPointsItem::grow_drawn_box(int x, int y)
+{
+    drawn_right = std::max(drawn_right, x);
+    drawn_left = std::min(drawn_left, x);
+    drawn_bottom = std::max(drawn_bottom, y);
+    drawn_top = std::min(drawn_top, y);
+}
+
+void PlotPointsItem::draw(wxDC& dc, PlotCanvas& canvas)
+{
+    if (!visible)
+        return;
+    dc.SetPen(pen);
+    drawn_any = false;
+    rewind();
+    double x = 0, y = 0;
+    int px = 0, py = 0;
+    if (next_point(x, y) && pixel_of(canvas, x, y, px, py)) {
+        drawn_right = drawn_left = px;
+        drawn_bottom = drawn_top = py;
+        drawn_any = true;
+    }
+    rewind();
+    const PlotLimits area = limits(canvas);
+    if (connect_points)
+        draw_lines(dc, canvas, area);
+    else
+        draw_dots(dc, canvas, area);
+    if (!label.empty() && show_label && drawn_any)
+        draw_label(dc);
+}
+
+void PlotPointsItem::draw_lines(wxDC& dc, const PlotCanvas& canvas, const PlotLimits& area)
+{
+    Polyline line(dc);
+    bool have_previous = false;
+    int x0 = 0, y0 = 0;
+    double x = 0, y = 0;
+    while (next_point(x, y)) {
+        int x1 = 0, y1 = 0;
+        // A point that has no pixel breaks the line: neither segment next to it is drawn.
+        if (!pixel_of(canvas, x, y, x1, y1)) {
+            have_previous = false;
+            continue;
+        }
+        if (!have_previous)
+            x0 = x1, y0 = y1;
+        PlotSegment segment{x0, y0, x1, y1};
+        if (plot_clip_segment(segment, area)) {
+            const wxPoint to(static_cast<int>(segment.x1), static_cast<int>(segment.y1));
+            line.add(wxPoint(static_cast<int>(segment.x0), static_cast<int>(segment.y0)), to);
+            grow_drawn_box(to.x, to.y);
+            drawn_any = true;
+        }
+        // The next segment starts at this point itself, not at its clipped end.
+        x0 = x1, y0 = y1;
+        have_previous = true;
+    }
+}
+
+void PlotPointsItem::draw_dots(wxDC& dc, const PlotCanvas& canvas, const PlotLimits& area)
+{
+    const int width = pen.IsOk() ? pen.GetWidth() : 1;
+    // Points outside the client area are invisible anyway, and far-off pixels are more than the
+    // drawing library's fixed-point coordinates can take; a wide dot at the edge still shows.
+    const PlotLimits shown = ignore_margins ? PlotLimits{-width, canvas.client_width + width, -width,
+                                                         canvas.client_height + width}
+                                            : area;
+    double x = 0, y = 0;
+    while (next_point(x, y)) {
+        int px = 0, py = 0;
+        if (!pixel_of(canvas, x, y, px, py) || px < shown.left || px > shown.right || py < shown.top ||
+            py > shown.bottom)
+            continue;
+        if (width > 1)
+            dc.DrawLine(px, py, px, py);
+        else
+            dc.DrawPoint(px, py);
+        grow_drawn_box(px, py);
+        drawn_any = true;
+    }
+}
+
+void PlotPointsItem::draw_label(wxDC& dc)
+{
+    dc.SetFont(font);
+    wxCoord w = 0, h = 0;
+    dc.GetTextExtent(label, &w, &h);
+    switch (label_corner & 3) {
+    case 0:
+        dc.DrawText(label, drawn_right - w - LABEL_GAP, drawn_bottom + LABEL_GAP);
+        break;
+    case 1:
+        dc.DrawText(label, drawn_left + LABEL_GAP, drawn_bottom + LABEL_GAP);
+        break;
+    case 2:
+        dc.DrawText(label, drawn_left + LABEL_GAP, drawn_top - h - LABEL_GAP);
+        break;
+    default:
+        dc.DrawText(label, drawn_right - w - LABEL_GAP, drawn_top - h - LABEL_GAP);
+        break;
+    }
+}

@@ -1,0 +1,173 @@
+#include "settings/plot/plot_x_axis_item.h"
+
+#include <algorithm>
+
+#include "settings/plot/plot_axis_drawing.h"
+#include "settings/plot/plot_canvas.h"
+#include "settings/plot/plot_ticks.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PlotXAxisItem, PlotItem);
+
+namespace {
+
+constexpr int EDGE_DISTANCE = 40;
+constexpr int TICK_LENGTH = 4;
+
+}  // namespace
+
+PlotXAxisItem::PlotXAxisItem(int position, bool ticks_only, int label_mode, const wxString& title)
+    : position(position), ticks_only(ticks_only), label_mode(label_mode)
+{
+    font = *wxSMALL_FONT;
+    pen = *wxGREY_PEN;
+    label = title;
+    kind = PLOT_KIND_AXIS;
+}
+
+PlotXAxisItem::PlotXAxisItem() : PlotXAxisItem(PLOT_X_AXIS_AT_ZERO, true, PLOT_LABELS_NUMBERS, "x") {}
+
+wxString PlotXAxisItem::label_pattern(int exponent, double x_right) const
+{
+    switch (label_mode) {
+    case PLOT_LABELS_NUMBERS:
+        if (!label_format.empty() && plot_is_number_pattern(label_format))
+            return label_format;
+        return exponent >= 1 ? wxString(PLOT_WHOLE_NUMBER_PATTERN)
+                             : wxString::Format(PLOT_PRECISION_TEMPLATE, PLOT_LABEL_PRECISION);
+    case PLOT_LABELS_DURATIONS:
+        return x_right / 60.0 < PLOT_MINUTES_LIMIT ? PLOT_MINUTES_PATTERN : PLOT_HOURS_PATTERN;
+    case PLOT_LABELS_HOURS:
+        return PLOT_HOURS_PATTERN;
+    case PLOT_LABELS_DATES:
+        return PLOT_DATE_PATTERN;
+    case PLOT_LABELS_DATE_TIMES:
+        return PLOT_DATE_TIME_PATTERN;
+    default:
+        return wxString();
+    }
+}
+
+wxString PlotXAxisItem::tick_label(const wxString& pattern, double v) const
+{
+    switch (label_mode) {
+    case PLOT_LABELS_NUMBERS:
+        return plot_number_text(pattern, v);
+    case PLOT_LABELS_DURATIONS:
+    case PLOT_LABELS_HOURS:
+        if (pattern == PLOT_HOURS_PATTERN) {
+            const PlotDuration d = plot_hours_parts(v);
+            return wxString::Format(PLOT_HOURS_PATTERN, d.hours, d.minutes, d.seconds);
+        } else {
+            const PlotDuration d = plot_minutes_parts(v);
+            return wxString::Format(PLOT_MINUTES_PATTERN, d.minutes, d.seconds);
+        }
+    case PLOT_LABELS_DATES:
+    case PLOT_LABELS_DATE_TIMES:
+        return plot_date_text(v, label_mode == PLOT_LABELS_DATE_TIMES);
+    default:
+        return wxString();
+    }
+}
+
+void PlotXAxisItem::draw(wxDC& dc, PlotCanvas& canvas)
+{
+    if (!visible)
+        return;
+    dc.SetPen(pen);
+    dc.SetFont(font);
+    const int w = canvas.client_width, h = canvas.client_height;
+    const PlotLimits area = limits(canvas);
+    int y = 0;
+    switch (position) {
+    case PLOT_X_AXIS_TOP:
+        y = ignore_margins ? EDGE_DISTANCE : canvas.margin_top;
+        break;
+    case PLOT_X_AXIS_AT_ZERO:
+        // Zero far outside the view has no row: there is no axis to draw.
+        if (!canvas.row_of(0.0, y))
+            return;
+        break;
+    case PLOT_X_AXIS_BOTTOM:
+        y = ignore_margins ? h - EDGE_DISTANCE : h - canvas.margin_bottom;
+        break;
+    case PLOT_X_AXIS_TOP_EDGE:
+        y = 0;
+        break;
+    case PLOT_X_AXIS_BOTTOM_EDGE:
+        y = h - 1;
+        break;
+    default:
+        y = 1;
+        break;
+    }
+    dc.DrawLine(0, y, w, y);
+
+    int maxw = 0, maxh = 0;
+    double step = 0;
+    int exponent = 0;
+    if (plot_tick_step(canvas.scale_x, step, exponent)) {
+        const double x_right = w / canvas.scale_x + canvas.offset_x;
+        const wxString pattern = label_pattern(exponent, x_right);
+        const double first = plot_tick_start(canvas.offset_x, step);
+        {
+            const PlotTickPen tick_pen(dc, pen, !ticks_only);
+            for (double v : plot_ticks(first, x_right, step)) {
+                int px = 0;
+                if (!canvas.column_of(v, px) || px < area.left || px > area.right)
+                    continue;
+                if (ticks_only)
+                    dc.DrawLine(px, y, px, position == PLOT_X_AXIS_BOTTOM_EDGE ? y - TICK_LENGTH : y + TICK_LENGTH);
+                else if (position == PLOT_X_AXIS_BOTTOM && !ignore_margins)
+                    dc.DrawLine(px, y + TICK_LENGTH, px, area.top);
+                else if (position == PLOT_X_AXIS_TOP && !ignore_margins)
+                    dc.DrawLine(px, y - TICK_LENGTH, px, area.bottom);
+                else
+                    dc.DrawLine(px, 0, px, h);
+                wxCoord tw = 0, th = 0;
+                dc.GetTextExtent(tick_label(pattern, v), &tw, &th);
+                maxw = std::max(maxw, static_cast<int>(tw));
+                maxh = std::max(maxh, static_cast<int>(th));
+            }
+        }
+        const double label_step = plot_label_step(maxw, canvas.scale_x, step);
+        const bool above = position == PLOT_X_AXIS_TOP || position == PLOT_X_AXIS_BOTTOM_EDGE;
+        for (double v : plot_ticks(first, x_right, label_step)) {
+            int px = 0;
+            if (!canvas.column_of(v, px) || px < area.left || px > area.right)
+                continue;
+            const wxString text = tick_label(pattern, v);
+            wxCoord tw = 0, th = 0;
+            dc.GetTextExtent(text, &tw, &th);
+            dc.DrawText(text, px - tw / 2, above ? y - th - TICK_LENGTH : y + TICK_LENGTH);
+        }
+    }
+
+    wxCoord tw = 0, th = 0;
+    dc.GetTextExtent(label, &tw, &th);
+    const bool margins = !ignore_margins;
+    switch (position) {
+    case PLOT_X_AXIS_TOP:
+        if (margins && canvas.margin_top > maxh + 8 + th)
+            dc.DrawText(label, plot_floor_half(area.right - tw - area.left), y - th - maxh - 6);
+        else
+            dc.DrawText(label, w - tw - 4, y + 4);
+        break;
+    case PLOT_X_AXIS_AT_ZERO:
+        dc.DrawText(label, w - tw - 4, y - th - 4);
+        break;
+    case PLOT_X_AXIS_BOTTOM:
+        if (margins && canvas.margin_bottom > maxh + 8 + th)
+            dc.DrawText(label, plot_floor_half(area.right - tw - area.left), y + maxh + 6);
+        else
+            dc.DrawText(label, w - tw - 4, y - th - 4);
+        break;
+    case PLOT_X_AXIS_TOP_EDGE:
+        break;
+    case PLOT_X_AXIS_BOTTOM_EDGE:
+        dc.DrawText(label, w - tw - 4, y - th - maxh - 8);
+        break;
+    default:
+        dc.DrawText(label, w - tw - 4, y + maxh + 6);
+        break;
+    }
+}

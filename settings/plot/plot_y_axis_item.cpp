@@ -1,0 +1,137 @@
+#include "settings/plot/plot_y_axis_item.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "settings/plot/plot_axis_drawing.h"
+#include "settings/plot/plot_canvas.h"
+#include "settings/plot/plot_ticks.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PlotYAxisItem, PlotItem);
+
+namespace {
+
+constexpr int EDGE_DISTANCE = 60;
+constexpr int TICK_LENGTH = 4;
+// A label is drawn only when its top lies more than this many pixels above the last one's.
+constexpr int LABEL_GAP = 32;
+constexpr int NO_LABEL_YET = 65536;
+
+}  // namespace
+
+PlotYAxisItem::PlotYAxisItem(int position, bool ticks_only, const wxString& title)
+    : position(position), ticks_only(ticks_only)
+{
+    font = *wxSMALL_FONT;
+    pen = *wxGREY_PEN;
+    label = title;
+    kind = PLOT_KIND_AXIS;
+}
+
+PlotYAxisItem::PlotYAxisItem() : PlotYAxisItem(PLOT_Y_AXIS_AT_ZERO, true, "y") {}
+
+wxString PlotYAxisItem::label_pattern(double view_min, double view_max) const
+{
+    if (!label_format.empty() && plot_is_number_pattern(label_format))
+        return label_format;
+    const double m = std::max(std::fabs(view_max), std::fabs(view_min));
+    return m > PLOT_SMALL_MAGNITUDE && m < PLOT_LARGE_MAGNITUDE ? PLOT_VALUE_PATTERN : PLOT_WIDE_VALUE_PATTERN;
+}
+
+void PlotYAxisItem::draw(wxDC& dc, PlotCanvas& canvas)
+{
+    if (!visible)
+        return;
+    dc.SetPen(pen);
+    dc.SetFont(font);
+    const int w = canvas.client_width, h = canvas.client_height;
+    const PlotLimits area = limits(canvas);
+    int x = 0;
+    switch (position) {
+    case PLOT_Y_AXIS_RIGHT:
+        x = ignore_margins ? w - EDGE_DISTANCE : w - canvas.margin_right;
+        break;
+    case PLOT_Y_AXIS_AT_ZERO:
+        if (!canvas.column_of(0.0, x))
+            return;
+        break;
+    case PLOT_Y_AXIS_LEFT:
+        x = ignore_margins ? EDGE_DISTANCE : canvas.margin_left;
+        break;
+    case PLOT_Y_AXIS_LEFT_EDGE:
+        x = 0;
+        break;
+    case PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE:
+        x = 1;
+        break;
+    default:
+        x = w - 1;
+        break;
+    }
+    dc.DrawLine(x, 0, x, h);
+
+    int maxw = 0;
+    double step = 0;
+    int exponent = 0;
+    if (plot_tick_step(canvas.scale_y, step, exponent)) {
+        const wxString pattern = label_pattern(canvas.view_min_y, canvas.view_max_y);
+        const double first = plot_tick_start(canvas.offset_y - h / canvas.scale_y, step);
+        wxCoord w0 = 0, h0 = 0;
+        dc.GetTextExtent(plot_number_text(pattern, first), &w0, &h0);
+        int last_top = NO_LABEL_YET;
+        const bool right_of_line = position == PLOT_Y_AXIS_RIGHT || position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE;
+        const PlotTickPen tick_pen(dc, pen, !ticks_only);
+        for (double v : plot_ticks(first, canvas.offset_y, step)) {
+            int py = 0;
+            if (!canvas.row_of(v, py) || py < area.top || py > area.bottom)
+                continue;
+            if (ticks_only)
+                dc.DrawLine(position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE ? x : x - TICK_LENGTH, py,
+                            position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE ? x + TICK_LENGTH : x, py);
+            else if (position == PLOT_Y_AXIS_LEFT && !ignore_margins)
+                dc.DrawLine(x - TICK_LENGTH, py, area.right, py);
+            else if (position == PLOT_Y_AXIS_RIGHT && !ignore_margins)
+                dc.DrawLine(area.left, py, x + TICK_LENGTH, py);
+            else
+                dc.DrawLine(0, py, w, py);
+            const wxString text = plot_number_text(pattern, v);
+            wxCoord tw = 0, th = 0;
+            dc.GetTextExtent(text, &tw, &th);
+            maxw = std::max(maxw, static_cast<int>(tw));
+            if (h0 / 2 - py + last_top > LABEL_GAP) {
+                dc.DrawText(text, right_of_line ? x + TICK_LENGTH : x - tw - TICK_LENGTH, py - th / 2);
+                last_top = py - h0 / 2;
+            }
+        }
+    }
+
+    wxCoord tw = 0, th = 0;
+    dc.GetTextExtent(label, &tw, &th);
+    const bool margins = !ignore_margins;
+    const int middle = plot_floor_half(tw - area.top + area.bottom);
+    switch (position) {
+    case PLOT_Y_AXIS_RIGHT:
+        if (margins && canvas.margin_right > maxw + 8 + th)
+            dc.DrawRotatedText(label, x + maxw + 6, middle, 90);
+        else
+            dc.DrawText(label, x - tw - 4, 4);
+        break;
+    case PLOT_Y_AXIS_AT_ZERO:
+        dc.DrawText(label, x + 4, 4);
+        break;
+    case PLOT_Y_AXIS_LEFT:
+        if (margins && canvas.margin_left > maxw + 8 + th)
+            dc.DrawRotatedText(label, x - th - maxw - 6, middle, 90);
+        else
+            dc.DrawText(label, x + 4, 4);
+        break;
+    case PLOT_Y_AXIS_LEFT_EDGE:
+        break;
+    case PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE:
+        dc.DrawText(label, maxw + 8, 4);
+        break;
+    default:
+        dc.DrawText(label, x - tw - maxw - 6, 4);
+        break;
+    }
+}
