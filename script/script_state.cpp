@@ -1,6 +1,10 @@
 #include "script/script_state.h"
 
+#include <time.h>
+
 #include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "script/script_arguments.h"
@@ -13,9 +17,70 @@ struct ScriptContext {
     wxEvtHandler* owner;
     wxWindowID id;
     int error_line = 0;  // the line of the last run-time error, from the stack
+    std::size_t memory_used = 0;
+    std::size_t memory_limit = 0;  // 0: none
+    double run_time_limit = 0;     // seconds of processor time; 0: none
+    int run_depth = 0;             // protected calls in progress
+    double run_started = 0;        // thread processor time when the outermost one started
+    bool time_exceeded = false;
+    bool memory_exceeded = false;
+    bool last_run_hit_limit = false;
 };
 
 namespace {
+
+// Instructions between two looks at the clock: rare enough to cost nothing measurable.
+constexpr int LIMIT_HOOK_INSTRUCTIONS = 10000;
+
+double thread_processor_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The state's allocator: its user data is the context, which counts every byte it holds.
+void* limited_allocator(void* user_data, void* block, std::size_t old_size, std::size_t new_size)
+{
+    auto& context = *static_cast<ScriptContext*>(user_data);
+    const std::size_t held = block != nullptr ? old_size : 0;
+    if (new_size == 0) {
+        std::free(block);
+        context.memory_used -= held;
+        return nullptr;
+    }
+    if (new_size > held && context.memory_limit != 0 && context.memory_used - held + new_size > context.memory_limit) {
+        context.memory_exceeded = true;
+        return nullptr;  // Lua raises its memory error
+    }
+    void* moved = std::realloc(block, new_size);
+    if (moved != nullptr)
+        context.memory_used = context.memory_used - held + new_size;
+    return moved;
+}
+
+ScriptContext& state_context(lua_State* state)
+{
+    void* user_data = nullptr;
+    lua_getallocf(state, &user_data);
+    return *static_cast<ScriptContext*>(user_data);
+}
+
+// Past the run's time, every instruction raises: a script that catches the error with pcall
+// cannot go on running.
+void limit_hook(lua_State* state, lua_Debug*)
+{
+    ScriptContext& context = state_context(state);
+    if (context.run_depth == 0 || context.run_time_limit <= 0)
+        return;
+    if (!context.time_exceeded && thread_processor_seconds() - context.run_started <= context.run_time_limit)
+        return;
+    context.time_exceeded = true;
+    lua_sethook(state, limit_hook, LUA_MASKCOUNT, 1);
+    char text[96];
+    std::snprintf(text, sizeof text, "script stopped: it ran longer than its time limit of %g s", context.run_time_limit);
+    luaL_error(state, "%s", text);
+}
 
 void send_event(const ScriptContext& context, wxEventType type, std::string_view text, int line)
 {
@@ -133,9 +198,11 @@ int script_error_line(const std::string& message)
 ScriptState::ScriptState(wxEvtHandler* owner, wxWindowID id)
     : context(new ScriptContext{owner, id})
 {
-    state = luaL_newstate();
+    state = lua_newstate(limited_allocator, context.get());
     if (!state)
         return;
+    lua_atpanic(state, [](lua_State*) -> int { std::abort(); });  // unprotected errors never happen here
+    lua_sethook(state, limit_hook, LUA_MASKCOUNT, LIMIT_HOOK_INSTRUCTIONS);
     lua_pushcfunction(state, set_up_state);       // push the set-up
     lua_pushlightuserdata(state, context.get());  // push its argument
     if (lua_pcall(state, 1, 0, 0) != LUA_OK)      // pops both (and pushes the error)
@@ -189,8 +256,22 @@ int ScriptState::protected_call(int arguments, int results)
     lua_pushcclosure(state, error_handler, 1);    // pop it, push the handler
     lua_insert(state, function_index);            // move the handler below the function
     context->error_line = 0;
+    if (context->run_depth++ == 0) {
+        context->run_started = thread_processor_seconds();
+        context->time_exceeded = context->memory_exceeded = false;
+    }
     const int status = lua_pcall(state, arguments, results, function_index);  // pops function and arguments
+    if (--context->run_depth == 0) {
+        context->last_run_hit_limit = context->time_exceeded || (context->memory_exceeded && status != LUA_OK);
+        if (context->time_exceeded)
+            lua_sethook(state, limit_hook, LUA_MASKCOUNT, LIMIT_HOOK_INSTRUCTIONS);
+    }
     lua_remove(state, function_index);            // pop the handler
+    if (status == LUA_ERRMEM && context->memory_exceeded) {
+        lua_pop(state, 1);  // Lua's own text does not say which limit
+        lua_pushfstring(state, "script stopped: it needed more than its memory limit of %d MiB",
+                        static_cast<int>(context->memory_limit >> 20));
+    }
     if (status != LUA_OK)
         send_error(context->error_line);
     return status;
@@ -245,4 +326,21 @@ ScriptCallResult ScriptState::call_global_function(const std::string& name)
     if (lua_isnil(state, -1))
         return ScriptCallResult::MISSING;
     return protected_call(0, 0) == LUA_OK ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
+}
+
+void ScriptState::set_run_time_limit(double seconds)
+{
+    if (context)
+        context->run_time_limit = seconds > 0 ? seconds : 0;
+}
+
+void ScriptState::set_memory_limit(std::size_t bytes)
+{
+    if (context)
+        context->memory_limit = bytes;
+}
+
+bool ScriptState::last_run_hit_limit() const
+{
+    return context && context->last_run_hit_limit;
 }

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 #include <wx/event.h>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,15 @@ public:
     // nil, FAILED (error event sent) when the look-up or the call raised.
     ScriptCallResult call_global_function(const std::string& name);
     void close();
+
+    // Bounds of the runs: the processor time of one run (a run started inside another counts
+    // with it; time spent waiting, in a modal dialog, does not), and the memory of the state.
+    // Past either the run stops with a Lua error that names the limit, sent as any error is.
+    // 0 turns a bound off; both are off at first.
+    void set_run_time_limit(double seconds);
+    void set_memory_limit(std::size_t bytes);
+    // True when the last run that ended was stopped by one of the bounds.
+    bool last_run_hit_limit() const;
 
     lua_State* lua() const { return state; }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <cstdio>
 #include <fstream>
 
@@ -145,4 +147,50 @@ TEST(ScriptErrorLine, Cases)
         SCOPED_TRACE(c.message);
         EXPECT_EQ(script_error_line(c.message), c.line);
     }
+}
+
+TEST(ScriptState, RunsEndAtTheirTimeLimitEvenWhenTheScriptCatchesTheError)
+{
+    ScriptTestOwner owner;
+    ScriptState state(&owner, 7);
+    state.set_run_time_limit(0.2);
+    const char* const runaways[] = {
+        "while true do end",
+        "while true do pcall(function() while true do end end) end",
+        "local function f() return f() end f()",  // a proper tail call: never a stack overflow
+    };
+    for (const char* code : runaways) {
+        SCOPED_TRACE(code);
+        owner.events.clear();
+        EXPECT_NE(state.run_string(code, "runaway"), 0);
+        EXPECT_TRUE(state.last_run_hit_limit());
+        ASSERT_FALSE(owner.events.empty());
+        EXPECT_NE(owner.events.back().text.find("time limit of 0.2 s"), std::string::npos) << owner.events.back().text;
+        EXPECT_EQ(state.run_string("x = 1", "after"), 0);  // the next run starts afresh
+        EXPECT_FALSE(state.last_run_hit_limit());
+    }
+    // Time spent waiting outside Lua (a modal dialog, a device call) is not the script's.
+    const lua_CFunction wait = [](lua_State*) -> int {
+        timespec pause{0, 300 * 1000 * 1000};
+        nanosleep(&pause, nullptr);
+        return 0;
+    };
+    lua_register(state.lua(), "wait", wait);
+    EXPECT_EQ(state.run_string("wait() local n = 0 for i = 1, 1000 do n = n + i end", "waits"), 0);
+}
+
+TEST(ScriptState, MemoryBeyondTheLimitStopsTheRunNamingTheLimit)
+{
+    ScriptTestOwner owner;
+    ScriptState state(&owner, 7);
+    state.set_memory_limit(32u << 20);
+    EXPECT_NE(state.run_string("local s = 'x' while true do s = s .. s end", "doubling"), 0);
+    EXPECT_TRUE(state.last_run_hit_limit());
+    ASSERT_FALSE(owner.events.empty());
+    EXPECT_NE(owner.events.back().text.find("memory limit of 32 MiB"), std::string::npos) << owner.events.back().text;
+    // What the script freed is usable again, and a caught failure that recovers is no stop.
+    EXPECT_EQ(state.run_string("collectgarbage() t = {} for i = 1, 1000 do t[i] = i end", "after"), 0);
+    EXPECT_EQ(state.run_string("assert(not pcall(function() local s = 'x' while true do s = s .. s end end))", "caught"),
+              0);
+    EXPECT_FALSE(state.last_run_hit_limit());
 }
