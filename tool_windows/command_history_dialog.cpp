@@ -81,6 +81,9 @@ void CommandHistoryDialog::command_history_dialog_create_controls()
     s2->Add(s3, 0, wxEXPAND | wxALL, 2);
     s3->Add(new wxStaticText(this, wxID_STATIC, _("Device output")), 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     s3->Add(new wxStaticText(this, wxID_STATIC, _("Oldest line first")), 0, wxEXPAND | wxALL, 5);
+    dropped_text = new wxStaticText(this, wxID_STATIC, wxEmptyString);
+    dropped_text->Hide();
+    s3->Add(dropped_text, 0, wxEXPAND | wxALL, 5);
     history_list = new wxListBox(this, ID_HISTORY_LIST, wxDefaultPosition, wxSize(400, 200), 0, nullptr, wxLB_SINGLE);
     s2->Add(history_list, 1, wxEXPAND | wxALL, 5);
     wxBoxSizer* s4 = new wxBoxSizer(wxHORIZONTAL);
@@ -96,9 +99,16 @@ wxIcon CommandHistoryDialog::command_history_dialog_get_icon_resource(const wxSt
     return wxNullIcon;
 }
 
-void CommandHistoryDialog::command_history_dialog_set_items(wxArrayString* items)
+void CommandHistoryDialog::command_history_dialog_set_items(wxArrayString* items, std::size_t* dropped)
 {
     history = items;
+    dropped_lines = dropped;
+    if (dropped != nullptr && *dropped > 0) {
+        dropped_text->SetLabel(wxString::Format(
+            wxPLURAL("%zu older line was dropped.", "%zu older lines were dropped.", *dropped), *dropped));
+        dropped_text->Show();
+        Layout();
+    }
     if (history && !history->empty())
         history_list->Insert(*history, 0);
     select_last_line();
@@ -123,6 +133,9 @@ void CommandHistoryDialog::command_history_dialog_on_clear(wxCommandEvent&)
 {
     if (history)
         history->Clear();
+    if (dropped_lines)
+        *dropped_lines = 0;
+    dropped_text->Hide();
     device_e127_is(0, COMMAND_HISTORY_CLEAR_TEXT);
     history_list->Clear();
 }

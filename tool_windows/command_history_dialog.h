@@ -5,7 +5,10 @@
 #include <wx/icon.h>
 #include <wx/listbox.h>
 
+#include <cstddef>
 #include <functional>
+
+class wxStaticText;
 
 // The modal list of the device's output lines, newest selected, with clear and save.
 class CommandHistoryDialog : public wxDialog {
@@ -22,7 +25,9 @@ public:
     bool command_history_dialog_create(wxWindow* parent, wxWindowID id, const wxString& caption,
                                        const wxPoint& position, const wxSize& size, long style);
     // Lists the caller's lines; clear empties the caller's array, so it must outlive the dialog.
-    void command_history_dialog_set_items(wxArrayString* items);
+    // dropped: the caller's count of older lines it no longer keeps (the dialog says so; clear
+    // resets it with the lines).
+    void command_history_dialog_set_items(wxArrayString* items, std::size_t* dropped = nullptr);
     // Selects the newest line again before the modal loop runs.
     int ShowModal() override;
 
@@ -38,7 +43,9 @@ private:
     void command_history_dialog_on_save(wxCommandEvent& event);
 
     wxListBox* history_list = nullptr;  // a child: wx deletes it with us
+    wxStaticText* dropped_text = nullptr;  // a child; shown only when older lines were dropped
     wxArrayString* history = nullptr;   // the caller's lines, not owned
+    std::size_t* dropped_lines = nullptr;  // the caller's, not owned
     SavePathChooser choose_save_path;
 
     wxDECLARE_DYNAMIC_CLASS(CommandHistoryDialog);

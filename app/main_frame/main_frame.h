@@ -227,6 +227,8 @@ public:
     std::array<wxString, 4> device_description_texts;
     wxBitmap device_picture;
     wxArrayString output_history;
+    std::size_t output_history_dropped = 0;  // the oldest lines no longer kept
+    bool progress_dialog_open = false;       // the device progress dialog's modal loop runs
     wxArrayString recent_files;
     std::array<wxMenuItem*, RECENT_FILE_COUNT> recent_file_menu_items{};
     wxMenu* recent_files_menu = nullptr;

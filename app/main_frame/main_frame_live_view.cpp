@@ -15,6 +15,7 @@
 #include "app/native_window_handle.h"
 #include "app/text/utf8_text.h"
 #include "tool_windows/device_progress_dialog.h"
+#include "tool_windows/output_history.h"
 #include "tool_windows/live_values_dialog.h"
 
 namespace {
@@ -245,7 +246,7 @@ void MainFrameLiveView::append_log_message(std::string_view text)
 
 void MainFrameLiveView::append_output_history(std::string_view line)
 {
-    frame.output_history.Add(device_text(line));
+    append_output_history_line(frame.output_history, frame.output_history_dropped, device_text(line));
 }
 
 void MainFrameLiveView::open_live_values_dialog()
@@ -257,10 +258,18 @@ void MainFrameLiveView::open_live_values_dialog()
 
 void MainFrameLiveView::open_device_progress_dialog()
 {
+    // One at a time: a further report while one is shown would nest modal loops without end.
+    if (frame.progress_dialog_open) {
+        frame.log_notice(_("The device reported another operation with progress while one is shown; no second "
+                           "progress window is opened."));
+        return;
+    }
+    frame.progress_dialog_open = true;
     // Building the dialog starts the device operation; it is destroyed when this returns.
     DeviceProgressDialog dialog(&frame, wxID_ANY, _("Device operation"));
     if (!dialog.start_failed())
         dialog.ShowModal();
+    frame.progress_dialog_open = false;
 }
 
 void MainFrameLiveView::refresh_parameter_cell(int32_t)

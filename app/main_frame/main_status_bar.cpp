@@ -53,7 +53,7 @@ void MainStatusBar::main_status_bar_on_history_button(wxCommandEvent&)
 {
     auto* dialog = new CommandHistoryDialog(owner_frame, wxID_ANY, _("Command history"), wxDefaultPosition,
                                             COMMAND_HISTORY_SIZE);
-    dialog->command_history_dialog_set_items(&owner_frame->output_history);
+    dialog->command_history_dialog_set_items(&owner_frame->output_history, &owner_frame->output_history_dropped);
     dialog->ShowModal();
     dialog->Destroy();
 }

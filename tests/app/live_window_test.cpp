@@ -322,6 +322,52 @@ TEST_F(LiveWindowTest, EventsOpenTheLiveValuesAndProgressWindows)
     EXPECT_EQ(modal.caption, "Device operation");
 }
 
+// Answers every modal dialog at once; the first one also delivers more events to the frame, as a
+// device that keeps reporting does while the dialog is shown.
+class ReportsWhileShown : public wxModalDialogHook {
+public:
+    ReportsWhileShown(wxWindow& frame, int reports) : frame(frame), reports(reports) { Register(); }
+    ~ReportsWhileShown() override { Unregister(); }
+    int shown = 0;
+    int deepest = 0;
+
+protected:
+    int Enter(wxDialog*) override
+    {
+        deepest = std::max(deepest, ++depth);
+        if (++shown == 1)
+            for (int k = 0; k < reports; ++k) {
+                DeviceEvent again(1025, 0, 0, 0);
+                frame.ProcessWindowEvent(again);
+            }
+        --depth;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    wxWindow& frame;
+    int reports;
+    int depth = 0;
+};
+
+TEST_F(LiveWindowTest, AtMostOneProgressDialogAndFurtherReportsAreLogged)
+{
+    const unsigned int logged_before = frame->log_window->message_list->GetCount();
+    {
+        ReportsWhileShown hook(*frame, 20);
+        DeviceEvent loaded(1025, 0, 0, 0);
+        frame->ProcessWindowEvent(loaded);
+        EXPECT_EQ(hook.shown, 1);
+        EXPECT_EQ(hook.deepest, 1);
+    }
+    EXPECT_EQ(frame->log_window->message_list->GetCount(), logged_before + 20);
+    ModalCounter modal;  // once it is closed, the next report opens one again
+    DeviceEvent later(1025, 0, 0, 0);
+    frame->ProcessWindowEvent(later);
+    EXPECT_EQ(modal.shown, 1);
+}
+
 TEST_F(LiveWindowTest, NothingHappensOnceClosingHasStartedAndTheDeviceIsLeftClosed)
 {
     frame->blink_button->SetBackgroundColour(wxColour(LIVE_OFF_COLOUR_NAME));

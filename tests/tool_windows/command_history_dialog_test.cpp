@@ -10,6 +10,7 @@
 #include "tests/tool_windows/file_bytes.h"
 #include "tests/tool_windows/sim_fixture.h"
 #include "tool_windows/command_history_dialog.h"
+#include "tool_windows/output_history.h"
 
 namespace {
 
@@ -141,4 +142,24 @@ TEST_F(CommandHistoryTest, AFileThatCannotBeWrittenIsReportedWithItsPath)
     wxTEST_DIALOG(click(*dialog, ID_SAVE), ExpectErrorBox(message));
     EXPECT_NE(message.Find("\"" + chosen_path + "\""), wxNOT_FOUND) << message;
     EXPECT_FALSE(wxFileName::FileExists(chosen_path));
+}
+
+TEST_F(CommandHistoryTest, ADeviceThatTalksWithoutEndKeepsTheNewestLinesAndTheDialogSaysSo)
+{
+    std::size_t dropped = 0;
+    const std::size_t total = 3 * MAX_OUTPUT_HISTORY_LINES + 17;
+    for (std::size_t k = 0; k < total; ++k)
+        append_output_history_line(history, dropped, wxString::Format("line %zu", k));
+    EXPECT_LT(history.size(), MAX_OUTPUT_HISTORY_LINES + OUTPUT_HISTORY_DROP_BLOCK);
+    EXPECT_GE(history.size(), MAX_OUTPUT_HISTORY_LINES);
+    EXPECT_EQ(history.size() + dropped, total);
+    EXPECT_EQ(history.Last(), wxString::Format("line %zu", total - 1));
+    EXPECT_EQ(history[0], wxString::Format("line %zu", dropped));  // nothing in between is lost
+
+    dialog->command_history_dialog_set_items(&history, &dropped);
+    const wxString note = wxString::Format("%zu older lines were dropped.", dropped);
+    EXPECT_NE(wxWindow::FindWindowByLabel(note, dialog), nullptr);
+    click(*dialog, ID_CLEAR);
+    EXPECT_EQ(dropped, 0u);
+    EXPECT_FALSE(wxWindow::FindWindowByLabel(note, dialog)->IsShown());
 }
