@@ -7,6 +7,7 @@
 #include <wx/tglbtn.h>
 
 #include "app/controls/indicator_light.h"
+#include "app/device_callback.h"
 #include "app/device_callback_mutex.h"
 #include "app/device_event.h"
 #include "app/event_table_entry.h"
@@ -194,6 +195,9 @@ void MainFrame::main_frame_init()
         wxMutexLocker lock(device_callback_mutex);
         main_frame_instance = this;
     }
+    Bind(DEVICE_QUEUE_EVENT_TYPE, &MainFrame::deliver_queued_device_events, this);
+    device_queue_timer.SetOwner(this, wxWindow::NewControlId());
+    Bind(wxEVT_TIMER, &MainFrame::deliver_queued_device_events, this, device_queue_timer.GetId());
     // Members start reset by their initialisers; script_idle starts true, device_opened false.
     register_script_binding_modules();
     std::shared_ptr<ScriptState> state = create_frame_script_state(*this);

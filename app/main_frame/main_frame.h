@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/controls/value_entry_host.h"
+#include "app/device_event_queue.h"
 #include "app/jog/jog_controller.h"
 #include "app/live/live_window.h"
 #include "app/main_frame/main_frame_live_view.h"
@@ -151,6 +152,9 @@ public:
     void on_poll_timer(wxTimerEvent& event);
     void on_blink_timer(wxTimerEvent& event);
     void on_device_event(DeviceEvent& event);
+    // Delivers the queued device events in order, for a bounded time, so input and drawing go on
+    // under a flood; the timer takes up what is left.
+    void deliver_queued_device_events(wxEvent& event);
     void show_device_output_lines();
     // Stops both timers; while the device is open, unregisters the callback, then closes it.
     void close_device_session();
@@ -234,6 +238,8 @@ public:
     wxMenu* recent_files_menu = nullptr;
     wxMenu* device_entry_menu = nullptr;
 
+    DeviceEventQueue device_event_queue;  // filled by the callback; under device_callback_mutex
+    wxTimer device_queue_timer;           // resumes a delivery that stopped at its budget
     std::unique_ptr<wxTimer> poll_timer;
     std::unique_ptr<wxTimer> blink_timer;
     std::unique_ptr<wxTimer> script_tick_timer;

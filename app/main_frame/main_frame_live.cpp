@@ -1,6 +1,9 @@
 // The main window's poll and blink timers and its device events.
 #include <wx/intl.h>
 
+#include <chrono>
+
+#include "app/device_callback_mutex.h"
 #include "app/device_event.h"
 #include "app/live/device_events.h"
 #include "app/live/live_window.h"
@@ -53,6 +56,37 @@ void MainFrame::on_device_event(DeviceEvent& event)
 {
     make_live_window();
     ::on_device_event(*live_window, *live_view, event.code, event.value, event.value2);
+}
+
+void MainFrame::deliver_queued_device_events(wxEvent&)
+{
+    // A budget per turn of the event loop: the operator's input and the drawing come in between.
+    constexpr int MAX_EVENTS_PER_TURN = 5000;
+    constexpr auto MAX_TIME_PER_TURN = std::chrono::milliseconds(20);
+    const auto started = std::chrono::steady_clock::now();
+    for (int delivered = 0;; ++delivered) {
+        QueuedDeviceEvent queued;
+        std::size_t overflow = 0;
+        bool taken = false;
+        {
+            // One at a time: a handler that runs a modal loop may deliver the next ones itself.
+            wxMutexLocker lock(device_callback_mutex);
+            taken = device_event_queue.take(queued);
+            overflow = device_event_queue.take_overflow_count();
+        }
+        if (overflow > 0)
+            log_notice(wxString::Format(_("The device sent more events than the window could take: %zu were left "
+                                          "out."),
+                                        overflow));
+        if (!taken)
+            return;
+        DeviceEvent event(queued.code, queued.value, queued.value2, queued.source);
+        ProcessWindowEvent(event);
+        if (delivered + 1 >= MAX_EVENTS_PER_TURN || std::chrono::steady_clock::now() - started > MAX_TIME_PER_TURN) {
+            device_queue_timer.StartOnce(1);
+            return;
+        }
+    }
 }
 
 void MainFrame::show_device_output_lines()
