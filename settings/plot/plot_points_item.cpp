@@ -1,9 +1,11 @@
 #include "settings/plot/plot_points_item.h"
 
 #include <algorithm>
-#include <vector>
+
+#include <wx/graphics.h>
 
 #include "settings/plot/plot_canvas.h"
+#include "settings/plot/plot_polyline.h"
 
 wxIMPLEMENT_ABSTRACT_CLASS(PlotPointsItem, PlotItem);
 
@@ -16,32 +18,6 @@ bool pixel_of(const PlotView& view, double x, double y, int& px, int& py)
 {
     return view.column_of(x, px) && view.row_of(y, py);
 }
-
-// Consecutive segments that meet go to the device context as one polyline: one call instead of
-// one per segment.
-class Polyline {
-public:
-    explicit Polyline(wxDC& dc) : dc(dc) {}
-    ~Polyline() { flush(); }
-    void add(const wxPoint& from, const wxPoint& to)
-    {
-        if (points.empty() || points.back() != from) {
-            flush();
-            points.push_back(from);
-        }
-        points.push_back(to);
-    }
-    void flush()
-    {
-        if (points.size() >= 2)
-            dc.DrawLines(static_cast<int>(points.size()), points.data());
-        points.clear();
-    }
-
-private:
-    wxDC& dc;
-    std::vector<wxPoint> points;
-};
 
 }  // namespace
 
@@ -85,7 +61,7 @@ void PlotPointsItem::draw(wxDC& dc, PlotCanvas& canvas)
 
 void PlotPointsItem::draw_lines(wxDC& dc, const PlotCanvas& canvas, const PlotLimits& area)
 {
-    Polyline line(dc);
+    PlotPolyline line;
     bool have_previous = false;
     int x0 = 0, y0 = 0;
     double x = 0, y = 0;
@@ -108,6 +84,32 @@ void PlotPointsItem::draw_lines(wxDC& dc, const PlotCanvas& canvas, const PlotLi
         // The next segment starts at this point itself, not at its clipped end.
         x0 = x1, y0 = y1;
         have_previous = true;
+    }
+    line.finish();
+    draw_polyline(dc, line, area);
+}
+
+void PlotPointsItem::draw_polyline(wxDC& dc, const PlotPolyline& line, const PlotLimits& area)
+{
+    // More vertices than columns: the curve is a dense band where smoothed edges and round joins
+    // and caps cannot be seen, but would cost most of the drawing time. Square caps close the
+    // joints between the pieces.
+    wxGraphicsContext* context = dc.GetGraphicsContext();
+    const bool dense = line.vertex_count() > static_cast<size_t>(std::max(area.right - area.left, 1));
+    const wxAntialiasMode antialias = context != nullptr ? context->GetAntialiasMode() : wxANTIALIAS_DEFAULT;
+    if (dense) {
+        wxPen plain(pen);
+        plain.SetJoin(wxJOIN_BEVEL);
+        plain.SetCap(wxCAP_PROJECTING);
+        dc.SetPen(plain);
+        if (context != nullptr)
+            context->SetAntialiasMode(wxANTIALIAS_NONE);
+    }
+    line.for_each_piece([&dc](int count, const wxPoint* points) { dc.DrawLines(count, points); });
+    if (dense) {
+        dc.SetPen(pen);
+        if (context != nullptr)
+            context->SetAntialiasMode(antialias);
     }
 }
 

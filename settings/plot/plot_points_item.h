@@ -4,6 +4,8 @@
 
 // A curve of points in data units, given one by one by the derived class: joined by lines cut to
 // the limits, or drawn as dots; its label goes next to one corner of the pixels drawn.
+class PlotPolyline;
+
 class PlotPointsItem : public PlotItem {
 public:
     PlotPointsItem(int label_corner, const wxString& label);
@@ -20,6 +22,7 @@ public:
 
 private:
     void draw_lines(wxDC& dc, const PlotCanvas& canvas, const PlotLimits& limits);
+    void draw_polyline(wxDC& dc, const PlotPolyline& line, const PlotLimits& limits);
     void draw_dots(wxDC& dc, const PlotCanvas& canvas, const PlotLimits& limits);
     void draw_label(wxDC& dc);
     void grow_drawn_box(int x, int y);

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <limits>
 
 #include "settings/plot/plot_clip.h"
+#include "settings/plot/plot_polyline.h"
 #include "settings/plot/plot_ticks.h"
 #include "settings/plot/plot_view.h"
 
@@ -326,6 +328,54 @@ TEST(PlotClip, SegmentsAreCutToTheLimits)
         EXPECT_EQ(s.x1, c.out.x1);
         EXPECT_EQ(s.y1, c.out.y1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::vector<wxPoint>> pieces_of(const PlotPolyline& line)
+{
+    std::vector<std::vector<wxPoint>> pieces;
+    line.for_each_piece([&](int count, const wxPoint* points) { pieces.emplace_back(points, points + count); });
+    return pieces;
+}
+
+TEST(PlotPolyline, ColumnsKeepTheirExtremesAndPiecesJoin)
+{
+    PlotPolyline line;
+    // Up and down inside column 1, then on to column 2.
+    const wxPoint path[] = {{0, 5}, {1, 5}, {1, 9}, {1, 2}, {1, 7}, {1, 6}, {2, 6}};
+    for (size_t i = 1; i < std::size(path); ++i)
+        line.add(path[i - 1], path[i]);
+    // A separate polyline: its first segment does not start where the last one ended.
+    line.add({10, 10}, {11, 11});
+    line.finish();
+    const auto pieces = pieces_of(line);
+    ASSERT_EQ(pieces.size(), 2u);
+    const std::vector<wxPoint> first{{0, 5}, {1, 5}, {1, 2}, {1, 9}, {1, 6}, {2, 6}};
+    EXPECT_EQ(pieces[0], first);
+    EXPECT_EQ(pieces[1], (std::vector<wxPoint>{{10, 10}, {11, 11}}));
+
+    // A long line is cut into pieces that share their joints.
+    PlotPolyline long_line;
+    for (int x = 0; x < 100; ++x)
+        long_line.add({x, x % 3}, {x + 1, (x + 1) % 3});
+    long_line.finish();
+    const auto parts = pieces_of(long_line);
+    ASSERT_GT(parts.size(), 1u);
+    std::vector<wxPoint> joined;
+    for (const auto& part : parts) {
+        EXPECT_LE(part.size(), PlotPolyline::PIECE_VERTICES + 1);
+        if (!joined.empty()) {
+            EXPECT_EQ(part.front(), joined.back());
+            joined.pop_back();
+        }
+        joined.insert(joined.end(), part.begin(), part.end());
+    }
+    ASSERT_EQ(joined.size(), 101u);
+    for (int x = 0; x <= 100; ++x)
+        EXPECT_EQ(joined[x], wxPoint(x, x % 3));
 }
 
 }  // namespace
