@@ -37,12 +37,14 @@ constexpr const char* DEVICE_DEFAULT_STEPS[DEVICE_STEP_DEFAULT_COUNT] = {"0.001"
 constexpr const char* DEVICE_KEY_AXES_FACTOR = "AxesFactor";
 constexpr const char* DEVICE_DEFAULT_AXES_FACTOR = "1";
 constexpr const char* DEVICE_KEY_FILE_PATTERN = "FilePattern";
-constexpr const char* DEVICE_DEFAULT_FILE_PATTERN = "All files (*)|*";
+constexpr const char* DEVICE_DEFAULT_FILE_PATTERN = "*";  // a pattern, without a description
 constexpr const char* DEVICE_KEY_TICK_INTERVAL = "ScriptTick";    // integer, milliseconds; 0: no script
 constexpr int32_t DEVICE_DEFAULT_TICK_INTERVAL = 100;
 constexpr const char* DEVICE_KEY_OPTION_VALUE_1 = "OptionValue1";
 constexpr const char* DEVICE_KEY_OPTION_VALUE_2 = "OptionValue2";
 constexpr const char* DEVICE_DEFAULT_OPTION_VALUE = "0";           // shared by both option keys
+constexpr const char* DEVICE_KEY_LAST_FOLDER = "LastFolder";   // where the open-file dialog starts
+constexpr const char* DEVICE_KEY_FILE_EDITOR = "FileEditor";   // the outside program for the loaded file
 // printf format of the recent-file keys, numbered 1 to DEVICE_RECENT_FILE_COUNT.
 constexpr const char* DEVICE_KEY_RECENT_FILE_FORMAT = "RecentFile%d";
 constexpr int DEVICE_RECENT_FILE_COUNT = 10;

@@ -59,6 +59,10 @@ SIM_BEHAVIOUR(273, (int32_t device, const char* section, const char* key, char* 
 SIM_BEHAVIOUR(275, (int32_t device, const char* section, const char* key, double value));
 SIM_BEHAVIOUR(276, (int32_t device, const char* section, const char* key, int32_t value));
 SIM_BEHAVIOUR(277, (int32_t device, const char* section, const char* key, const char* value));
+// A command line: the device answers on its output lines.
+SIM_BEHAVIOUR(117, (int32_t device, const char* command));
+// The file types the device imports, each followed by the type separator.
+SIM_BEHAVIOUR(301, (uint32_t device, char* text, int32_t text_size));
 
 // The loaded file, its rows and the program run.
 SIM_BEHAVIOUR(53, (int32_t device));

@@ -86,7 +86,7 @@ std::map<std::pair<std::string, std::string>, std::string> sim_demo_settings()
     std::map<std::pair<std::string, std::string>, std::string> settings = {
         {{DEVICE_SECTION_MAIN, DEVICE_KEY_CURRENT_STEP}, "1"},
         {{DEVICE_SECTION_MAIN, DEVICE_KEY_AXES_FACTOR}, "5"},
-        {{DEVICE_SECTION_MAIN, DEVICE_KEY_FILE_PATTERN}, "Programs (*.txt;*.nc)|*.txt;*.nc|All files (*)|*"},
+        {{DEVICE_SECTION_MAIN, DEVICE_KEY_FILE_PATTERN}, "*.txt;*.nc"},
         {{DEVICE_SECTION_MAIN, DEVICE_KEY_TICK_INTERVAL}, "100"},
         {{DEVICE_SECTION_MAIN, DEVICE_KEY_OPTION_VALUE_1}, "1"},
         {{DEVICE_SECTION_MAIN, DEVICE_KEY_OPTION_VALUE_2}, "1"},

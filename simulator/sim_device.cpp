@@ -143,8 +143,12 @@ int32_t SimDevice::load_file(const std::string& path)
     update_program();
     if (running)
         return SIM_LOAD_WHILE_RUNNING;
+    if (sim_is_folder(path))
+        return SIM_LOAD_FOLDER;
+    if (path.empty() || !sim_is_file(path))
+        return SIM_LOAD_MISSING;
     std::vector<std::string> lines;
-    if (path.empty() || !sim_is_file(path) || !sim_read_lines(path, lines))
+    if (!sim_read_lines(path, lines))
         return SIM_LOAD_UNREADABLE;
     if (lines.empty())
         return SIM_LOAD_EMPTY;

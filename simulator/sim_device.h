@@ -18,9 +18,12 @@
 constexpr int32_t SIM_INVALID_ARGUMENT = -1;  // an axis, index, handle or name the device has not
 constexpr int32_t SIM_END = 1;                // a queue or an enumeration has nothing more
 constexpr int32_t SIM_FOLDER_MISSING = -2;
-constexpr int32_t SIM_LOAD_UNREADABLE = -5;   // the file cannot be read
-constexpr int32_t SIM_LOAD_EMPTY = -6;        // the file holds no row
-constexpr int32_t SIM_LOAD_WHILE_RUNNING = -18;
+constexpr const char* SIM_IMPORT_FILE_TYPES = "dxf|svg|";  // what entry 301 reports
+constexpr int32_t SIM_LOAD_MISSING = -5;        // no such file
+constexpr int32_t SIM_LOAD_FOLDER = -6;         // a folder, not a file
+constexpr int32_t SIM_LOAD_WHILE_RUNNING = -7;
+constexpr int32_t SIM_LOAD_UNREADABLE = -8;     // the file cannot be read
+constexpr int32_t SIM_LOAD_EMPTY = -18;         // the file holds no row
 
 // Event codes the device reports.
 constexpr int32_t SIM_EVENT_ACTIVE = 1008;      // value: 1 active, 0 not

@@ -106,3 +106,17 @@ DeviceStatus SimBehaviour<277>::run(int32_t, const char* section, const char* ke
     store(section, key, text_of(value));
     return DEVICE_OK;
 }
+
+DeviceStatus SimBehaviour<117>::run(int32_t, const char* command)
+{
+    SimDeviceLock locked;
+    locked->output("> " + text_of(command));
+    locked->output("ok");
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<301>::run(uint32_t, char* text, int32_t size)
+{
+    sim_write_text(text, size, SIM_IMPORT_FILE_TYPES);
+    return DEVICE_OK;
+}

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "device/device_entries.h"
+#include "tool_windows/dialog_parts.h"
 #include "tool_windows/shared_handlers.h"
 
 namespace {
@@ -52,7 +53,7 @@ bool DeviceProgressDialog::device_progress_dialog_create(wxWindow* parent, wxWin
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, ID_DEVICE_PROGRESS_DIALOG, caption, wxDefaultPosition, size,
-                     wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+                     TOOL_DIALOG_STYLE);
     device_progress_dialog_create_controls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);

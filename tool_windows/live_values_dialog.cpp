@@ -7,6 +7,7 @@
 
 #include "device/device_entries.h"
 #include "tool_windows/axis_values.h"
+#include "tool_windows/dialog_parts.h"
 #include "tool_windows/shared_handlers.h"
 
 namespace {
@@ -58,7 +59,7 @@ bool LiveValuesDialog::live_values_dialog_create(wxWindow* parent, wxWindowID, c
 {
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, ID_LIVE_VALUES_DIALOG, caption, wxDefaultPosition, size,
-                     wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+                     TOOL_DIALOG_STYLE);
     live_values_dialog_create_controls();
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);

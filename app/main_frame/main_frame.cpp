@@ -277,17 +277,6 @@ void MainFrame::save_other_window_geometry(wxWindow* window, const wxString& gro
     });
 }
 
-void MainFrame::on_recent_file_menu(wxCommandEvent& event)
-{
-    const int index = event.GetId() - RECENT_FILE_ID_BASE;
-    wxCHECK_RET(index >= 0 && index < RECENT_FILE_COUNT, "recent-file command outside its id range");
-    const wxMenuItem* item = recent_file_menu_items[index];
-    wxCHECK_RET(item != nullptr, "recent-file command without its menu item");
-    const wxString path = item->GetItemLabelText();
-    clear_loaded_content();
-    load_file_into_device(0, path);
-}
-
 void MainFrame::on_toggle_device_option(wxCommandEvent& event)
 {
     event.Skip();
@@ -296,18 +285,4 @@ void MainFrame::on_toggle_device_option(wxCommandEvent& event)
     int32_t flag = 0;
     device_e097_i_to_i(0, &flag);
     device_e135_ib(0, flag == 0 ? 1 : 0);
-}
-
-void MainFrame::clear_loaded_content()
-{
-    device_e053_i(0);
-}
-
-void MainFrame::load_file_into_device(int32_t device_index, const wxString& path)
-{
-    const DeviceStatus status = device_e111_is(device_index, path.utf8_str());
-    if (status == DEVICE_OK)
-        return;
-    show_message_box(wxString::Format(_("The file \"%s\" could not be loaded (status %d)."), path, status),
-                     _("Loading a file"), wxOK | wxCENTRE, nullptr);
 }

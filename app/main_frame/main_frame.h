@@ -16,6 +16,8 @@
 #include "app/device_event_queue.h"
 #include "app/jog/jog_controller.h"
 #include "app/live/live_window.h"
+#include "app/main_frame/command_history.h"
+#include "app/main_frame/command_rules.h"
 #include "app/main_frame/main_frame_live_view.h"
 #include "app/main_frame/main_window_ids.h"
 
@@ -91,9 +93,11 @@ public:
     void clear_loaded_content();
     void load_file_into_device(int32_t device_index, const wxString& path);
 
-    // Frame commands (main_frame.cpp).
+    // Frame commands (main_frame.cpp; the recent files in main_frame_files.cpp).
     void on_recent_file_menu(wxCommandEvent& event);
     void on_toggle_device_option(wxCommandEvent& event);
+    // The open-file dialog: on a chosen file, clears, remembers it among the recent files, loads it.
+    void open_file_with_dialog();
 
     // Jog, move and position commands (main_frame_jog.cpp).
     void on_jog_key_down(wxKeyEvent& event);
@@ -214,6 +218,14 @@ public:
     void run_buttons_update_ui(wxUpdateUIEvent& event);
     void blink_button_update_ui(wxUpdateUIEvent& event);
     void aux_library_update_ui(wxUpdateUIEvent& event);
+    // The state the enabling rules read, and the rule applied to the event's id.
+    CommandUiState command_ui_state() const;
+    void apply_command_rule(wxUpdateUIEvent& event);
+    // Sends the command line's text to the device and keeps it in the history.
+    void submit_command_line();
+    // Runs a script file in the frame's interpreter with the run flag global reset.
+    void run_chosen_script(const wxString& path);
+    CommandHistory command_history;
 
     // Main script (main_frame_script.cpp).
     void on_script_message(ScriptEvent& event);

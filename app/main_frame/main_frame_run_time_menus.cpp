@@ -68,7 +68,11 @@ bool MainFrame::rebuild_recent_files_menu()
     // The list holds at most as many files as there are ids; a longer one shows its first ten.
     const int shown = std::min<int>(static_cast<int>(recent_files.size()), RECENT_FILE_COUNT);
     for (int k = 0; k < shown; ++k) {
-        recent_file_menu_items[k] = recent_files_menu->Append(RECENT_FILE_ID_BASE + k, recent_files[k], wxEmptyString);
+        // Shown as written: a menu label reads '&' as a mnemonic and a tab as the accelerator's start.
+        wxString label = recent_files[k];
+        label.Replace("&", "&&");
+        label.Replace("\t", " ");
+        recent_file_menu_items[k] = recent_files_menu->Append(RECENT_FILE_ID_BASE + k, label, wxEmptyString);
         Bind(wxEVT_MENU, &MainFrame::on_recent_file_menu, this, RECENT_FILE_ID_BASE + k);
     }
     return true;

@@ -117,3 +117,26 @@ std::string format_axis_position_text(double value)
 {
     return format_fixed(value, 3);
 }
+
+std::optional<int32_t> parse_leading_int32(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && is_c_space(text[start]))
+        ++start;
+    bool negative = false;
+    if (start < text.size() && (text[start] == '+' || text[start] == '-')) {
+        negative = text[start] == '-';
+        ++start;
+    }
+    constexpr int64_t LIMIT = int64_t{INT32_MAX} + 1;  // the magnitude of INT32_MIN
+    int64_t magnitude = 0;
+    for (std::size_t i = start; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (text[i] - '0');
+        if (magnitude > LIMIT)
+            return std::nullopt;
+    }
+    const int64_t value = negative ? -magnitude : magnitude;
+    if (value > INT32_MAX)
+        return std::nullopt;
+    return static_cast<int32_t>(value);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ bool parse_number(std::string_view text, double& value);
 // 1.2, "1,5" is 1). False when the text starts with no number or the number is out of range or
 // not finite ("inf", "nan", "1e999"; value untouched).
 bool parse_leading_number(std::string_view text, double& value);
+
+// Leading decimal integer as typed in a line or value field: leading white space, one sign, the
+// digits at the start; a text that starts with no number counts as 0. Empty when the number does
+// not fit 32 bits, so a huge number is never wrapped into a small one.
+std::optional<int32_t> parse_leading_int32(std::string_view text);
 
 // Shortest text that reads back as exactly the same double ("0.1", "-0", "1e+21").
 std::string format_number(double value);

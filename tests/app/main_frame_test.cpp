@@ -108,10 +108,10 @@ TEST_F(MainFrameTest, RecentFileCommandLoadsTheItemsFile)
 {
     link_device();
     frame = make_main_frame();
-    wxMenu menu;  // stands in for the recent-files submenu
     const wxString paths[] = {"/data/first.txt", wxString::FromUTF8("/data/zweite D\xC3\xA4tei.txt")};
-    for (int index = 0; index < 2; ++index)
-        frame->recent_file_menu_items[index] = menu.Append(RECENT_FILE_ID_BASE + index, paths[index]);
+    for (const wxString& path : paths)
+        frame->recent_files.Add(path);
+    frame->rebuild_recent_files_menu();
     for (const int status : {0, 5}) {
         SCOPED_TRACE(status);
         sim_reset();

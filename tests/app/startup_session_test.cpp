@@ -292,7 +292,7 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     EXPECT_EQ(frame->axes_factor_slider->GetValue(), 50);
     ASSERT_EQ(frame->option_text_list.size(), 13u);
     EXPECT_EQ(frame->option_text_list[2], "G0");
-    EXPECT_EQ(frame->open_file_pattern, "Programs (*.txt;*.nc)|*.txt;*.nc|All files (*)|*");
+    EXPECT_EQ(frame->open_file_pattern, "*.txt;*.nc");
     EXPECT_EQ(frame->script_tick_interval, 100);
 
     // The device-entry menu sits at position 2 with the visible entries.

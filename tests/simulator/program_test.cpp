@@ -59,8 +59,9 @@ TEST_F(LoadedFile, FailedLoadsGiveTheirStatusAndKeepNothing)
     struct Case { std::string path; DeviceStatus status; };
     const Case cases[] = {
         {workspace.path() + "/missing.txt", -5},
-        {workspace.path(), -5},  // a folder
-        {empty, -6},
+        {"", -5},
+        {workspace.path(), -6},  // a folder
+        {empty, -18},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -70,8 +71,8 @@ TEST_F(LoadedFile, FailedLoadsGiveTheirStatusAndKeepNothing)
         EXPECT_EQ(read_int(device_e079_i_to_i), -1);
     }
     // The other failures of the load are provoked by a preset.
-    sim_preset_status(111, -7);
-    EXPECT_EQ(device_e111_is(0, file.c_str()), -7);
+    sim_preset_status(111, -9);
+    EXPECT_EQ(device_e111_is(0, file.c_str()), -9);
 }
 
 TEST_F(LoadedFile, RunningProgramAdvancesTheCurrentRowUntilItEnds)
@@ -84,7 +85,7 @@ TEST_F(LoadedFile, RunningProgramAdvancesTheCurrentRowUntilItEnds)
     ASSERT_EQ(device_e057_i(0), DEVICE_OK);
     EXPECT_EQ(read_int(device_e109_i_to_i), 1);
     EXPECT_EQ(read_int(device_get_state_code), 2);
-    EXPECT_EQ(device_e111_is(0, file.c_str()), -18);  // no load while it runs
+    EXPECT_EQ(device_e111_is(0, file.c_str()), -7);  // no load while it runs
     sim_clock_advance(0.5);
     EXPECT_EQ(read_int(device_e079_i_to_i), 2);
     sim_clock_advance(0.5);

@@ -105,3 +105,17 @@ TEST_F(SimulatedDevice, EveryTextOutputKeepsWithinItsSize)
         }
     }
 }
+
+TEST_F(SimulatedDevice, CommandLineIsAnsweredOnTheOutputLinesAndFileTypesAreListed)
+{
+    ASSERT_EQ(device_e117_is(0, "G0 X1"), DEVICE_OK);
+    char line[2048];
+    ASSERT_EQ(device_read_output_line(0, line, sizeof line), DEVICE_OK);
+    EXPECT_STREQ(line, "> G0 X1");
+    ASSERT_EQ(device_read_output_line(0, line, sizeof line), DEVICE_OK);
+    EXPECT_STREQ(line, "ok");
+
+    char types[1024] = {};
+    ASSERT_EQ(device_e301_h_to_s(0, types, sizeof types), DEVICE_OK);
+    EXPECT_STREQ(types, "dxf|svg|");
+}

@@ -121,3 +121,30 @@ TEST(NumberText, StepTextShowsFourToSixDecimalsOrAllOfThem)
         EXPECT_EQ(step_text(c.step), c.text);
     }
 }
+
+TEST(ParseLeadingInt32, ReadsTheLeadingIntegerAndRefusesWhatDoesNotFit)
+{
+    struct Case {
+        const char* text;
+        std::optional<int32_t> value;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"  -7 rows", -7},
+        {"+3", 3},
+        {"", 0},                          // no number counts as 0
+        {"abc", 0},
+        {"-", 0},
+        {"1.9", 1},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
+        {"2147483648", std::nullopt},     // one past the range
+        {"4294967297", std::nullopt},     // would wrap to 1
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse_leading_int32(c.text), c.value);
+    }
+}

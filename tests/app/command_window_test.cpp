@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+#include <wx/weakref.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "app/controls/device_text_list_box.h"
+#include "app/controls/indicator_light.h"
+#include "app/main_frame/main_frame.h"
+#include "app/main_frame/main_window_ids.h"
+#include "device/device_entries.h"
+#include "device/device_literals.h"
+#include "simulator/sim_control.h"
+#include "tests/app/app_test_support.h"
+#include "tests/app/started_frame_fixture.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/support/wx_test_support.h"
+#include "tool_windows/script_chooser_dialog.h"
+
+namespace {
+
+// The inputs of every logged call of entry number, oldest first.
+std::vector<std::vector<SimValue>> inputs_of(int number)
+{
+    std::vector<std::vector<SimValue>> found;
+    for (const SimCall& call : entry_calls())
+        if (call.number == number)
+            found.push_back(call.inputs);
+    return found;
+}
+
+std::vector<SimValue> values(std::initializer_list<SimValue> list)
+{
+    return list;
+}
+
+class CommandWindowTest : public StartedFrameTest {
+protected:
+    void enter_in(wxTextCtrl* field, const wxString& text)
+    {
+        field->ChangeValue(text);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, field->GetId());
+        enter.SetEventObject(field);
+        field->GetEventHandler()->ProcessEvent(enter);
+    }
+    void show_upper_page(int page) { frame->main_notebook->SetSelection(page); }
+};
+
+}  // namespace
+
+TEST_F(CommandWindowTest, OneCallCommandsSendTheirEntryWithDeviceZero)
+{
+    struct Case {
+        int id;
+        int number;
+        std::vector<SimValue> inputs;
+    };
+    const Case cases[] = {
+        {ID_AXES_COMMAND_BUTTON_A, 23, values({int64_t{0}})},
+        {ID_AXES_COMMAND_BUTTON_B, 23, values({int64_t{0}})},
+        {ID_POSITION_COMMAND_BUTTON, 106, values({int64_t{0}})},
+        {ID_SECOND_COMMAND_BUTTON, 2, values({int64_t{0}})},
+        {ID_RED_COMMAND_BUTTON, 58, values({int64_t{0}})},
+        {ID_PLAIN_COMMAND_BUTTON, 120, values({int64_t{0}})},
+        {ID_FIRST_ROWS_BUTTON, 121, values({int64_t{0}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        sim_clear_calls();
+        press(c.id);
+        EXPECT_EQ(inputs_of(c.number), std::vector<std::vector<SimValue>>{c.inputs});
+    }
+}
+
+TEST_F(CommandWindowTest, FlagTogglesWriteTheOppositeOfWhatTheyRead)
+{
+    struct Case {
+        int id;
+        int read;
+        int write;
+        int64_t value_read;
+        int64_t written;
+    };
+    const Case cases[] = {
+        {ID_FLAG_TOGGLE_BUTTON_A, 365, 377, 0, 1},   {ID_FLAG_TOGGLE_BUTTON_A_2, 365, 377, 1, 0},
+        {ID_FLAG_TOGGLE_BUTTON_B, 367, 378, 7, 0},   {ID_FLAG_TOGGLE_BUTTON_B_2, 367, 378, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        sim_preset_output_int(c.read, 0, c.value_read);
+        sim_clear_calls();
+        press(c.id);
+        EXPECT_EQ(inputs_of(c.read).size(), 1u);
+        EXPECT_EQ(inputs_of(c.write), (std::vector<std::vector<SimValue>>{values({int64_t{0}, c.written})}));
+    }
+}
+
+TEST_F(CommandWindowTest, ObjectToggleAndLightsAndTheThirdGroupButton)
+{
+    sim_clear_calls();
+    press(ID_DEVICE_OBJECT_TOGGLE_BUTTON);
+    ASSERT_EQ(inputs_of(303).size(), 1u);
+    EXPECT_EQ(inputs_of(303)[0], values({int64_t{0}, int64_t{1144}}));
+    ASSERT_EQ(inputs_of(310).size(), 1u);
+
+    IndicatorLight* option_light = frame->option_lights[1];
+    const bool before = option_light->IsThisEnabled();
+    sim_clear_calls();
+    press(ID_OPTION_LIGHT_BUTTON);
+    EXPECT_NE(option_light->IsThisEnabled(), before);
+    EXPECT_EQ(inputs_of(131), (std::vector<std::vector<SimValue>>{values({int64_t{0}, int64_t{before ? 0 : 1}})}));
+
+    IndicatorLight* local_light = frame->option_lights[0];
+    const bool local_before = local_light->IsThisEnabled();
+    sim_clear_calls();
+    press(ID_LOCAL_LIGHT_BUTTON);
+    EXPECT_NE(local_light->IsThisEnabled(), local_before);
+    EXPECT_TRUE(entry_calls().empty() || inputs_of(131).empty());  // nothing sent for the local light
+
+    // The first press takes the opposite of the light; every later one the opposite of the last.
+    const int64_t first = frame->third_group_light->IsThisEnabled() ? 0 : 1;
+    sim_clear_calls();
+    for (int i = 0; i < 3; ++i)
+        press(ID_THIRD_GROUP_BUTTON);
+    frame->third_group_light->Enable(!frame->third_group_light->IsThisEnabled());  // read only once
+    press(ID_THIRD_GROUP_BUTTON);
+    EXPECT_EQ(inputs_of(337), (std::vector<std::vector<SimValue>>{values({int64_t{0}, first}),
+                                                                  values({int64_t{0}, 1 - first}),
+                                                                  values({int64_t{0}, first}),
+                                                                  values({int64_t{0}, 1 - first})}));
+}
+
+TEST_F(CommandWindowTest, NumberFieldsSendTheLeadingNumberAndNothingBeyond32Bits)
+{
+    struct Case {
+        const char* text;
+        std::vector<std::vector<SimValue>> go_to_line;     // entry 59
+        std::vector<std::vector<SimValue>> current_line;   // entry 126
+        std::vector<std::vector<SimValue>> event_value;    // entry 385
+    };
+    const Case cases[] = {
+        {"3", {values({int64_t{0}, int64_t{2}})}, {values({int64_t{0}, 2.0})}, {values({int64_t{0}, int64_t{3}})}},
+        {"0", {values({int64_t{0}, int64_t{-1}})}, {}, {values({int64_t{0}, int64_t{0}})}},
+        {"abc", {values({int64_t{0}, int64_t{-1}})}, {}, {values({int64_t{0}, int64_t{0}})}},
+        {"-4", {values({int64_t{0}, int64_t{-5}})}, {}, {values({int64_t{0}, int64_t{-4}})}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        sim_clear_calls();
+        frame->current_line_text->ChangeValue(c.text);
+        press(ID_GO_TO_LINE_BUTTON);
+        EXPECT_EQ(inputs_of(59), c.go_to_line);
+        sim_clear_calls();
+        enter_in(frame->current_line_text, c.text);
+        EXPECT_EQ(inputs_of(126), c.current_line);
+        sim_clear_calls();
+        enter_in(frame->event_value_text, c.text);
+        EXPECT_EQ(inputs_of(385), c.event_value);
+    }
+    // A number beyond 32 bits is not wrapped into a small one: nothing is sent.
+    sim_clear_calls();
+    enter_in(frame->event_value_text, "4294967297");
+    EXPECT_TRUE(inputs_of(385).empty());
+    // The current line is only sent while the device's state code is 0.
+    frame->device_state_code = 2;
+    sim_clear_calls();
+    enter_in(frame->current_line_text, "2");
+    EXPECT_TRUE(inputs_of(126).empty());
+}
+
+TEST_F(CommandWindowTest, ListSelectionGoesToTheDeviceOnlyWhileNoProgramRuns)
+{
+    ASSERT_TRUE(wait_for([&] { return frame->device_text_list_a->GetItemCount() > 2; }));
+    frame->device_text_list_a->SetSelection(2);
+    wxCommandEvent select(wxEVT_LISTBOX, ID_DEVICE_TEXT_LIST_A);
+    select.SetEventObject(frame->device_text_list_a);
+    sim_clear_calls();
+    frame->device_text_list_a->GetEventHandler()->ProcessEvent(select);
+    EXPECT_EQ(inputs_of(126), (std::vector<std::vector<SimValue>>{values({int64_t{0}, 2.0})}));
+
+    sim_preset_output_int(109, 0, 1);
+    sim_clear_calls();
+    frame->device_text_list_a->GetEventHandler()->ProcessEvent(select);
+    EXPECT_TRUE(inputs_of(126).empty());
+
+    wxCommandEvent double_click(wxEVT_LISTBOX_DCLICK, ID_DEVICE_TEXT_LIST_B);
+    double_click.SetEventObject(frame->device_text_list_b);
+    const bool numbers = frame->device_text_list_b->get_show_numbers();
+    frame->device_text_list_b->GetEventHandler()->ProcessEvent(double_click);
+    EXPECT_NE(frame->device_text_list_b->get_show_numbers(), numbers);
+    EXPECT_EQ(frame->device_text_list_a->get_show_numbers(), numbers);
+}
+
+TEST_F(CommandWindowTest, ChannelButtonsFollowTheBusyFlag)
+{
+    show_upper_page(3);  // the signals page: only shown controls are asked
+    wxWindow* channel = frame->FindWindow(ID_CHANNEL_BUTTON_1);
+    frame->device_busy_flag = false;
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(channel->IsEnabled());
+    frame->device_busy_flag = true;
+    frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(channel->IsEnabled());
+}
+
+TEST_F(CommandWindowTest, StartButtonSendsTheCommandLineOnItsPageExceptInStates201And207)
+{
+    show_upper_page(1);
+    frame->command_line_text->ChangeValue("G1 X2");
+    frame->device_state_code = 0;
+    sim_clear_calls();
+    press(ID_START_BUTTON);
+    EXPECT_EQ(inputs_of(117), (std::vector<std::vector<SimValue>>{values({int64_t{0}, std::string("G1 X2")})}));
+    EXPECT_TRUE(inputs_of(57).empty());
+
+    frame->device_state_code = 201;
+    sim_clear_calls();
+    press(ID_START_BUTTON);
+    EXPECT_TRUE(inputs_of(117).empty());
+    EXPECT_EQ(inputs_of(57).size(), 1u);
+
+    show_upper_page(0);
+    frame->device_state_code = 0;
+    sim_clear_calls();
+    press(ID_START_BUTTON);
+    EXPECT_EQ(inputs_of(57).size(), 1u);
+
+    frame->mode_signal_flag = true;
+    sim_clear_calls();
+    press(ID_START_BUTTON);
+    EXPECT_EQ(inputs_of(127), (std::vector<std::vector<SimValue>>{values({int64_t{0}, std::string("Start")})}));
+    EXPECT_TRUE(inputs_of(57).empty());
+}
+
+// The operator's keyboard: Alt+Enter submits, plain Enter only types, Alt+Delete puts the default
+// text, Alt+Up and Alt+Down browse the history; the device's answer reaches the output history.
+TEST_F(CommandWindowTest, CommandLineKeysAsTheOperatorTypesThem)
+{
+    show_upper_page(1);
+    frame->Raise();
+    frame->command_line_text->SetFocus();
+    ASSERT_TRUE(wait_for([&] { return wxWindow::FindFocus() == frame->command_line_text; }));
+    wxUIActionSimulator keys;
+    keys.Text("G0 X1");
+    keys.Char(WXK_RETURN);  // without Alt: a new line in the field, nothing sent
+    ASSERT_TRUE(wait_for([&] { return frame->command_line_text->GetValue().Contains("\n"); }));
+    EXPECT_TRUE(inputs_of(117).empty());
+
+    frame->command_line_text->ChangeValue("G0 X1");
+    frame->command_line_text->SetInsertionPointEnd();
+    sim_clear_calls();
+    keys.Char(WXK_RETURN, wxMOD_ALT);
+    ASSERT_TRUE(wait_for([&] { return !inputs_of(117).empty(); }));
+    EXPECT_EQ(inputs_of(117)[0], values({int64_t{0}, std::string("G0 X1")}));
+    EXPECT_EQ(frame->command_line_text->GetValue(), "G0 X1");  // the field keeps its text
+    EXPECT_TRUE(wait_for([&] { return frame->output_history.Index("ok") != wxNOT_FOUND; }));
+
+    frame->command_line_text->ChangeValue("G0 Y2");
+    keys.Char(WXK_RETURN, wxMOD_ALT);
+    ASSERT_TRUE(wait_for([&] { return frame->command_history.entries.size() == 2; }));
+
+    keys.Char(WXK_DELETE, wxMOD_ALT);
+    ASSERT_TRUE(wait_for([&] { return frame->command_line_text->GetValue() == DEVICE_DEFAULT_TEXT; }));
+
+    keys.Char(WXK_DOWN, wxMOD_ALT);  // index 0 to 1
+    ASSERT_TRUE(wait_for([&] { return frame->command_line_text->GetValue() == "G0 Y2"; }));
+    keys.Char(WXK_UP, wxMOD_ALT);
+    ASSERT_TRUE(wait_for([&] { return frame->command_line_text->GetValue() == "G0 X1"; }));
+    save_screenshot(frame, "command_line");
+}
+
+TEST_F(CommandWindowTest, ChosenScriptRunsAndRunsAgain)
+{
+    std::filesystem::create_directories("scripts");
+    std::ofstream("scripts/b_second.lua") << "dev.device_e345_ii(0, 22)\n";
+    std::ofstream("scripts/a_first.lua") << "dev.device_e345_ii(0, 11 + dev.get_run_flag())\n";
+    std::ofstream("scripts/notes.txt") << "not a script\n";
+
+    // The operator picks the second row of the sorted list.
+    struct PickSecond : wxExpectModalBase<ScriptChooserDialog> {
+        int OnInvoked(ScriptChooserDialog* dialog) const override
+        {
+            dialog->InitDialog();
+            EXPECT_EQ(dialog->script_list->GetStrings(), wxArrayString(2, std::vector<wxString>{"a_first", "b_second"}.data()));
+            dialog->script_list->SetSelection(1);
+            wxCommandEvent select(wxEVT_LISTBOX, dialog->script_list->GetId());
+            select.SetInt(1);
+            select.SetEventObject(dialog->script_list);
+            dialog->script_list->GetEventHandler()->ProcessEvent(select);
+            return wxID_OK;
+        }
+    };
+    sim_clear_calls();
+    wxTEST_DIALOG(press(ID_RUN_SCRIPT_BUTTON), PickSecond());
+    EXPECT_EQ(frame->script_file_path, ScriptChooserDialog::script_folder() + "b_second.lua");
+    EXPECT_EQ(inputs_of(345), (std::vector<std::vector<SimValue>>{values({int64_t{0}, int64_t{22}})}));
+
+    sim_clear_calls();
+    press(ID_RERUN_SCRIPT_BUTTON);
+    EXPECT_EQ(inputs_of(345), (std::vector<std::vector<SimValue>>{values({int64_t{0}, int64_t{22}})}));
+
+    // A cancelled chooser changes nothing.
+    sim_clear_calls();
+    struct Cancel : wxExpectModalBase<ScriptChooserDialog> {
+        int OnInvoked(ScriptChooserDialog*) const override { return wxID_CANCEL; }
+    };
+    wxTEST_DIALOG(press(ID_RUN_SCRIPT_BUTTON), Cancel());
+    EXPECT_TRUE(inputs_of(345).empty());
+    EXPECT_EQ(frame->script_file_path, ScriptChooserDialog::script_folder() + "b_second.lua");
+}
+
+TEST_F(CommandWindowTest, DeviceChoiceMessageOnlyForAChangedChoice)
+{
+    struct Choose : wxExpectModalBase<wxDialog> {
+        explicit Choose(const char* choice) : choice(choice) {}
+        int OnInvoked(wxDialog*) const override
+        {
+            device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_DEVICE_CHOICE, choice);
+            return wxID_OK;
+        }
+        const char* choice;
+    };
+    const auto choose = [&](const char* choice) { wxTEST_DIALOG(command(ID_DEVICE_SELECT_MENU), Choose(choice)); };
+    choose("sim-unit-a");  // the same again
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_TRUE(frame->device_choice_made);
+    choose("sim-unit-b");
+    EXPECT_EQ(messages.shown().size(), 1u);
+    choose(DEVICE_DEFAULT_TEXT);  // back at the default: no device chosen, no message
+    EXPECT_EQ(messages.shown().size(), 1u);
+    EXPECT_FALSE(frame->device_choice_made);
+}
