@@ -3,9 +3,9 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-#include "resources/images/operator_station_icon.xpm"
 #include "tool_windows/dialog_parts.h"
 #include "tool_windows/shared_handlers.h"
+#include "tool_windows/tool_pictures.h"
 
 namespace {
 
@@ -65,7 +65,5 @@ wxString ChoiceListDialog::choice_list_dialog_get_selected_text() const
 
 wxIcon ChoiceListDialog::choice_list_dialog_icon(const wxString& name)
 {
-    if (name == CHOICE_LIST_ICON_NAME)
-        return wxIcon(operator_station_icon_xpm);
-    return wxNullIcon;
+    return find_named_icon({CHOICE_LIST_ICON_NAME, tool_frame_icon_picture}, name);
 }

@@ -75,7 +75,8 @@ TEST(ChoiceList, KeepsTheCreatorsOrderAndReturnsTheChosenRow)
 {
     auto* dialog = new ChoiceListDialog(g_test_frame, wxID_ANY, "Recent files");
     EXPECT_EQ(dialog->GetId(), 10214);
-    EXPECT_TRUE(dialog->GetIcon().IsOk());
+    EXPECT_EQ(dialog->GetIcons().GetIconCount(), 1u);
+    EXPECT_TRUE(ChoiceListDialog::choice_list_dialog_icon(CHOICE_LIST_ICON_NAME).IsOk());
     EXPECT_FALSE(ChoiceListDialog::choice_list_dialog_icon("choice_list_dialog_1").IsOk());
     dialog->choice_list->Append(texts({"/b.txt", "/a.txt", "/b.txt"}));
     show_aside(*dialog);
