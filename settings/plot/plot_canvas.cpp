@@ -43,6 +43,7 @@ namespace {
 const char* const CANVAS_NAME = "plotarea";
 constexpr int MIN_SIZE = 128;
 constexpr int SCROLL_LINE = 10;
+constexpr int MAX_WHEEL_STEPS = 8;
 
 // A scrollbar value: cut toward zero and kept within what a scrollbar takes.
 int scroll_value(double value)
@@ -193,7 +194,9 @@ void PlotCanvas::update_scrollbars()
 
 void PlotCanvas::plot_canvas_refresh_view()
 {
-    if (plot_canvas_compute_data_bounds() && scrollbars_enabled)
+    // Made without scrollbars (as the settings dialog makes it), the canvas has none to update.
+    if (plot_canvas_compute_data_bounds() && scrollbars_enabled && HasScrollbar(wxHORIZONTAL) &&
+        HasScrollbar(wxVERTICAL))
         update_scrollbars();
     Refresh(false);
 }
@@ -415,9 +418,11 @@ void PlotCanvas::plot_canvas_on_mouse_wheel(wxMouseEvent& event)
         return;
     }
     if (event.ControlDown()) {
-        // A smooth wheel sends parts of a step: one zoom step per whole wheel step.
+        // A smooth wheel sends parts of a step: one zoom step per whole wheel step, and a few
+        // steps at most however far one event says the wheel turned.
         const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
-        zoom_rotation += rotation;
+        const long long limit = static_cast<long long>(MAX_WHEEL_STEPS) * delta;
+        zoom_rotation = static_cast<int>(std::clamp(static_cast<long long>(zoom_rotation) + rotation, -limit, limit));
         while (zoom_rotation >= delta || zoom_rotation <= -delta) {
             const bool in = zoom_rotation > 0;
             zoom_rotation += in ? -delta : delta;
@@ -428,7 +433,7 @@ void PlotCanvas::plot_canvas_on_mouse_wheel(wxMouseEvent& event)
         }
         return;
     }
-    const double d = -rotation;
+    const double d = -static_cast<double>(rotation);
     if (event.ShiftDown())
         pan(d, 0);
     else

@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include <cmath>
+#include <limits>
 
 #include "settings/plot/plot_rect_item.h"
 #include "settings/plot/plot_series_item.h"
@@ -188,6 +189,26 @@ TEST_F(PlotCanvasEvents, EqualScaleToggles)
     EXPECT_DOUBLE_EQ(canvas->scale_y, 50);
 }
 
+TEST_F(PlotCanvasEvents, DoubleBufferedPaintAndScrollPositions)
+{
+    canvas->double_buffered = true;
+    canvas->Refresh();
+    canvas->Update();
+    ASSERT_TRUE(wait_for([&] { return canvas->buffer_width == WIDTH; }));
+    EXPECT_EQ(canvas->buffer_height, HEIGHT);
+    ASSERT_NE(canvas->buffer_bitmap, nullptr);
+    EXPECT_TRUE(canvas->buffer_bitmap->IsOk());
+
+    // A scroll position p puts the data value p pixels right of the lowest one at the plot area's
+    // left edge.
+    wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBTRACK, 70, wxHORIZONTAL);
+    canvas->GetEventHandler()->ProcessEvent(thumb);
+    EXPECT_NEAR(canvas->x_at(50), 2, 1e-9);
+    wxScrollWinEvent top(wxEVT_SCROLLWIN_TOP, 0, wxVERTICAL);
+    canvas->GetEventHandler()->ProcessEvent(top);
+    EXPECT_NEAR(canvas->y_at(0), 5, 1e-9);
+}
+
 TEST_F(PlotCanvasEvents, InfoCommandShowsAMessage)
 {
     wxTEST_DIALOG(menu(PLOT_MENU_INFO), wxExpectModal<wxMessageDialog>(wxID_OK));
@@ -224,6 +245,12 @@ TEST_F(PlotCanvasEvents, Wheel)
     const double scale = canvas->scale_x;
     wheel(120, true, false, wxMOUSE_WHEEL_HORIZONTAL);
     EXPECT_EQ(canvas->scale_x, scale);
+    // However far one event says the wheel turned, it zooms a few steps at most.
+    wheel(std::numeric_limits<int>::max(), true);
+    EXPECT_LE(canvas->scale_x, scale * std::pow(PLOT_ZOOM_FACTOR, 8) * (1 + 1e-12));
+    wheel(std::numeric_limits<int>::min(), true);
+    wheel(std::numeric_limits<int>::min());
+    EXPECT_TRUE(std::isfinite(canvas->offset_y));
 
     canvas->interactive = false;
     const ViewState fixed = state_of(*canvas);
@@ -318,6 +345,7 @@ TEST_F(PlotCanvasInput, LeftDragZoomsToTheRectangle)
     process_events();
     move_to(180, 120);
     move_to(250, 200);
+    EXPECT_FALSE(save_screenshot(canvas, "plot_canvas_zoom_rectangle").empty());
     sim.MouseUp();
     ASSERT_TRUE(wait_for([&] { return canvas->view_min_x != 0; }));
     EXPECT_NEAR(canvas->view_min_x, x0, 1e-9);
