@@ -47,6 +47,16 @@ SIM_BEHAVIOUR(180, (int32_t device, int32_t axis, int32_t* busy));
 SIM_BEHAVIOUR(186, (int32_t device, int32_t axis, double speed));
 SIM_BEHAVIOUR(187, (int32_t device, int32_t axis));
 
+// Parameters by number, tool records, the table kind and the halving flag.
+SIM_BEHAVIOUR(73, (int32_t device, int32_t* flag));
+SIM_BEHAVIOUR(91, (int32_t device, int32_t* kind));
+SIM_BEHAVIOUR(94, (int32_t device, int32_t number, double* value));
+SIM_BEHAVIOUR(132, (int32_t device, int32_t number, double value));
+SIM_BEHAVIOUR(352, (int32_t device, int32_t field, int32_t record, double* value));
+SIM_BEHAVIOUR(353, (int32_t device, int32_t record, char* text, int32_t text_size));
+SIM_BEHAVIOUR(386, (int32_t device, int32_t field, int32_t record, double value));
+SIM_BEHAVIOUR(387, (int32_t device, int32_t record, const char* text));
+
 // Text queues, state and settings.
 SIM_BEHAVIOUR(80, (int32_t device, char* text, int32_t text_size));
 SIM_BEHAVIOUR(81, (int32_t device, char* text, int32_t text_size));

@@ -124,6 +124,7 @@ void SimDevice::reset()
     items = sim_demo_items();
     blocks = initial_blocks();
     objects = sim_demo_objects();
+    tables = SimTables();
     entries.clear();
     entries_folder.clear();
     active = false;

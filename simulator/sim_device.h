@@ -13,6 +13,7 @@
 #include "simulator/sim_events.h"
 #include "simulator/sim_motion.h"
 #include "simulator/sim_settings.h"
+#include "simulator/sim_tables.h"
 
 // Statuses of the simulated device besides DEVICE_OK.
 constexpr int32_t SIM_INVALID_ARGUMENT = -1;  // an axis, index, handle or name the device has not
@@ -53,6 +54,7 @@ struct SimDevice {
     SimAxes axes;
     SimSettings settings;
     SimEventThread events;
+    SimTables tables;
 
     bool opened = false;
     std::string configuration_folder;  // the folder device_open resolved: settings and entries

@@ -84,10 +84,14 @@ void DeviceProgressDialog::device_progress_dialog_create_controls()
     progress_timer = std::make_unique<wxTimer>(this, timer_id);
     Bind(wxEVT_TIMER, &DeviceProgressDialog::on_progress_timer, this, timer_id);
 
-    if (device_e358_i(0) == DEVICE_OK)
-        progress_timer->StartOnce(FIRST_POLL_MS);
-    else
-        progress_start_failed = true;
+    progress_start_failed = device_e358_i(0) != DEVICE_OK;
+    // The polling starts when the dialog is shown, so an end is never reported to a dialog that
+    // is not up yet.
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (event.IsShown() && !progress_start_failed && !progress_finished)
+            progress_timer->StartOnce(FIRST_POLL_MS);
+        event.Skip();
+    });
 }
 
 void DeviceProgressDialog::on_progress_timer(wxTimerEvent&)
@@ -98,7 +102,7 @@ void DeviceProgressDialog::on_progress_timer(wxTimerEvent&)
     const int value = progress_gauge_value(percent, progress_gauge->GetValue());
     if (value != progress_gauge->GetValue())
         progress_gauge->SetValue(value);
-    if (percent == 100) {
+    if (percent >= 100) {  // an overshoot ends it too
         if (!progress_finished) {
             progress_finished = true;
             end_dialog(*this, wxID_OK);

@@ -64,11 +64,18 @@ bool LiveValuesDialog::live_values_dialog_create(wxWindow* parent, wxWindowID, c
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
 
-    // The timer only wakes the event loop, so idle events (and the refresh) keep coming.
+    // The timer only wakes the event loop, so idle events (and the refresh) keep coming; it runs
+    // only while the dialog is shown.
     const int timer_id = wxWindow::NewControlId();
     refresh_timer = std::make_unique<wxTimer>(this, timer_id);
     Bind(wxEVT_TIMER, [](wxTimerEvent&) {}, timer_id);
-    refresh_timer->Start(REFRESH_WAKE_MS);
+    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
+        if (event.IsShown())
+            refresh_timer->Start(REFRESH_WAKE_MS);
+        else
+            refresh_timer->Stop();
+        event.Skip();
+    });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <wx/modalhook.h>
 #include <wx/icon.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include <array>
 #include <cstdint>
@@ -27,6 +28,9 @@ class IndicatorLight;
 class MainStatusBar;
 class MessageLogFrame;
 class ScriptEvent;
+class LiveValuesDialog;
+class ParameterTableFrame;
+class RecordTableFrame;
 class ScriptState;
 class ValueEnteredEvent;
 class ValueEntryControl;
@@ -63,7 +67,8 @@ public:
     // Device start-up (main_frame_startup.cpp) and the menus it builds at run time
     // (main_frame_run_time_menus.cpp); the settings command runs the fillers again.
     void read_device_item_list();
-    void log_notice(const wxString& line);  // a line of the program's own in the message log
+    void log_notice(const wxString& line);
+    void stop_table_frame_device_reads();  // the device is being closed  // a line of the program's own in the message log
     void build_device_entry_menu();
     void load_jog_step_settings();
     void load_list_and_tick_settings();
@@ -269,8 +274,9 @@ public:
     bool skip_exit_prompt = false;
 
     // Tool windows, null until first opened.
-    wxFrame* parameter_table_window = nullptr;
-    wxFrame* record_table_window = nullptr;
+    wxWeakRef<LiveValuesDialog> live_values_dialog;         // a child, made at the first report
+    ParameterTableFrame* parameter_table_window = nullptr;  // children: created once, only hidden
+    RecordTableFrame* record_table_window = nullptr;
     wxFrame* inventory_window = nullptr;
 
     // Controls of the layout (main_frame_layout.cpp); children of the frame, null until the layout

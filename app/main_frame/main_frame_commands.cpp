@@ -66,9 +66,6 @@ void MainFrame::on_check_option_menu(wxCommandEvent& event)
     saved_check_option = event.GetInt() != 0;
 }
 
-void MainFrame::on_parameter_table_menu(wxCommandEvent&) {}
-void MainFrame::on_record_table_menu(wxCommandEvent&) {}
-
 void MainFrame::on_show_log_window(wxCommandEvent& event)
 {
     log_window->Show(true);

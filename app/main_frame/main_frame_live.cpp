@@ -101,6 +101,7 @@ void MainFrame::close_device_session()
         poll_timer->Stop();
     if (blink_timer)
         blink_timer->Stop();
+    stop_table_frame_device_reads();
     if (!device_opened)
         return;
     // First the callback, so that the device's thread never calls into a closing program.

@@ -16,6 +16,7 @@
 #include "app/text/utf8_text.h"
 #include "tool_windows/device_progress_dialog.h"
 #include "tool_windows/output_history.h"
+#include "tool_windows/parameter_table_frame.h"
 #include "tool_windows/live_values_dialog.h"
 
 namespace {
@@ -251,9 +252,11 @@ void MainFrameLiveView::append_output_history(std::string_view line)
 
 void MainFrameLiveView::open_live_values_dialog()
 {
-    // Modeless and not kept: each call opens a further window, which the frame owns as its child.
-    auto* dialog = new LiveValuesDialog(&frame, wxID_ANY, _("Live values"));
-    dialog->Show();
+    // One window, kept while the frame lives: a later report shows and raises it again.
+    if (!frame.live_values_dialog)
+        frame.live_values_dialog = new LiveValuesDialog(&frame, wxID_ANY, _("Live values"));
+    frame.live_values_dialog->Show();
+    frame.live_values_dialog->Raise();
 }
 
 void MainFrameLiveView::open_device_progress_dialog()
@@ -272,8 +275,8 @@ void MainFrameLiveView::open_device_progress_dialog()
     frame.progress_dialog_open = false;
 }
 
-void MainFrameLiveView::refresh_parameter_cell(int32_t)
+void MainFrameLiveView::refresh_parameter_cell(int32_t number)
 {
-    // The program has no parameter table frame whose cells could be redrawn, so
-    // parameter_table_window stays null and there is nothing to do.
+    if (frame.parameter_table_window != nullptr)
+        frame.parameter_table_window->parameter_table_frame_refresh_cell(number);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/grid.h>
 #include <wx/listbox.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -28,6 +29,7 @@
 #include "tests/support/wx_test_support.h"
 #include "tool_windows/device_progress_dialog.h"
 #include "tool_windows/live_values_dialog.h"
+#include "tool_windows/parameter_table_frame.h"
 
 namespace {
 
@@ -301,9 +303,13 @@ TEST_F(LiveWindowTest, EventsOpenTheLiveValuesAndProgressWindows)
         return std::count_if(frame->GetChildren().begin(), frame->GetChildren().end(),
                              [](wxWindow* child) { return dynamic_cast<LiveValuesDialog*>(child) != nullptr; });
     };
+    for (int k = 0; k < 20; ++k)
+        device_sends(1007, 0);
+    EXPECT_EQ(count_live_values(), 1);  // one window, shown again; no timer piles up
+    frame->live_values_dialog->Hide();
     device_sends(1007, 0);
-    device_sends(1007, 0);
-    EXPECT_EQ(count_live_values(), 2);
+    EXPECT_EQ(count_live_values(), 1);
+    EXPECT_TRUE(frame->live_values_dialog->IsShown());
 
     // A progress dialog whose start the device refuses is not shown; one that starts is shown
     // modally. Both are gone afterwards.
@@ -350,6 +356,29 @@ private:
     int reports;
     int depth = 0;
 };
+
+TEST_F(LiveWindowTest, TheTablesOpenOnceAndAChangedParameterReachesItsCell)
+{
+    for (int k = 0; k < 2; ++k) {
+        wxCommandEvent open_parameters(wxEVT_MENU, ID_PARAMETER_TABLE_MENU);
+        frame->ProcessWindowEvent(open_parameters);
+        wxCommandEvent open_records(wxEVT_MENU, ID_RECORD_TABLE_MENU);
+        frame->ProcessWindowEvent(open_records);
+    }
+    ParameterTableFrame* parameters = frame->parameter_table_window;
+    ASSERT_NE(parameters, nullptr);
+    ASSERT_NE(frame->record_table_window, nullptr);
+    EXPECT_TRUE(parameters->IsShown());
+    EXPECT_EQ(std::count_if(frame->GetChildren().begin(), frame->GetChildren().end(),
+                            [](wxWindow* child) { return dynamic_cast<ParameterTableFrame*>(child) != nullptr; }),
+              1);
+    // Row 127 is scrolled out of view: only the device's report of the change refreshes it.
+    ASSERT_EQ(device_e132_iid(0, 9386, -2.5), DEVICE_OK);
+    EXPECT_TRUE(wait_for([&] { return parameters->grid->GetCellValue(127, 5) == "-2.5000"; }));
+    parameters->Close();
+    EXPECT_FALSE(parameters->IsShown());
+    EXPECT_EQ(frame->parameter_table_window, parameters);  // hidden, not destroyed
+}
 
 TEST_F(LiveWindowTest, AtMostOneProgressDialogAndFurtherReportsAreLogged)
 {

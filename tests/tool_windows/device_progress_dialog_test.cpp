@@ -72,6 +72,19 @@ TEST_F(ProgressTest, ReportsMoveTheGaugeUntilHundredEndsWithOk)
     EXPECT_TRUE(calls_of(CANCEL).empty());
 }
 
+TEST_F(ProgressTest, PollingStartsWhenShownAndAnOvershootEndsIt)
+{
+    sim_preset_output_double(PROGRESS, 0, 250);
+    make_dialog();
+    process_events(std::chrono::milliseconds(250));
+    EXPECT_TRUE(calls_of(PROGRESS).empty()) << "not polled before it is shown";
+    show_aside(*dialog);
+    ASSERT_TRUE(wait_for([&] { return !dialog->IsShown(); }));
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(gauge->GetValue(), 100);  // clamped
+    EXPECT_TRUE(polling_stopped());
+}
+
 TEST_F(ProgressTest, CancelOrCloseStopsPollingAndCancelsOnce)
 {
     for (const bool by_button : {true, false}) {

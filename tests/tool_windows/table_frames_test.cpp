@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/textctrl.h>
+
+#include <set>
+
+#include "device/device_entries.h"
+#include "tests/support/wx_test_support.h"
+#include "tests/tool_windows/sim_fixture.h"
+#include "tool_windows/parameter_table_frame.h"
+#include "tool_windows/record_table_frame.h"
+#include "tool_windows/table_cells.h"
+
+namespace {
+
+enum { ID_PARAMETER_SET = 30340, ID_PARAMETER_ADD = 30341, ID_PARAMETER_FROM_POSITION = 30342 };
+enum { ID_RECORD_SET = 30349, ID_RECORD_ADD = 30350, ID_RECORD_FROM_POSITION = 30351 };
+
+double parameter(int32_t number)
+{
+    double value = -1;
+    EXPECT_EQ(device_e094_ii_to_d(0, number, &value), DEVICE_OK) << number;
+    return value;
+}
+
+double record_field(int32_t field, int32_t record)
+{
+    double value = -1;
+    EXPECT_EQ(device_e352_iii_to_d(0, field, record, &value), DEVICE_OK);
+    return value;
+}
+
+// The operator's edit of a cell as the grid reports it once committed.
+void commit_edit(wxGrid& grid, int row, int column, const wxString& text)
+{
+    grid.SetCellValue(row, column, text);
+    wxGridEvent changed(grid.GetId(), wxEVT_GRID_CELL_CHANGED, &grid, row, column);
+    grid.ProcessWindowEvent(changed);
+}
+
+void select(wxGrid& grid, int row, int column)
+{
+    wxGridEvent selected(grid.GetId(), wxEVT_GRID_SELECT_CELL, &grid, row, column);
+    grid.ProcessWindowEvent(selected);
+}
+
+class TableFramesTest : public SimTest {
+protected:
+    void TearDown() override
+    {
+        if (parameters)
+            parameters->Destroy();
+        if (records)
+            records->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+    ParameterTableFrame* make_parameters()
+    {
+        parameters = new ParameterTableFrame(g_test_frame, wxID_ANY, "Parameters", wxDefaultPosition,
+                                             wxSize(600, 400), 0);
+        return parameters;
+    }
+    RecordTableFrame* make_records(int32_t kind)
+    {
+        sim_preset_output_int(91, 0, kind);
+        records = new RecordTableFrame(g_test_frame, wxID_ANY, "Tool table", wxDefaultPosition, wxSize(600, 400), 0);
+        return records;
+    }
+    ParameterTableFrame* parameters = nullptr;
+    RecordTableFrame* records = nullptr;
+};
+
+}  // namespace
+
+TEST(ReadCellNumber, Cases)
+{
+    struct Case { const char* text; CellNumber kind; double value; };
+    const Case cases[] = {
+        {"1.5", CellNumber::NUMBER, 1.5},   {"12abc", CellNumber::NUMBER, 12}, {"abc", CellNumber::NUMBER, 0},
+        {" -3", CellNumber::NUMBER, -3},    {"1,5", CellNumber::NUMBER, 1},    {"", CellNumber::EMPTY, 0},
+        {"  ", CellNumber::EMPTY, 0},       {"1e999", CellNumber::NOT_FINITE, 0}, {"inf", CellNumber::NOT_FINITE, 0},
+        {"-NaN", CellNumber::NOT_FINITE, 0}, {".5", CellNumber::NUMBER, 0.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -7;
+        EXPECT_EQ(read_cell_number(c.text, value), c.kind);
+        if (c.kind == CellNumber::NUMBER) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+    EXPECT_EQ(cell_value_text(1.5), "1.5000");  // a decimal point in every language
+}
+
+TEST_F(TableFramesTest, EveryParameterNumberHasOneCellAndTheMapGoesBack)
+{
+    ParameterTableFrame* frame = make_parameters();
+    std::set<int32_t> numbers;
+    for (int row = 0; row < ParameterTableFrame::ROWS; ++row)
+        for (int column = 0; column < ParameterTableFrame::COLUMNS; ++column) {
+            const int32_t number = parameter_number_for_cell(row, column);
+            numbers.insert(number);
+            EXPECT_EQ(frame->parameter_table_frame_find_cell(number), std::make_pair(row, column)) << number;
+            double value = 0;
+            EXPECT_EQ(device_e094_ii_to_d(0, number, &value), DEVICE_OK) << "the device knows " << number;
+        }
+    EXPECT_EQ(numbers.size(), 768u);
+    EXPECT_EQ(parameter_number_for_cell(1, 0), 5110);
+    EXPECT_EQ(parameter_number_for_cell(2, 0), 5221);
+    EXPECT_EQ(parameter_number_for_cell(7, 5), 5326);
+    EXPECT_EQ(parameter_number_for_cell(9, 0), 7021);
+    EXPECT_EQ(parameter_number_for_cell(127, 5), 9386);
+    for (const int32_t none : {5207, 5211, 5100, 7007, 9387, -1})
+        EXPECT_EQ(frame->parameter_table_frame_find_cell(none), std::make_pair(-1, -1)) << none;
+    EXPECT_EQ(frame->grid->GetCellValue(2, 0), "125.5000");  // the demo's work offset
+}
+
+TEST_F(TableFramesTest, AParameterChangedElsewhereReachesTheOpenTableOnly)
+{
+    ParameterTableFrame* frame = make_parameters();
+    ASSERT_EQ(device_e132_iid(0, 7021, 4.25), DEVICE_OK);  // a script, say
+    frame->parameter_table_frame_refresh_cell(7021);
+    EXPECT_EQ(frame->grid->GetCellValue(9, 0), "0.0000");  // hidden: stale until shown
+    show_aside(*frame);
+    frame->parameter_table_frame_refresh_cell(7021);
+    EXPECT_EQ(frame->grid->GetCellValue(9, 0), "4.2500");
+    sim_clear_calls();
+    frame->parameter_table_frame_refresh_cell(5207);
+    EXPECT_TRUE(sim_calls().empty());
+    save_screenshot(frame, "parameter_table_frame");
+}
+
+TEST_F(TableFramesTest, ParameterEditsAndButtonsWriteTheDevice)
+{
+    ParameterTableFrame* frame = make_parameters();
+    show_aside(*frame);
+    commit_edit(*frame->grid, 3, 1, "2.5");
+    EXPECT_EQ(parameter(5242), 2.5);
+    for (const char* nothing : {"", "1e999", "nan"}) {  // nothing is sent for these
+        commit_edit(*frame->grid, 3, 1, nothing);
+        EXPECT_EQ(parameter(5242), 2.5) << nothing;
+    }
+    commit_edit(*frame->grid, 3, 1, "junk");  // no number: 0
+    EXPECT_EQ(parameter(5242), 0);
+
+    sim_clear_calls();
+    frame->value_text->SetValue("3");
+    for (int id : {ID_PARAMETER_SET, ID_PARAMETER_ADD, ID_PARAMETER_FROM_POSITION})
+        click(*frame, id);
+    EXPECT_TRUE(calls_of(132).empty()) << "no cell selected yet";
+
+    select(*frame->grid, 9, 2);
+    click(*frame, ID_PARAMETER_SET);
+    EXPECT_EQ(parameter(7023), 3);
+    frame->grid->SetCellValue(9, 2, "1.5");
+    frame->value_text->SetValue("2");
+    click(*frame, ID_PARAMETER_ADD);
+    EXPECT_EQ(parameter(7023), 3.5);
+    ASSERT_EQ(device_set_position_b(0, 2, 10), DEVICE_OK);
+    frame->value_text->SetValue("3abc");
+    click(*frame, ID_PARAMETER_FROM_POSITION);
+    EXPECT_EQ(parameter(7023), 7);
+    sim_preset_status(10, 1);  // the position cannot be read: nothing is written
+    click(*frame, ID_PARAMETER_FROM_POSITION);
+    EXPECT_EQ(calls_of(132).size(), 3u);
+    EXPECT_EQ(frame->grid->GetCellBackgroundColour(9, 2), wxColour(0, 255, 0));
+
+    wxTheApp->ProcessPendingEvents();
+    frame->parameter_table_frame_refresh_all(true);  // the device's values come back formatted
+    EXPECT_EQ(frame->grid->GetCellValue(9, 2), "7.0000");
+}
+
+TEST_F(TableFramesTest, RecordLayoutFollowsTheDeviceKind)
+{
+    for (const int32_t kind : {0, 3, 1, 2}) {
+        SCOPED_TRACE(kind);
+        RecordTableFrame* frame = make_records(kind);
+        const bool five = kind == 0 || kind == 3;
+        EXPECT_EQ(frame->five_column_layout, five);
+        EXPECT_EQ(frame->grid->GetNumberCols(), five ? 5 : 8);
+        EXPECT_EQ(frame->grid->GetNumberRows(), 254);
+        EXPECT_EQ(frame->text_column, five ? 4 : 7);
+        EXPECT_EQ(frame->grid->GetCellValue(1, frame->text_column), "End mill 10 mm");
+        if (five) {
+            EXPECT_EQ(frame->grid->GetCellValue(0, 2), "6.0000");  // field 7 shown doubled
+            save_screenshot(frame, "record_table_frame_five_columns");
+        } else {
+            save_screenshot(frame, "record_table_frame_eight_columns");
+        }
+        frame->Destroy();
+        records = nullptr;
+        wxTheApp->ProcessPendingEvents();
+        sim_reset();
+    }
+}
+
+TEST_F(TableFramesTest, RecordButtonsFollowTheAxisSignAndHalvingRules)
+{
+    struct Case {
+        int32_t kind;
+        int column;
+        bool back_side;
+        int32_t halving;
+        double operand;
+        int32_t field;
+        double written;
+    };
+    // Axis 0 stands at 20 and axis 2 at 30.
+    const Case cases[] = {
+        {0, 0, false, 0, 4, 4, 26},   // five columns: axis 2 whatever the column
+        {0, 2, false, 1, 4, 7, 13},   // shown doubled: the field gets half of 30 - 4
+        {1, 0, true, 1, 4, 4, 26},    // eight columns, 0 and 1: axis 2, no sign, no halving
+        {1, 3, true, 1, 4, 1, 12},    // axis 0 halved, the back side's sign: 10 - (-1 x 2)
+        {1, 3, false, 0, 4, 1, 16},
+        {1, 5, true, 0, 4, 7, 24},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " column " << c.column);
+        sim_reset();
+        ASSERT_EQ(device_set_position(0, 0, 20), DEVICE_OK);
+        ASSERT_EQ(device_set_position(0, 2, 30), DEVICE_OK);
+        RecordTableFrame* frame = make_records(c.kind);
+        sim_preset_output_int(73, 0, c.halving);
+        if (c.back_side)
+            commit_edit(*frame->grid, 4, 6, frame->choice_labels[1]);
+        select(*frame->grid, 4, c.column);
+        frame->value_text->SetValue(wxString::Format("%g", c.operand));
+        click(*frame, ID_RECORD_FROM_POSITION);
+        EXPECT_EQ(record_field(c.field, 5), c.written);
+        frame->Destroy();
+        records = nullptr;
+        wxTheApp->ProcessPendingEvents();
+    }
+}
+
+TEST_F(TableFramesTest, RecordEditsChoicesAndTextsReachTheirFields)
+{
+    RecordTableFrame* frame = make_records(1);
+    show_aside(*frame);
+    commit_edit(*frame->grid, 0, 6, frame->choice_labels[1]);
+    EXPECT_EQ(record_field(9, 1), -1);
+    commit_edit(*frame->grid, 0, 6, frame->choice_labels[0]);
+    EXPECT_EQ(record_field(9, 1), 0);
+    commit_edit(*frame->grid, 0, 4, "7");
+    EXPECT_EQ(record_field(8, 1), 7);
+    const std::string long_text = std::string(1020, 'a') + "\xC3\xA4";  // 1022 bytes of UTF-8
+    commit_edit(*frame->grid, 0, 7, wxString::FromUTF8(long_text));
+    char text[1024] = {};
+    ASSERT_EQ(device_e353_ii_to_s(0, 1, text, sizeof text), DEVICE_OK);
+    EXPECT_EQ(std::string(text), long_text);
+    frame->record_table_frame_refresh(true);
+    EXPECT_EQ(frame->grid->GetCellValue(0, 7).utf8_string(), long_text);
+
+    select(*frame->grid, 0, 6);
+    EXPECT_FALSE(frame->set_button->IsEnabled());
+    select(*frame->grid, 0, 5);
+    EXPECT_TRUE(frame->set_button->IsEnabled());
+    frame->value_text->SetValue("2.5");
+    click(*frame, ID_RECORD_SET);
+    EXPECT_EQ(record_field(7, 1), 2.5);
+    EXPECT_EQ(frame->grid->GetCellValue(0, 5), "2.5000");
+    frame->value_text->SetValue("1");
+    click(*frame, ID_RECORD_ADD);
+    EXPECT_EQ(record_field(7, 1), 3.5);
+}
+
+TEST_F(TableFramesTest, AfterTheDeviceIsClosedOnlyTheGeometryIsSaved)
+{
+    ParameterTableFrame* frame = make_parameters();
+    RecordTableFrame* tools = make_records(0);
+    show_aside(*frame);
+    frame->stop_device_reads();
+    tools->stop_device_reads();
+    sim_clear_calls();
+    frame->parameter_table_frame_refresh_all(true);
+    tools->record_table_frame_refresh(true);
+    commit_edit(*frame->grid, 0, 0, "1");
+    frame->Destroy();
+    parameters = nullptr;
+    wxTheApp->ProcessPendingEvents();
+    for (const SimCall& call : sim_calls())
+        EXPECT_EQ(call.number, 276) << "only settings writes after the close, not entry " << call.number;
+}

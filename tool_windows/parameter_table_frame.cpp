@@ -1,0 +1,282 @@
+#include "tool_windows/parameter_table_frame.h"
+
+#include <wx/button.h>
+#include <wx/grid.h>
+#include <wx/intl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+
+#include "device/device_entries.h"
+#include "tool_windows/shared_handlers.h"
+#include "tool_windows/table_cells.h"
+#include "tool_windows/tool_pictures.h"
+
+namespace {
+
+enum {
+    ID_PARAMETER_TABLE_FRAME = 30300,
+    ID_PARAMETER_PANEL = 30301,
+    ID_PARAMETER_GRID = 30302,
+    ID_PARAMETER_VALUE = 30339,
+    ID_PARAMETER_SET = 30340,
+    ID_PARAMETER_ADD = 30341,
+    ID_PARAMETER_SET_FROM_POSITION = 30342,
+    ID_PARAMETER_TOOL_BAR = 30343,
+    ID_PARAMETER_STAY_ON_TOP = 30344,
+    ID_PARAMETER_EXIT = 5006,
+};
+
+constexpr long PARAMETER_TABLE_STYLE = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
+                                       wxRESIZE_BORDER;
+const wxSize PARAMETER_TABLE_SIZE(600, 400);
+const char* const SET_FROM_POSITION_NAME = "position_set_btn";
+
+// Fixed texts of the grid, not translated: the offsets' own names.
+const char* const FIRST_ROW_LABELS[] = {"Base", "Tool", "G54", "G55", "G56", "G57", "G58", "G59"};
+const char* const EXTENDED_ROW_PREFIX = "P";
+const char* const COLUMN_LABELS[ParameterTableFrame::COLUMNS] = {"X", "Y", "Z", "A", "B", "C"};
+
+}  // namespace
+
+int32_t parameter_number_for_cell(int32_t row, int32_t column)
+{
+    if (row == 0)
+        return 5201 + column;
+    if (row == 1)
+        return 5110 + column;
+    if (row <= 7)
+        return 5181 + 20 * row + column;
+    return 6841 + 20 * row + column;
+}
+
+wxIMPLEMENT_CLASS(ParameterTableFrame, wxFrame);
+
+wxBEGIN_EVENT_TABLE(ParameterTableFrame, wxFrame)
+    EVT_CUSTOM(wxEVT_CLOSE_WINDOW, wxID_ANY, ParameterTableFrame::parameter_table_frame_on_close)
+    EVT_IDLE(ParameterTableFrame::parameter_table_frame_on_idle)
+    EVT_GRID_CELL_CHANGED(ParameterTableFrame::parameter_table_frame_on_cell_changed)
+    EVT_GRID_SELECT_CELL(ParameterTableFrame::parameter_table_frame_on_select_cell)
+    EVT_BUTTON(ID_PARAMETER_SET, ParameterTableFrame::parameter_table_frame_on_set)
+    EVT_BUTTON(ID_PARAMETER_ADD, ParameterTableFrame::parameter_table_frame_on_add)
+    EVT_BUTTON(ID_PARAMETER_SET_FROM_POSITION, ParameterTableFrame::parameter_table_frame_on_set_from_position)
+    EVT_CUSTOM(wxEVT_BUTTON, ID_PARAMETER_EXIT, ParameterTableFrame::parameter_table_frame_on_close)
+    EVT_SHARED_HANDLER(wxEVT_TOOL, ID_PARAMETER_STAY_ON_TOP, on_toggle_stay_on_top)
+    EVT_SHARED_HANDLER(wxEVT_UPDATE_UI, ID_PARAMETER_STAY_ON_TOP, on_update_stay_on_top)
+wxEND_EVENT_TABLE()
+
+ParameterTableFrame::ParameterTableFrame(wxWindow* parent, wxWindowID, const wxString& title, const wxPoint&,
+                                         const wxSize& size, long)
+    : geometry(PARAMETER_TABLE_GEOMETRY_SECTION, PARAMETER_TABLE_SIZE)
+{
+    parameter_table_frame_create(parent, title, size);
+}
+
+ParameterTableFrame::~ParameterTableFrame()
+{
+    parameter_table_frame_save_geometry();
+    cell_of_parameter.clear();
+}
+
+bool ParameterTableFrame::parameter_table_frame_create(wxWindow* parent, const wxString& title, const wxSize& size)
+{
+    SetExtraStyle(wxWS_EX_PROCESS_IDLE);  // it refreshes on idle even where idle events are sent on request
+    wxFrame::Create(parent, ID_PARAMETER_TABLE_FRAME, title, wxDefaultPosition, size, PARAMETER_TABLE_STYLE);
+    parameter_table_frame_create_controls();
+    SetIcon(parameter_table_frame_get_icon_resource(TOOL_FRAME_ICON_NAME));
+    Centre(wxBOTH);
+    parameter_table_frame_restore_geometry();
+    return true;
+}
+
+void ParameterTableFrame::parameter_table_frame_create_controls()
+{
+    auto* frame_sizer = new wxBoxSizer(wxVERTICAL);
+    SetSizer(frame_sizer);
+    panel = new wxPanel(this, ID_PARAMETER_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    frame_sizer->Add(panel, 1, wxEXPAND | wxALL, 0);
+    auto* panel_sizer = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(panel_sizer);
+    auto* grid_row = new wxBoxSizer(wxHORIZONTAL);
+    panel_sizer->Add(grid_row, 1, wxEXPAND | wxALL, 5);
+    grid = new wxGrid(panel, ID_PARAMETER_GRID, wxDefaultPosition, wxSize(200, 150),
+                      wxHSCROLL | wxVSCROLL | wxBORDER_SUNKEN);
+    grid->SetDefaultColSize(75);
+    grid->SetDefaultRowSize(25);
+    grid->SetColLabelSize(25);
+    grid->SetRowLabelSize(100);
+    grid->CreateGrid(ROWS, COLUMNS, wxGrid::wxGridSelectCells);
+    grid_row->Add(grid, 1, wxEXPAND | wxALL, 5);
+
+    auto* button_row = new wxBoxSizer(wxHORIZONTAL);
+    panel_sizer->Add(button_row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    value_text = new wxTextCtrl(panel, ID_PARAMETER_VALUE, wxEmptyString);
+    button_row->Add(value_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    button_row->Add(new wxButton(panel, ID_PARAMETER_SET, _("Set")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    button_row->Add(new wxButton(panel, ID_PARAMETER_ADD, _("Add")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* from_position = new wxButton(panel, ID_PARAMETER_SET_FROM_POSITION, _("Position minus value"));
+    from_position->SetName(SET_FROM_POSITION_NAME);
+    button_row->Add(from_position, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* exit_box = new wxBoxSizer(wxVERTICAL);
+    panel_sizer->Add(exit_box, 0, wxEXPAND | wxALL, 5);
+    exit_box->Add(new wxButton(panel, ID_PARAMETER_EXIT, _("Exit")), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    wxToolBar* tools = CreateToolBar(wxTB_FLAT | wxTB_HORIZONTAL, ID_PARAMETER_TOOL_BAR);
+    tools->AddTool(ID_PARAMETER_STAY_ON_TOP, wxEmptyString,
+                   parameter_table_frame_get_bitmap_resource(STAY_ON_TOP_PICTURE_NAME), wxNullBitmap, wxITEM_CHECK,
+                   wxEmptyString, wxEmptyString);
+    tools->Realize();
+    SetToolBar(tools);
+
+    for (int row = 0; row < ROWS; ++row)
+        parameter_table_frame_set_row_label(row);
+    for (int column = 0; column < COLUMNS; ++column) {
+        // The grid's number editor reads the locale's decimal separator; the tables read typed
+        // numbers themselves, in the C locale, so a plain text editor serves.
+        auto* attribute = new wxGridCellAttr;
+        attribute->SetEditor(new wxGridCellTextEditor);
+        attribute->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTER_VERTICAL);
+        grid->SetColAttr(column, attribute);
+        grid->SetColLabelValue(column, COLUMN_LABELS[column]);
+    }
+    parameter_table_frame_refresh_all(true);
+}
+
+void ParameterTableFrame::parameter_table_frame_set_row_label(int row)
+{
+    if (row < static_cast<int>(std::size(FIRST_ROW_LABELS)))
+        grid->SetRowLabelValue(row, FIRST_ROW_LABELS[row]);
+    else
+        grid->SetRowLabelValue(row, wxString(EXTENDED_ROW_PREFIX) << (row - 7));
+}
+
+std::pair<int32_t, int32_t> ParameterTableFrame::parameter_table_frame_find_cell(int32_t number) const
+{
+    const auto found = cell_of_parameter.find(number);
+    return found == cell_of_parameter.end() ? std::make_pair(-1, -1) : found->second;
+}
+
+void ParameterTableFrame::refresh_parameter(int32_t number, int32_t row, int32_t column)
+{
+    double value = 0;
+    device_e094_ii_to_d(device_index, number, &value);
+    set_cell_text_if_changed(*grid, row, column, cell_value_text(value));
+}
+
+void ParameterTableFrame::parameter_table_frame_refresh_all(bool force)
+{
+    if (device_closed)
+        return;
+    const bool fill_map = cell_of_parameter.empty();
+    for (int row = 0; row < grid->GetNumberRows(); ++row) {
+        if (!force && !grid->IsVisible(row, 1, true))
+            continue;
+        for (int column = 0; column < grid->GetNumberCols(); ++column) {
+            const int32_t number = parameter_number_for_cell(row, column);
+            if (fill_map)
+                cell_of_parameter[number] = {row, column};
+            refresh_parameter(number, row, column);
+        }
+    }
+}
+
+void ParameterTableFrame::parameter_table_frame_refresh_cell(int32_t number)
+{
+    const auto [row, column] = parameter_table_frame_find_cell(number);
+    if (row == -1 || column == -1 || !IsShown() || device_closed)
+        return;
+    refresh_parameter(number, row, column);
+}
+
+void ParameterTableFrame::parameter_table_frame_save_geometry()
+{
+    geometry.save(*this, device_index);
+}
+
+void ParameterTableFrame::parameter_table_frame_restore_geometry()
+{
+    geometry.restore(*this, device_index);
+}
+
+wxBitmap ParameterTableFrame::parameter_table_frame_get_bitmap_resource(const wxString& name)
+{
+    static const NamedPicture pictures[] = {{STAY_ON_TOP_PICTURE_NAME, stay_on_top_picture}};
+    return find_named_picture(pictures, name);
+}
+
+wxIcon ParameterTableFrame::parameter_table_frame_get_icon_resource(const wxString& name)
+{
+    static const NamedPicture icon = {TOOL_FRAME_ICON_NAME, tool_frame_icon_picture};
+    return find_named_icon(icon, name);
+}
+
+void ParameterTableFrame::parameter_table_frame_on_close(wxEvent&)
+{
+    parameter_table_frame_save_geometry();
+    Hide();
+}
+
+void ParameterTableFrame::parameter_table_frame_on_idle(wxIdleEvent& event)
+{
+    if (IsShown())
+        parameter_table_frame_refresh_all(false);
+    event.Skip();
+}
+
+void ParameterTableFrame::parameter_table_frame_on_cell_changed(wxGridEvent& event)
+{
+    event.Skip();
+    double value = 0;
+    // An emptied cell or a number that is not finite sends nothing; the next refresh shows the
+    // device's value again.
+    if (device_closed || read_cell_number(grid->GetCellValue(event.GetRow(), event.GetCol()), value) != CellNumber::NUMBER)
+        return;
+    device_e132_iid(device_index, parameter_number_for_cell(event.GetRow(), event.GetCol()), value);
+}
+
+void ParameterTableFrame::parameter_table_frame_on_select_cell(wxGridEvent& event)
+{
+    highlight_selected_cell(*grid, selected_row, selected_col, event.GetRow(), event.GetCol());
+    event.Skip();
+}
+
+void ParameterTableFrame::write_selected(double value)
+{
+    device_e132_iid(device_index, parameter_number_for_cell(selected_row, selected_col), value);
+}
+
+void ParameterTableFrame::parameter_table_frame_on_set(wxCommandEvent&)
+{
+    double operand = 0;
+    if (selected_row == -1 || selected_col == -1 || device_closed)
+        return;
+    if (read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE)
+        return;
+    write_selected(operand);  // an empty field counts as 0
+}
+
+void ParameterTableFrame::parameter_table_frame_on_add(wxCommandEvent&)
+{
+    double operand = 0;
+    double shown = 0;
+    if (selected_row == -1 || selected_col == -1 || device_closed)
+        return;
+    if (read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE ||
+        read_cell_number(grid->GetCellValue(selected_row, selected_col), shown) == CellNumber::NOT_FINITE)
+        return;
+    write_selected(shown + operand);
+}
+
+void ParameterTableFrame::parameter_table_frame_on_set_from_position(wxCommandEvent&)
+{
+    double operand = 0;
+    if (selected_row == -1 || selected_col == -1 || device_closed)
+        return;
+    if (read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE)
+        return;
+    double position = 0;
+    if (device_get_position_b(device_index, selected_col, &position) != DEVICE_OK)
+        return;
+    write_selected(position - operand);
+}
