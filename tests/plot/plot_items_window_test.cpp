@@ -2,11 +2,14 @@
 #include <wx/log.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 
 #include "settings/plot/plot_label_item.h"
 #include "settings/plot/plot_rect_item.h"
 #include "settings/plot/plot_series_item.h"
+#include "settings/plot/plot_ticks.h"
 #include "settings/plot/plot_x_axis_item.h"
 #include "settings/plot/plot_y_axis_item.h"
 #include "tests/plot/plot_test_canvas.h"
@@ -285,6 +288,90 @@ TEST_F(PlotItemDrawing, ColoursGoToTheItemsByKind)
     EXPECT_EQ(series->pen.GetColour(), *wxBLUE);
     EXPECT_EQ(canvas->GetBackgroundColour(), *wxBLACK);
     EXPECT_EQ(pixel(render(), 300, 200), *wxBLACK);
+}
+
+}  // namespace
+
+namespace {
+
+// Where each position puts the axis line, with margins 30, 20, 50, 50 (top, right, bottom, left)
+// on the 400 x 300 client and data 0 at column 150, row 200.
+struct AxisPlace {
+    int position;
+    bool ignore_margins;
+    int expected;
+};
+
+TEST_F(PlotItemDrawing, AxisLinesLieWhereTheirPositionSays)
+{
+    canvas->plot_canvas_set_margins(30, 20, 50, 50);
+    canvas->offset_x = -150, canvas->scale_x = 1;
+    canvas->offset_y = 200, canvas->scale_y = 1;
+    const AxisPlace rows[] = {{0, true, 40},  {0, false, 30}, {1, true, 200}, {2, true, HEIGHT - 40},
+                              {2, false, 250}, {3, true, 0},  {4, true, HEIGHT - 1}, {5, true, 1}};
+    for (const AxisPlace& place : rows) {
+        SCOPED_TRACE(testing::Message() << "x axis " << place.position << (place.ignore_margins ? "" : " margins"));
+        canvas->plot_canvas_delete_items();
+        auto* axis = new PlotXAxisItem(place.position, true, PLOT_LABELS_NUMBERS, "");
+        axis->set_ignore_margins(place.ignore_margins);
+        axis->pen = wxPen(*wxRED, 1);
+        canvas->items.push_back(axis);
+        const wxImage image = render();
+        EXPECT_TRUE(reddish(image, WIDTH - 3, place.expected));
+        EXPECT_FALSE(reddish(image, WIDTH - 3, place.expected < 3 ? place.expected + 3 : place.expected - 3));
+    }
+    const AxisPlace columns[] = {{0, true, WIDTH - 60}, {0, false, WIDTH - 20}, {1, true, 150}, {2, true, 60},
+                                 {2, false, 50},        {3, true, 0},          {4, true, 1},   {5, true, WIDTH - 1}};
+    for (const AxisPlace& place : columns) {
+        SCOPED_TRACE(testing::Message() << "y axis " << place.position << (place.ignore_margins ? "" : " margins"));
+        canvas->plot_canvas_delete_items();
+        auto* axis = new PlotYAxisItem(place.position, true, "");
+        axis->set_ignore_margins(place.ignore_margins);
+        axis->pen = wxPen(*wxRED, 1);
+        canvas->items.push_back(axis);
+        const wxImage image = render();
+        EXPECT_TRUE(reddish(image, place.expected, HEIGHT - 3));
+        EXPECT_FALSE(reddish(image, place.expected == WIDTH - 1 ? WIDTH - 4 : place.expected + 3, HEIGHT - 3));
+    }
+}
+
+TEST(PlotAxisLabels, PatternsAndTexts)
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+    struct LabelCase {
+        int mode;
+        int exponent;
+        double x_right, v;
+        const char* format;
+        const char* text;
+    };
+    const LabelCase cases[] = {
+        {PLOT_LABELS_NUMBERS, 1, 100, 30, "", "30"},
+        {PLOT_LABELS_NUMBERS, -1, 100, 0.3, "", "0.30"},
+        {PLOT_LABELS_NUMBERS, 0, 100, 2.5, "%.1f mm", "2.5 mm"},
+        {PLOT_LABELS_NUMBERS, 0, 100, 2.5, "%s", "2.50"},   // a pattern that takes no number is not used
+        {PLOT_LABELS_DURATIONS, 0, 600, 65, "", "1:05.0"},
+        {PLOT_LABELS_DURATIONS, 0, 600, 0, "", "0:00.0"},
+        {PLOT_LABELS_DURATIONS, 0, 7200, 3605, "", "1:00:05"},
+        {PLOT_LABELS_HOURS, 0, 600, -5400, "", "-1:30:00"},
+        {PLOT_LABELS_HOURS, 0, 600, 0, "", "0:00:00"},
+        {PLOT_LABELS_DATES, 0, 2e9, 1e9, "", "2001-09-09"},
+        {PLOT_LABELS_DATE_TIMES, 0, 2e9, 1e9, "", "2001-09-09 01:46:40"},
+        {5, 0, 100, 1, "", ""},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " " << c.v);
+        PlotXAxisItem axis(2, true, c.mode, "t");
+        axis.label_format = c.format;
+        EXPECT_EQ(axis.tick_label(axis.label_pattern(c.exponent, c.x_right), c.v), c.text);
+    }
+    PlotYAxisItem y_axis(2, true, "v");
+    EXPECT_EQ(y_axis.label_pattern(-2, 5), PLOT_VALUE_PATTERN);
+    EXPECT_EQ(y_axis.label_pattern(0, 1e7), PLOT_WIDE_VALUE_PATTERN);
+    EXPECT_EQ(y_axis.label_pattern(0, 1e-4), PLOT_WIDE_VALUE_PATTERN);
+    y_axis.label_format = "%.1f V";
+    EXPECT_EQ(y_axis.label_pattern(0, 1e7), "%.1f V");
 }
 
 }  // namespace
