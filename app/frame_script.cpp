@@ -5,6 +5,7 @@
 #include <atomic>
 
 #include "device/device_api_binding.h"
+#include "script/gui/gui_binding.h"
 #include "script/script_state.h"
 
 bool register_script_binding_modules()
@@ -12,7 +13,8 @@ bool register_script_binding_modules()
     static std::atomic<bool> registered{false};
     if (registered.exchange(true))
         return false;
-    // The script layer brings no modules of its own: the device API module is the first and last.
+    // The wx module stands for the GUI library's modules; the device API module comes last.
+    gui_binding_init();
     device_api_binding_init();
     return true;
 }

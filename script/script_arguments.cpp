@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-void script_argument_error(lua_State* state, int index, const char* expected)
+void script_argument_problem(lua_State* state, int index, const std::string& problem)
 {
     lua_Debug info{};
     const char* name = "?";
@@ -13,12 +13,16 @@ void script_argument_error(lua_State* state, int index, const char* expected)
             name = info.name;
         method = info.namewhat && std::strcmp(info.namewhat, "method") == 0;
     }
-    const std::string got = luaL_typename(state, index);  // "no value" past the last argument
     if (method && index == 1)
-        throw ScriptArgumentError("calling '" + std::string(name) + "' on bad self (" + expected +
-                                  " expected, got " + got + ")");
-    throw ScriptArgumentError("bad argument #" + std::to_string(method ? index - 1 : index) + " to '" +
-                              name + "' (" + expected + " expected, got " + got + ")");
+        throw ScriptArgumentError("calling '" + std::string(name) + "' on bad self (" + problem + ")");
+    throw ScriptArgumentError("bad argument #" + std::to_string(method ? index - 1 : index) + " to '" + name +
+                              "' (" + problem + ")");
+}
+
+void script_argument_error(lua_State* state, int index, const char* expected)
+{
+    // "no value" past the last argument
+    script_argument_problem(state, index, std::string(expected) + " expected, got " + luaL_typename(state, index));
 }
 
 uint32_t script_number_to_bits32(double value)

@@ -17,6 +17,8 @@ public:
 // Throws "bad argument #index to 'name' (expected expected, got <type>)" as a script author
 // knows it from Lua's own functions (a method's bad first argument: "calling 'name' on bad self").
 [[noreturn]] void script_argument_error(lua_State* state, int index, const char* expected);
+// The same with the text in the parentheses given whole ("window has been destroyed").
+[[noreturn]] void script_argument_problem(lua_State* state, int index, const std::string& problem);
 
 double script_get_number(lua_State* state, int index);     // a number or a numeric text
 int32_t script_get_integer(lua_State* state, int index);   // truncated toward zero, wrapped to 32 bits

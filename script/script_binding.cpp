@@ -112,6 +112,8 @@ void ScriptBinding::set_classes(const ScriptClass* table, std::size_t count)
     class_table_size = count;
 }
 
+void ScriptBinding::install_values(lua_State*, int) const {}
+
 void ScriptBinding::init_binding()
 {
     for (std::size_t i = 0; i < class_table_size; ++i)
@@ -162,6 +164,7 @@ void script_install_binding(lua_State* state, const ScriptBinding& binding)
     }
     for (std::size_t i = 0; i < binding.class_count(); ++i)
         install_class(state, binding.classes()[i], namespace_index);
+    binding.install_values(state, namespace_index);
     lua_settop(state, top);  // pop the namespace
 }
 

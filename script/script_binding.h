@@ -40,6 +40,9 @@ public:
     std::size_t constant_count() const { return constant_table_size; }
     const ScriptClass* classes() const { return class_table; }
     std::size_t class_count() const { return class_table_size; }
+    // What a module puts into a new state beyond its tables (values that are not numbers, the
+    // module's own registry entries); runs last, in protected mode, the namespace at the index.
+    virtual void install_values(lua_State* state, int namespace_index) const;
 
 protected:
     ScriptBinding() = default;

@@ -66,6 +66,10 @@ ScriptContext& state_context(lua_State* state)
     return *static_cast<ScriptContext*>(user_data);
 }
 
+// Registry key of every state's message handler, made once so that a protected call allocates
+// nothing before it is protected (a call from a window's event may come when memory is short).
+const char ERROR_HANDLER_KEY = 0;
+
 // Past the run's time, every instruction raises: a script that catches the error with pcall
 // cannot go on running.
 void limit_hook(lua_State* state, lua_Debug*)
@@ -142,6 +146,9 @@ int set_up_state(lua_State* state)
 {
     luaL_openlibs(state);
     lua_pushvalue(state, 1);                                   // push the context
+    lua_pushcclosure(state, error_handler, 1);                 // pop it as upvalue, push the handler
+    lua_rawsetp(state, LUA_REGISTRYINDEX, &ERROR_HANDLER_KEY); // pop it into the registry
+    lua_pushvalue(state, 1);                                   // push the context
     lua_pushcclosure(state, script_boundary<print_body>, 1);   // pop it as upvalue, push print
     lua_setglobal(state, "print");                             // pop print into the global
     for (const ScriptBinding* binding : script_registered_bindings())
@@ -195,6 +202,62 @@ int script_error_line(const std::string& message)
     return 0;
 }
 
+namespace {
+
+// Sends the error text on top of the stack as the error event; line is used when the text names none.
+void send_error_event(lua_State* state, const ScriptContext& context, int line)
+{
+    std::size_t length = 0;
+    const char* text = lua_tolstring(state, -1, &length);
+    const std::string message = text ? std::string(text, length) : std::string("(error object is not a string)");
+    const int named_line = script_error_line(message);
+    send_event(context, SCRIPT_ERROR_EVENT, message, named_line ? named_line : line);
+}
+
+int protected_call_with(lua_State* state, ScriptContext& context, int arguments, int results)
+{
+    const int function_index = lua_gettop(state) - arguments;
+    lua_rawgetp(state, LUA_REGISTRYINDEX, &ERROR_HANDLER_KEY);  // push the handler
+    lua_insert(state, function_index);            // move the handler below the function
+    context.error_line = 0;
+    if (context.run_depth++ == 0) {
+        context.run_started = thread_processor_seconds();
+        context.time_exceeded = context.memory_exceeded = false;
+    }
+    const int status = lua_pcall(state, arguments, results, function_index);  // pops function and arguments
+    if (--context.run_depth == 0) {
+        context.last_run_hit_limit = context.time_exceeded || (context.memory_exceeded && status != LUA_OK);
+        if (context.time_exceeded)
+            lua_sethook(state, limit_hook, LUA_MASKCOUNT, LIMIT_HOOK_INSTRUCTIONS);
+    }
+    lua_remove(state, function_index);            // pop the handler
+    if (status == LUA_ERRMEM && context.memory_exceeded) {
+        lua_pop(state, 1);  // Lua's own text does not say which limit
+        lua_pushfstring(state, "script stopped: it needed more than its memory limit of %d MiB",
+                        static_cast<int>(context.memory_limit >> 20));
+    }
+    if (status != LUA_OK)
+        send_error_event(state, context, context.error_line);
+    return status;
+}
+
+}  // namespace
+
+int script_protected_call(lua_State* state, int arguments, int results)
+{
+    void* user_data = nullptr;
+    if (lua_getallocf(state, &user_data) != limited_allocator) {  // not a state of ours: a plain call
+        const int status = lua_pcall(state, arguments, results, 0);
+        if (status != LUA_OK)
+            lua_pop(state, 1);  // pop the error
+        return status;
+    }
+    const int status = protected_call_with(state, *static_cast<ScriptContext*>(user_data), arguments, results);
+    if (status != LUA_OK)
+        lua_pop(state, 1);  // pop the error
+    return status;
+}
+
 ScriptState::ScriptState(wxEvtHandler* owner, wxWindowID id)
     : context(new ScriptContext{owner, id})
 {
@@ -240,41 +303,12 @@ void ScriptState::close()
 
 void ScriptState::send_error(int line)
 {
-    std::size_t length = 0;
-    const char* text = lua_tolstring(state, -1, &length);
-    const std::string message = text ? std::string(text, length) : std::string("(error object is not a string)");
-    const int named_line = script_error_line(message);
-    send_event(*context, SCRIPT_ERROR_EVENT, message, named_line ? named_line : line);
+    send_error_event(state, *context, line);
 }
 
-// Calls the function below its arguments on top with the error handler; on failure the error
-// text stays on top and the error event is sent.
 int ScriptState::protected_call(int arguments, int results)
 {
-    const int function_index = lua_gettop(state) - arguments;
-    lua_pushlightuserdata(state, context.get());  // push the handler's upvalue
-    lua_pushcclosure(state, error_handler, 1);    // pop it, push the handler
-    lua_insert(state, function_index);            // move the handler below the function
-    context->error_line = 0;
-    if (context->run_depth++ == 0) {
-        context->run_started = thread_processor_seconds();
-        context->time_exceeded = context->memory_exceeded = false;
-    }
-    const int status = lua_pcall(state, arguments, results, function_index);  // pops function and arguments
-    if (--context->run_depth == 0) {
-        context->last_run_hit_limit = context->time_exceeded || (context->memory_exceeded && status != LUA_OK);
-        if (context->time_exceeded)
-            lua_sethook(state, limit_hook, LUA_MASKCOUNT, LIMIT_HOOK_INSTRUCTIONS);
-    }
-    lua_remove(state, function_index);            // pop the handler
-    if (status == LUA_ERRMEM && context->memory_exceeded) {
-        lua_pop(state, 1);  // Lua's own text does not say which limit
-        lua_pushfstring(state, "script stopped: it needed more than its memory limit of %d MiB",
-                        static_cast<int>(context->memory_limit >> 20));
-    }
-    if (status != LUA_OK)
-        send_error(context->error_line);
-    return status;
+    return protected_call_with(state, *context, arguments, results);
 }
 
 int ScriptState::run_loaded(int load_status)

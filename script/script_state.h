@@ -53,5 +53,10 @@ private:
     lua_State* state = nullptr;
 };
 
+// Calls the function below its arguments on top in protected mode, as a run does: on failure
+// the state's error event is sent (the owner hears it before this returns) and the error popped.
+// For calls into a state from outside a run: events of windows and timers a script made.
+int script_protected_call(lua_State* state, int arguments, int results);
+
 // The line number in a Lua error message ("chunk:12: text"), 0 when it names none.
 int script_error_line(const std::string& message);

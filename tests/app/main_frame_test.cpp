@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "device/device_api_binding.h"
+#include "script/gui/gui_binding.h"
 #include "script/script_binding.h"
 #include "script/script_state.h"
 #include <wx/menu.h>
@@ -73,14 +74,19 @@ TEST_F(MainFrameTest, ModulesRegisterOncePerProcessAndTheNewestFrameGetsDeviceEv
     EXPECT_FALSE(register_script_binding_modules());  // the first frame did it
     ASSERT_NE(first->script_state, nullptr);
     const std::size_t modules = script_registered_bindings().size();
-    EXPECT_EQ(modules, 1u);  // the device API module
+    ASSERT_EQ(modules, 2u);  // the wx module, then the device API module
+    EXPECT_EQ(script_registered_bindings()[0], &gui_binding());
+    EXPECT_EQ(script_registered_bindings()[1], &device_api_binding());
     auto second = new MainFrame;
     EXPECT_EQ(main_frame_instance, second);
     EXPECT_FALSE(register_script_binding_modules());
     EXPECT_EQ(script_registered_bindings().size(), modules);
     // Each frame's state has the device module's namespace.
     ASSERT_NE(second->script_state, nullptr);
-    EXPECT_EQ(second->script_state->run_string(std::string("assert(") + DEVICE_API_NAMESPACE + ".device_stop_all)", "check"), 0);
+    EXPECT_EQ(second->script_state->run_string(std::string("assert(") + DEVICE_API_NAMESPACE + ".device_stop_all and " +
+                                                   GUI_NAMESPACE + ".wxFrame)",
+                                               "check"),
+              0);
     delete first;
     EXPECT_EQ(main_frame_instance, second);
     delete second;

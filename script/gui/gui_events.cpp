@@ -1,0 +1,238 @@
+// Events of the wx module: Connect, the event objects a connected function receives, and timers.
+// Every call into Lua from an event is a protected call: a script error becomes the state's error
+// event and never unwinds through wx.
+#include <wx/app.h>
+#include <wx/event.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include "script/gui/gui_classes.h"
+#include "script/script_arguments.h"
+#include "script/script_state.h"
+
+#define METHOD(name, body) {name, script_boundary<body>}
+
+namespace {
+
+// A Lua function kept in the state's registry for as long as a window or timer may call it;
+// released with the last copy of the binding that holds it (the window's destruction).
+class GuiFunctionRef {
+public:
+    GuiFunctionRef(std::shared_ptr<GuiSessionLink> session_link, int function_ref)
+        : link(std::move(session_link)), ref(function_ref)
+    {
+    }
+    ~GuiFunctionRef()
+    {
+        if (link->state)
+            luaL_unref(link->state, LUA_REGISTRYINDEX, ref);
+    }
+    GuiFunctionRef(const GuiFunctionRef&) = delete;
+    GuiFunctionRef& operator=(const GuiFunctionRef&) = delete;
+
+    lua_State* state() const { return link->state; }
+    int function() const { return ref; }
+
+private:
+    std::shared_ptr<GuiSessionLink> link;
+    int ref;
+};
+
+struct Dispatch {
+    const GuiFunctionRef* function;
+    wxEvent* event;
+    GuiHandle* handle = nullptr;
+    int anchor = LUA_NOREF;
+};
+
+// Runs in protected mode. Argument 1: the Dispatch.
+int dispatch_body(lua_State* state)
+{
+    auto* dispatch = static_cast<Dispatch*>(lua_touserdata(state, 1));
+    lua_rawgeti(state, LUA_REGISTRYINDEX, dispatch->function->function());  // push the function
+    dispatch->handle = gui_push_untracked(state, gui_class_of(dispatch->event, GUI_EVENT_CLASS), dispatch->event,
+                                          false);                        // push the event
+    lua_pushvalue(state, -1);                                            // push it again
+    dispatch->anchor = luaL_ref(state, LUA_REGISTRYINDEX);               // pop it into the registry
+    lua_call(state, 1, 0);                                               // pop both, call
+    return 0;
+}
+
+// Calls the function with the event. The event is skipped (its default handling goes on) when the
+// function raised, and when the state is gone.
+void dispatch(const GuiFunctionRef& function, wxEvent& event)
+{
+    lua_State* state = function.state();
+    if (!state || !lua_checkstack(state, 4)) {
+        event.Skip();
+        return;
+    }
+    const int top = lua_gettop(state);
+    Dispatch call{&function, &event};
+    lua_pushcfunction(state, dispatch_body);  // push the body
+    lua_pushlightuserdata(state, &call);      // push its argument
+    const int status = script_protected_call(state, 1, 0);
+    if (call.handle)
+        call.handle->invalidate();  // the event ends with its handler; a kept handle is dead
+    luaL_unref(state, LUA_REGISTRYINDEX, call.anchor);
+    lua_settop(state, top);
+    if (status != LUA_OK)
+        event.Skip();
+}
+
+// The last argument of a Connect or a timer's notification: a Lua function, kept in the registry.
+std::shared_ptr<GuiFunctionRef> function_argument(lua_State* state, int index)
+{
+    if (lua_type(state, index) != LUA_TFUNCTION)
+        script_argument_error(state, index, "function");
+    std::shared_ptr<GuiSessionLink> link = gui_session(state);
+    if (!link->state)
+        throw ScriptArgumentError("the wx module is not installed in this state");
+    lua_pushvalue(state, index);                          // push the function
+    const int ref = luaL_ref(state, LUA_REGISTRYINDEX);   // pop it into the registry (shared by all threads)
+    return std::make_shared<GuiFunctionRef>(link, ref);
+}
+
+// Connect(id, event type, function) or Connect(event type, function): any id.
+int evt_handler_connect(lua_State* state)
+{
+    wxEvtHandler* handler = gui_get<wxEvtHandler>(state, 1, GUI_EVT_HANDLER_CLASS);
+    const bool with_id = lua_gettop(state) >= 4;
+    const int id = with_id ? script_get_enum(state, 2) : wxID_ANY;
+    const int type_index = with_id ? 3 : 2;
+    const int type = script_get_enum(state, type_index);
+    if (type <= 0)
+        script_argument_problem(state, type_index, "event type expected");
+    std::shared_ptr<GuiFunctionRef> function = function_argument(state, type_index + 1);
+    handler->Bind(wxEventTypeTag<wxEvent>(type), [function](wxEvent& event) { dispatch(*function, event); }, id);
+    return 0;
+}
+
+const ScriptFunction EVT_HANDLER_METHODS[] = {METHOD("Connect", evt_handler_connect)};
+
+// The event objects.
+wxEvent* self_event(lua_State* state)
+{
+    return gui_get<wxEvent>(state, 1, GUI_EVENT_CLASS);
+}
+
+wxCommandEvent* self_command(lua_State* state)
+{
+    return gui_get<wxCommandEvent>(state, 1, GUI_COMMAND_EVENT_CLASS);
+}
+
+int event_get_id(lua_State* state) { return gui_push_integer(state, self_event(state)->GetId()); }
+
+int event_get_event_type(lua_State* state) { return gui_push_integer(state, self_event(state)->GetEventType()); }
+
+int event_skip(lua_State* state)
+{
+    wxEvent* event = self_event(state);
+    event->Skip(gui_opt_boolean(state, 2, true));
+    return 0;
+}
+
+int command_get_string(lua_State* state)
+{
+    return gui_push_text(state, self_command(state)->GetString());
+}
+
+int command_get_int(lua_State* state) { return gui_push_integer(state, self_command(state)->GetInt()); }
+
+int command_get_selection(lua_State* state) { return gui_push_integer(state, self_command(state)->GetSelection()); }
+
+int command_is_checked(lua_State* state) { return gui_push_boolean(state, self_command(state)->IsChecked()); }
+
+const ScriptFunction EVENT_METHODS[] = {METHOD("GetId", event_get_id), METHOD("GetEventType", event_get_event_type),
+                                        METHOD("Skip", event_skip)};
+const ScriptFunction COMMAND_EVENT_METHODS[] = {
+    METHOD("GetString", command_get_string), METHOD("GetInt", command_get_int),
+    METHOD("GetSelection", command_get_selection), METHOD("IsChecked", command_is_checked)};
+
+// A timer a script made: its notifications go to its owner window when it has one (while that
+// window lives), else to the timer itself, where Connect binds a function to wxEVT_TIMER.
+class GuiTimer : public wxTimer {
+public:
+    GuiTimer(wxEvtHandler* owner_window, int id) : wxTimer(nullptr, id), owner(owner_window), has_owner(owner_window)
+    {
+    }
+    void Notify() override
+    {
+        if (has_owner && !owner) {  // its window is gone: nothing is left to tell
+            Stop();
+            return;
+        }
+        wxTimerEvent event(*this);
+        (has_owner ? owner.get() : static_cast<wxEvtHandler*>(this))->SafelyProcessEvent(event);
+    }
+
+private:
+    wxWeakRef<wxEvtHandler> owner;
+    bool has_owner;
+};
+
+// A collected timer stops at once and is deleted at the next idle time, never inside its own
+// notification.
+void delete_timer(wxObject* object)
+{
+    auto* timer = static_cast<GuiTimer*>(object);
+    timer->Stop();
+    if (wxTheApp)
+        wxTheApp->ScheduleForDestruction(timer);
+    else
+        delete timer;
+}
+
+GuiTimer* self_timer(lua_State* state)
+{
+    return gui_get<GuiTimer>(state, 1, GUI_TIMER_CLASS);
+}
+
+// Start(milliseconds, one shot): true when the timer runs.
+int timer_start(lua_State* state)
+{
+    GuiTimer* timer = self_timer(state);
+    const int interval = gui_opt_integer(state, 2, -1);
+    const bool one_shot = gui_opt_boolean(state, 3, false);
+    if (interval < -1 || (interval == -1 && timer->GetInterval() <= 0))
+        script_argument_problem(state, 2, "interval in milliseconds expected");
+    return gui_push_boolean(state, timer->Start(interval, one_shot));
+}
+
+int timer_stop(lua_State* state)
+{
+    self_timer(state)->Stop();
+    return 0;
+}
+
+int timer_is_running(lua_State* state) { return gui_push_boolean(state, self_timer(state)->IsRunning()); }
+
+int timer_get_interval(lua_State* state) { return gui_push_integer(state, self_timer(state)->GetInterval()); }
+
+const ScriptFunction TIMER_METHODS[] = {METHOD("Start", timer_start), METHOD("Stop", timer_stop),
+                                        METHOD("IsRunning", timer_is_running),
+                                        METHOD("GetInterval", timer_get_interval)};
+
+// wxTimer(owner window, id): the script's handle owns the timer; keep it while it should run.
+int new_timer(lua_State* state)
+{
+    wxEvtHandler* owner = gui_is_null(state, 1) ? nullptr : gui_get<wxWindow>(state, 1, GUI_WINDOW_CLASS);
+    const int id = gui_opt_integer(state, 2, wxID_ANY);
+    auto* timer = new GuiTimer(owner, id);
+    gui_push_tracked(state, GUI_TIMER_CLASS, timer, timer, true);  // push the handle
+    return 1;
+}
+
+}  // namespace
+
+GUI_CLASS(GUI_EVT_HANDLER_CLASS, "wxEvtHandler", nullptr, EVT_HANDLER_METHODS, wxEvtHandler, nullptr);
+GUI_CLASS(GUI_EVENT_CLASS, "wxEvent", nullptr, EVENT_METHODS, wxEvent, nullptr);
+GUI_CLASS(GUI_COMMAND_EVENT_CLASS, "wxCommandEvent", &GUI_EVENT_CLASS, COMMAND_EVENT_METHODS, wxCommandEvent, nullptr);
+GUI_CLASS(GUI_TIMER_CLASS, "wxTimer", &GUI_EVT_HANDLER_CLASS, TIMER_METHODS, GuiTimer, delete_timer);
+
+const std::vector<ScriptFunction>& gui_event_functions()
+{
+    static const std::vector<ScriptFunction> functions = {METHOD("wxTimer", new_timer)};
+    return functions;
+}

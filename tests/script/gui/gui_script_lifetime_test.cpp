@@ -1,0 +1,190 @@
+// Handles outlive their windows safely, errors in events stay in Lua, timers run and stop, and
+// wrong arguments are named.
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/weakref.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+#include "script/script_event.h"
+#include "simulator/sim_control.h"
+#include "tests/script/gui/gui_script_fixture.h"
+#include "tests/support/wx_test_support.h"
+
+TEST_F(GuiScriptTest, HandlesOfAClosedFrameRaiseAndItsFunctionsAreReleased)
+{
+    const char* script = R"(
+frame = wx.wxFrame(wx.NULL, wx.wxID_ANY, "Kept")
+button = wx.wxButton(frame, 7101, "Press")
+local released = setmetatable({}, {__mode = "v"})
+local on_close = function(event) closed = true; event:Skip() end
+released[1] = on_close
+frame:Connect(wx.wxEVT_CLOSE_WINDOW, on_close)
+weak_functions = released
+wx.wxPanel(frame, 7102)  -- no handle kept: the window tree owns it
+collectgarbage()
+frame:Show(true)
+)";
+    ASSERT_EQ(run(script), "");
+    wxWeakRef<wxWindow> frame(window_by_id(7101)->GetParent());
+    ASSERT_NE(window_by_id(7102), nullptr);  // a collected handle left its window alone
+    frame->Close();
+    ASSERT_TRUE(wait_for([&] { return !frame; }));
+
+    EXPECT_EQ(global("closed"), "true");
+    struct Call { const char* code; const char* error; };
+    const Call calls[] = {
+        {"frame:SetLabel('x')", "test:1: window has been destroyed"},
+        {"button:GetLabel()", "test:1: window has been destroyed"},
+        {"frame:Connect(wx.wxEVT_CLOSE_WINDOW, print)", "test:1: window has been destroyed"},
+        {"wx.wxButton(frame, 1, 'late')", "test:1: bad argument #1 to 'wxButton' (window has been destroyed)"},
+    };
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.code);
+        EXPECT_EQ(run(call.code), call.error);
+    }
+    EXPECT_EQ(run("assert(tostring(frame) == 'wxFrame: destroyed')"), "");
+    EXPECT_EQ(run("collectgarbage(); assert(weak_functions[1] == nil, 'the connected function is still held')"), "");
+}
+
+TEST_F(GuiScriptTest, DestroyInsideItsOwnEventKillsTheHandlesAtOnce)
+{
+    const char* script = R"(
+panel = wx.wxPanel(top, wx.wxID_ANY)
+local button = wx.wxButton(panel, 7201, "Remove")
+button:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, function(event)
+    panel:Destroy()
+    ok, message = pcall(function() return button:GetLabel() end)
+end)
+)";
+    ASSERT_EQ(run(script), "");
+    wxWeakRef<wxWindow> button(window_by_id(7201));
+    wxCommandEvent press(wxEVT_BUTTON, 7201);
+    press.SetEventObject(button.get());
+    button->ProcessWindowEvent(press);
+    EXPECT_EQ(global("ok"), "false");
+    EXPECT_EQ(global("message"), "test:6: window has been destroyed");
+    ASSERT_TRUE(wait_for([&] { return !button; }));
+}
+
+TEST_F(GuiScriptTest, ErrorInAConnectedFunctionIsTheErrorEventAndTheProgramGoesOn)
+{
+    const char* script = R"(
+presses = 0
+local button = wx.wxButton(top, 7301, "Fail")
+button:Connect(7301, wx.wxEVT_COMMAND_BUTTON_CLICKED, function(event)
+    presses = presses + 1
+    error("jog refused")
+end)
+)";
+    ASSERT_EQ(run(script), "");
+    wxWindow* button = window_by_id(7301);
+    const int depth = lua_gettop(state.lua());
+    for (int press = 1; press <= 2; ++press) {
+        owner.events.clear();
+        click(button);
+        ASSERT_TRUE(wait_for([&] { return !owner.events.empty(); }));
+        ASSERT_EQ(owner.events.size(), 1u);
+        EXPECT_EQ(owner.events[0].type, SCRIPT_ERROR_EVENT);
+        EXPECT_EQ(owner.events[0].text, "test:6: jog refused");
+        EXPECT_EQ(owner.events[0].line, 6);
+        EXPECT_EQ(global("presses"), std::to_string(press));
+    }
+    EXPECT_EQ(lua_gettop(state.lua()), depth);
+    EXPECT_EQ(run("assert(presses == 2)"), "");  // the state still runs
+}
+
+TEST_F(GuiScriptTest, TimerRunsAtItsIntervalAndStops)
+{
+    const char* script = R"(
+ticks, owner_ticks = 0, 0
+timer = wx.wxTimer()
+timer:Connect(wx.wxEVT_TIMER, function(event)
+    ticks = ticks + 1
+    if ticks == 3 then timer:Stop() end
+end)
+started = os.clock()
+assert(timer:Start(30))
+owned = wx.wxFrame(wx.NULL, wx.wxID_ANY, "Timer owner")
+owned:Connect(wx.wxEVT_TIMER, function(event) owner_ticks = owner_ticks + 1 end)
+owned_timer = wx.wxTimer(owned, 7401)
+owned_timer:Start(10)
+)";
+    ASSERT_EQ(run(script), "");
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(wait_for([&] { return global("ticks") == "3"; }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(80));  // three intervals
+    process_events(std::chrono::milliseconds(150));
+    EXPECT_EQ(global("ticks"), "3");
+    EXPECT_EQ(run("assert(not timer:IsRunning())"), "");
+
+    ASSERT_TRUE(wait_for([&] { return global("owner_ticks") != "0"; }));
+    ASSERT_EQ(run("owned:Destroy()"), "");
+    process_events(std::chrono::milliseconds(100));  // the owner is gone: the timer stops by itself
+    EXPECT_EQ(run("assert(not owned_timer:IsRunning())"), "");
+    ASSERT_EQ(run("timer, owned_timer = nil, nil; collectgarbage()"), "");
+    process_events();
+}
+
+TEST_F(GuiScriptTest, WrongArgumentsAreNamedLuaErrors)
+{
+    ASSERT_EQ(run("sizer = wx.wxBoxSizer(wx.wxVERTICAL)\n"
+                  "panel = wx.wxPanel(top)\n"
+                  "choice = wx.wxChoice(panel, wx.wxID_ANY, nil, nil, {'a'})"),
+              "");
+    struct Case { const char* code; const char* error; };
+    const Case cases[] = {
+        {"sizer:Add(nil)", "bad argument #1 to 'Add' (wxWindow expected, got nil)"},
+        {"sizer:Add(panel, 'one')", "bad argument #2 to 'Add' (number expected, got string)"},
+        {"sizer.Add(panel, panel)", "bad argument #1 to 'Add' (wxSizer expected, got wxPanel)"},
+        {"wx.wxButton(nil, 1, 'x')", "bad argument #1 to 'wxButton' (wxWindow expected, got nil)"},
+        {"wx.wxButton(panel, 1, {})", "bad argument #3 to 'wxButton' (string expected, got table)"},
+        {"panel:SetBackgroundColour(wx.wxSize(1, 2))", "bad argument #1 to 'SetBackgroundColour' (wxColour expected, got wxSize)"},
+        {"wx.wxColour(300, 0, 0)", "bad argument #1 to 'wxColour' (a value from 0 to 255 expected)"},
+        {"panel:Connect(wx.wxEVT_TIMER, 5)", "bad argument #2 to 'Connect' (function expected, got number)"},
+        {"choice:GetString(1)", "bad argument #1 to 'GetString' (no such item)"},
+        {"wx.wxDialog(top, -1, 'd'):EndModal(wx.wxID_OK)", "the dialog is not shown modally"},
+        {"local s = wx.wxBoxSizer(wx.wxVERTICAL); panel:SetSizer(s); wx.wxPanel(top):SetSizer(s)",
+         "bad argument #1 to 'SetSizer' (the sizer belongs to a window or a sizer already)"},
+        {"sizer:Add(sizer)", "bad argument #1 to 'Add' (a sizer cannot hold itself)"},
+        {"wx.wxChoice(panel, 1, nil, nil, {'a', 2, {}})", "bad argument #5 to 'wxChoice' (table of strings expected, element 3 is not a string)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(run(c.code), std::string("test:1: ") + c.error);
+        ASSERT_EQ(owner.events.size(), 1u);
+        EXPECT_EQ(owner.events[0].line, 1);
+    }
+}
+
+TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
+{
+    std::ifstream file(DEMO_SCRIPT_FOLDER "/axis_panel.lua");
+    ASSERT_TRUE(file);
+    std::stringstream text;
+    text << file.rdbuf();
+    ASSERT_EQ(run(text.str()), "");
+    wxWindow* jog_plus = wxWindow::FindWindowByLabel("Jog +");
+    wxWindow* zero = wxWindow::FindWindowByLabel("Zero");
+    ASSERT_TRUE(jog_plus && zero);
+    ASSERT_TRUE(wait_for([&] { return zero->IsShownOnScreen(); }));
+    process_events(std::chrono::milliseconds(200));
+    save_screenshot(zero->GetParent(), "script_demo_axis_panel");
+    click(jog_plus);
+    ASSERT_TRUE(wait_for([] {
+        for (const SimCall& call : sim_calls())
+            if (call.number == 178)
+                return true;
+        return false;
+    }));
+    click(zero);
+    ASSERT_TRUE(wait_for([] {
+        for (const SimCall& call : sim_calls())
+            if (call.number == 41)
+                return call.inputs == std::vector<SimValue>{int64_t{0}, int64_t{0}, 0.0};
+        return false;
+    }));
+    EXPECT_TRUE(owner.events.empty()) << owner.events.front().text;
+}
