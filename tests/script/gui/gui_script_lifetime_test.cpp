@@ -96,6 +96,28 @@ end)
     EXPECT_EQ(run("assert(presses == 2)"), "");  // the state still runs
 }
 
+TEST_F(GuiScriptTest, RunawayConnectedFunctionIsStoppedByTheRunTimeLimit)
+{
+    state.set_run_time_limit(0.2);
+    ASSERT_EQ(run("local button = wx.wxButton(top, 7351, 'Spin')\n"
+                  "button:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, function() if not spun then spun = true; while true do end end end)"),
+              "");
+    wxWindow* button = window_by_id(7351);
+    for (const char* expected : {"script stopped: it ran longer than its time limit", ""}) {
+        owner.events.clear();
+        wxCommandEvent press(wxEVT_BUTTON, 7351);
+        press.SetEventObject(button);
+        button->ProcessWindowEvent(press);
+        SCOPED_TRACE(expected);
+        if (*expected) {
+            ASSERT_EQ(owner.events.size(), 1u);
+            EXPECT_NE(owner.events[0].text.find(expected), std::string::npos) << owner.events[0].text;
+        } else {
+            EXPECT_TRUE(owner.events.empty());  // the next event runs normally
+        }
+    }
+}
+
 TEST_F(GuiScriptTest, TimerRunsAtItsIntervalAndStops)
 {
     const char* script = R"(
