@@ -49,14 +49,31 @@ constexpr const char* DEVICE_KEY_FILE_EDITOR = "FileEditor";   // the outside pr
 constexpr const char* DEVICE_KEY_RECENT_FILE_FORMAT = "RecentFile%d";
 constexpr int DEVICE_RECENT_FILE_COUNT = 10;
 
-// List section: eleven keys; the last two default to DEVICE_DEFAULT_TEXT.
+// List section: eleven keys. Each of the first nine holds one of the value texts of its row
+// (the settings dialog offers them as choices; a null ends a row of two); the last two are free
+// texts that default to DEVICE_DEFAULT_TEXT.
 constexpr int DEVICE_LIST_KEY_COUNT = 11;
 constexpr const char* DEVICE_KEY_LISTS[DEVICE_LIST_KEY_COUNT] = {
     "List1", "List2", "List3", "List4", "List5", "List6",
     "List7", "List8", "List9", "List10", "List11"};
+constexpr int DEVICE_LIST_CHOICE_KEY_COUNT = 9;
+constexpr int DEVICE_LIST_VALUE_COUNT = 3;
+constexpr const char* DEVICE_LIST_VALUES[DEVICE_LIST_CHOICE_KEY_COUNT][DEVICE_LIST_VALUE_COUNT] = {
+    {"G21", "G20", nullptr},  // units: millimetres, inches
+    {"G90", "G91", nullptr},  // distances: absolute, incremental
+    {"G17", "G18", nullptr},  // plane
+    {"M5", "M3", nullptr},    // spindle: off, on
+    {"M9", "M8", nullptr},    // coolant: off, on
+    {"G49", "G43", nullptr},  // tool length offset: off, on
+    {"G54", "G55", "G56"},    // work offset
+    {"G40", "G41", nullptr},  // cutter compensation: off, left
+    {"G64", "G61", nullptr},  // path mode: blended, exact stop
+};
 constexpr const char* DEVICE_DEFAULT_LISTS[DEVICE_LIST_KEY_COUNT] = {
-    "Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
-    "Option7", "Option8", "Option9", DEVICE_DEFAULT_TEXT, DEVICE_DEFAULT_TEXT};
+    DEVICE_LIST_VALUES[0][0], DEVICE_LIST_VALUES[1][0], DEVICE_LIST_VALUES[2][0],
+    DEVICE_LIST_VALUES[3][0], DEVICE_LIST_VALUES[4][1], DEVICE_LIST_VALUES[5][1],
+    DEVICE_LIST_VALUES[6][0], DEVICE_LIST_VALUES[7][0], DEVICE_LIST_VALUES[8][0],
+    DEVICE_DEFAULT_TEXT, DEVICE_DEFAULT_TEXT};
 
 // Paths section: the two project paths handed to the device (defaults built by the program).
 constexpr const char* DEVICE_KEY_FIRST_PATH = "FirstPath";
@@ -65,6 +82,12 @@ constexpr const char* DEVICE_KEY_SECOND_PATH = "SecondPath";
 // Unit codes: whether shown positions are multiplied or divided by the unit factor.
 constexpr int32_t DEVICE_UNIT_VALUE = 200;
 constexpr int32_t DEVICE_UNIT_DISPLAY = 210;
+// Millimetres to inches: the main window's positions and the settings dialog's converted
+// acceleration.
+constexpr double UNIT_FACTOR = 1.0 / 25.4;
+
+// Between an object name and a child name in the path the device maps to the child's handle.
+constexpr char DEVICE_CHILD_PATH_SEPARATOR = '/';
 
 // Command id of a device-entry menu item: this plus the entry number.
 constexpr int DEVICE_MENU_ID_BASE = 32000;

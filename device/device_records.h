@@ -199,12 +199,41 @@ struct DeviceLargeRecordD {
     double value_d;
 };
 
-// One of the device's 32 slots: 80 bytes, enabled when the int at offset 68 is not 0.
+// One of the device's 32 slots: 80 bytes, enabled when the int at offset 68 is not 0. The bytes
+// nothing here names travel back to the device unchanged.
 struct DeviceSlotRecord {
-    uint8_t opaque_a[68];
-    int32_t enabled;
-    uint8_t opaque_b[8];
+    double scale;
+    double velocity;
+    double acceleration;
+    DeviceFlag flag;
+    uint8_t padding_a[4];
+    double value_4;  // per scale, like velocity and acceleration
+    uint8_t opaque_a[28];
+    DeviceFlag enabled;
+    int32_t integer;
+    uint8_t opaque_b[4];
 };
+
+// One of the device's 12 items (entry 9): 128 bytes, read as 32 words.
+struct DeviceItemRecord {
+    uint8_t opaque_a[20];
+    DeviceFlag active;  // items 6 to 11: the one active item of the second group
+    DeviceFlag flag;
+    uint8_t padding_a[4];
+    double value_3;
+    double value_4;
+    uint8_t opaque_b[24];
+    int32_t integer;
+    int32_t direction;  // 1 or -1
+    double value_1;
+    double value_2;
+    DeviceFlag flag_b;
+    DeviceFlag flag_a;
+    int32_t slots[6];  // slot numbers, -1 for none
+};
+constexpr int DEVICE_ITEM_COUNT = 12;
+constexpr int DEVICE_ITEM_SLOT_COUNT = 6;
+constexpr int DEVICE_SLOT_COUNT = 32;
 
 #define DEVICE_LAYOUT(record, field, offset) static_assert(offsetof(record, field) == (offset), #record "." #field)
 
@@ -331,6 +360,24 @@ DEVICE_LAYOUT(DeviceLargeRecordD, value_c, 5368);
 DEVICE_LAYOUT(DeviceLargeRecordD, value_d, 5376);
 
 static_assert(sizeof(DeviceSlotRecord) == 80);
+DEVICE_LAYOUT(DeviceSlotRecord, velocity, 8);
+DEVICE_LAYOUT(DeviceSlotRecord, acceleration, 16);
+DEVICE_LAYOUT(DeviceSlotRecord, flag, 24);
+DEVICE_LAYOUT(DeviceSlotRecord, value_4, 32);
 DEVICE_LAYOUT(DeviceSlotRecord, enabled, 68);
+DEVICE_LAYOUT(DeviceSlotRecord, integer, 72);
+
+static_assert(sizeof(DeviceItemRecord) == 128);
+DEVICE_LAYOUT(DeviceItemRecord, active, 20);
+DEVICE_LAYOUT(DeviceItemRecord, flag, 24);
+DEVICE_LAYOUT(DeviceItemRecord, value_3, 32);
+DEVICE_LAYOUT(DeviceItemRecord, value_4, 40);
+DEVICE_LAYOUT(DeviceItemRecord, integer, 72);
+DEVICE_LAYOUT(DeviceItemRecord, direction, 76);
+DEVICE_LAYOUT(DeviceItemRecord, value_1, 80);
+DEVICE_LAYOUT(DeviceItemRecord, value_2, 88);
+DEVICE_LAYOUT(DeviceItemRecord, flag_b, 96);
+DEVICE_LAYOUT(DeviceItemRecord, flag_a, 100);
+DEVICE_LAYOUT(DeviceItemRecord, slots, 104);
 
 #undef DEVICE_LAYOUT

@@ -105,4 +105,47 @@ SIM_BEHAVIOUR(306, (int32_t device, int32_t kind, uint32_t cursor, uint32_t* nex
 SIM_BEHAVIOUR(307, (uint32_t object, int32_t* flag));
 SIM_BEHAVIOUR(310, (uint32_t object, int32_t flag));
 
+// The settings dialog's records: slots, items, linked children, the row table and the colours.
+SIM_BEHAVIOUR(3, (int32_t device, int32_t item, int32_t flag));
+SIM_BEHAVIOUR(30, (int32_t device, int32_t in2, int32_t in3));
+SIM_BEHAVIOUR(31, (int32_t device, int32_t item));
+SIM_BEHAVIOUR(33, (int32_t device, int32_t in2, int32_t in3));
+SIM_BEHAVIOUR(34, (int32_t device, int32_t in2, int32_t in3));
+SIM_BEHAVIOUR(35, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(36, (int32_t device, int32_t in2, int32_t in3));
+SIM_BEHAVIOUR(37, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(43, (int32_t device, int32_t in2, int32_t in3));
+SIM_BEHAVIOUR(44, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(45, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(46, (int32_t device, int32_t in2, int32_t in3));
+SIM_BEHAVIOUR(49, (int32_t device, int32_t in2));
+SIM_BEHAVIOUR(158, (int32_t device, const char* in2, uint32_t* out1));
+SIM_BEHAVIOUR(216, (int32_t device, int32_t slot, DeviceSlotRecord* record));
+SIM_BEHAVIOUR(237, (int32_t device, int32_t slot, const DeviceSlotRecord* record));
+SIM_BEHAVIOUR(302, (uint32_t in1, int32_t in2));
+SIM_BEHAVIOUR(308, (uint32_t in1, uint32_t in2));
+SIM_BEHAVIOUR(309, (uint32_t in1, int32_t in2));
+SIM_BEHAVIOUR(311, (uint32_t in1));
+SIM_BEHAVIOUR(317, (int32_t device, int32_t in2, double* out1));
+SIM_BEHAVIOUR(320, (int32_t device, int32_t in2, double* out1));
+SIM_BEHAVIOUR(322, (int32_t device, int32_t in2, double* out1));
+SIM_BEHAVIOUR(323, (int32_t device, int32_t in2, double* out1));
+SIM_BEHAVIOUR(324, (int32_t device, int32_t in2, double* out1));
+SIM_BEHAVIOUR(326, (int32_t device, double* out1));
+SIM_BEHAVIOUR(329, (int32_t device, int32_t in2, int32_t* out1));
+SIM_BEHAVIOUR(334, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(336, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(339, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(340, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(341, (int32_t device, int32_t in2, double in3));
+SIM_BEHAVIOUR(346, (int32_t device, int32_t in2, int32_t in3));
+SIM_BEHAVIOUR(363, (int32_t device, uint32_t* out1, uint32_t* out2));
+SIM_BEHAVIOUR(364, (int32_t device, uint32_t* out1, uint32_t* out2));
+SIM_BEHAVIOUR(365, (int32_t device, int32_t* out1));
+SIM_BEHAVIOUR(371, (int32_t device, uint32_t* out1, uint32_t* out2, uint32_t* out3, uint32_t* out4));
+SIM_BEHAVIOUR(375, (int32_t device, uint32_t in2, uint32_t in3));
+SIM_BEHAVIOUR(376, (int32_t device, uint32_t in2, uint32_t in3));
+SIM_BEHAVIOUR(377, (int32_t device, int32_t in2));
+SIM_BEHAVIOUR(379, (int32_t device, uint32_t in2, uint32_t in3, uint32_t in4, uint32_t in5));
+
 #undef SIM_BEHAVIOUR

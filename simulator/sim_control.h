@@ -5,6 +5,8 @@
 #include <variant>
 #include <vector>
 
+#include "device/device_records.h"
+
 // The simulated device's test-control API, beside the device entries it exports.
 using SimValue = std::variant<int64_t, double, std::string>;
 
@@ -53,3 +55,7 @@ double sim_clock_now();
 
 // The call log, oldest first (C++ linkage: used by tests linked against the library).
 std::vector<SimCall> sim_calls();
+
+// The slot records (C++ linkage): a slot set to nullptr does not answer; sim_slot is false for it.
+void sim_set_slot(int slot, const DeviceSlotRecord* record);
+bool sim_slot(int slot, DeviceSlotRecord& record);

@@ -56,12 +56,14 @@ std::vector<SimObject> sim_demo_objects()
     // The third device's name fills its whole 80-byte field.
     const std::string long_name = "sim-unit-with-a-name-that-fills-the-whole-field-of-eighty-bytes-";
     return {
-        {0x101, 1, 0, "sim-unit-a", "Simulated unit A", 0x1, 0},
+        // Units link to a child of the first list of a switch, switches to one of the second
+        // (the children are in sim_demo_records).
+        {0x101, 1, 0, "sim-unit-a", "Simulated unit A", 0x1, 0, 0x301, 1},
         {0x102, 1, 0, "sim-unit-b", "Simulated unit B", 0x1 | 0x20, 0},
         {0x103, 1, 0, long_name + std::string(80 - long_name.size(), 'x'), "Simulated unit with a long name", 0, 0},
-        {0x201, 2, 1126, "continuous-jog", "Continuous jog", 0x2, 1},
+        {0x201, 2, 1126, "continuous-jog", "Continuous jog", 0x2, 1, 0x302, 0},
         {0x202, 2, 1125, "step-jog", "Step jog", 0x2, 0},
-        {0x203, 2, 1144, "coolant", "Coolant", 0x2 | 0x100, 0},
+        {0x203, 2, 1144, "coolant", "Coolant", 0x2 | 0x100, 0, 0x305, 1},
     };
 }
 
@@ -94,7 +96,8 @@ std::map<std::pair<std::string, std::string>, std::string> sim_demo_settings()
     const char* const steps[] = {"0.01", "0.1", "1", "10", "100"};
     for (int n = 0; n < DEVICE_STEP_KEY_COUNT; ++n)
         settings[{DEVICE_SECTION_MAIN, DEVICE_KEY_STEPS[n]}] = steps[n % 5];
-    const char* const list[DEVICE_LIST_KEY_COUNT] = {"G0", "G1", "G2", "G3", "M3", "M5", "M8", "M9", "T1", "", ""};
+    const char* const list[DEVICE_LIST_KEY_COUNT] = {"G21", "G90", "G17", "M3", "M9", "G43", "G54", "G40", "G64",
+                                                     "T1", ""};
     for (int n = 0; n < DEVICE_LIST_KEY_COUNT; ++n)
         settings[{DEVICE_SECTION_LIST, DEVICE_KEY_LISTS[n]}] = list[n];
     return settings;

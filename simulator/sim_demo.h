@@ -26,6 +26,8 @@ struct SimObject {
     std::string label;
     int32_t flags;    // the record's flag bits
     int32_t flag;     // the switch state of device_object_get_flag/set_flag
+    uint32_t child = 0;     // the linked child (SimRecords::children), 0 when none
+    int32_t secondary = 0;  // the second flag of the linked record
 };
 std::vector<SimObject> sim_demo_objects();
 

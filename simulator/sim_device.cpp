@@ -42,6 +42,7 @@ std::array<std::array<int32_t, SIM_BLOCK_WORDS>, SIM_BLOCK_COUNT> SimDevice::ini
     std::array<std::array<int32_t, SIM_BLOCK_WORDS>, SIM_BLOCK_COUNT> initial{};
     for (int axis = 0; axis < SimAxes::AXIS_COUNT; ++axis)
         initial[axis][6] = 1;  // word 6: the axis can be jogged
+    sim_demo_item_blocks(initial);
     return initial;
 }
 
@@ -125,6 +126,7 @@ void SimDevice::reset()
     blocks = initial_blocks();
     objects = sim_demo_objects();
     tables = SimTables();
+    records = sim_demo_records();
     entries.clear();
     entries_folder.clear();
     active = false;

@@ -12,6 +12,7 @@
 #include "simulator/sim_demo.h"
 #include "simulator/sim_events.h"
 #include "simulator/sim_motion.h"
+#include "simulator/sim_records.h"
 #include "simulator/sim_settings.h"
 #include "simulator/sim_tables.h"
 
@@ -68,6 +69,7 @@ struct SimDevice {
     std::vector<std::string> items = sim_demo_items();
     std::array<std::array<int32_t, SIM_BLOCK_WORDS>, SIM_BLOCK_COUNT> blocks = initial_blocks();
     std::vector<SimObject> objects = sim_demo_objects();
+    SimRecords records = sim_demo_records();
     std::vector<SimDeviceEntry> entries;
     std::string entries_folder;  // where the entry list was read from
 

@@ -79,8 +79,10 @@ DeviceStatus SimBehaviour<305>::run(uint32_t handle, DeviceTextPairRecordC* reco
         return SIM_INVALID_ARGUMENT;
     fill_names(*record, object->name, object->label);
     record->kind = object->flag;
+    record->option = static_cast<uint32_t>(object->secondary);
+    record->child = object->child;
     record->value = object->id;
-    return DEVICE_OK;  // no child: the child handle stays 0
+    return DEVICE_OK;
 }
 
 DeviceStatus SimBehaviour<303>::run(int32_t, int32_t id, uint32_t* handle)
@@ -118,14 +120,25 @@ DeviceStatus SimBehaviour<310>::run(uint32_t handle, int32_t flag)
     return DEVICE_OK;
 }
 
-// No object of the simulated device has children.
-DeviceStatus SimBehaviour<161>::run(uint32_t, uint32_t, uint32_t*)
+DeviceStatus SimBehaviour<161>::run(uint32_t object, uint32_t cursor, uint32_t* next)
 {
-    return SIM_END;
+    SimDeviceLock locked;
+    return next_handle(locked->records.children, cursor, next,
+                       [object](const SimChild& child) { return child.object == object; });
 }
 
-DeviceStatus SimBehaviour<160>::run(uint32_t, DeviceTextPairRecordD*)
+DeviceStatus SimBehaviour<160>::run(uint32_t handle, DeviceTextPairRecordD* record)
 {
+    SimDeviceLock locked;
+    for (const SimChild& child : locked->records.children)
+        if (child.handle == handle && record != nullptr) {
+            std::memset(record, 0, sizeof *record);
+            sim_write_field(record->name, sizeof record->name, child.name);
+            sim_write_field(record->second_text, sizeof record->second_text, child.label);
+            record->object = child.object;
+            record->group = child.group;
+            return DEVICE_OK;
+        }
     return SIM_INVALID_ARGUMENT;
 }
 

@@ -7,16 +7,6 @@ void skip_event(wxEvent& event)
 
 void consume_event(wxEvent&) {}
 
-void end_dialog(wxDialog& dialog, int code)
-{
-    if (dialog.IsModal()) {
-        dialog.EndModal(code);
-        return;
-    }
-    dialog.SetReturnCode(code);
-    dialog.Hide();
-}
-
 namespace {
 
 void end_receiving_dialog(wxWindow& receiver, int code)

@@ -4,6 +4,8 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
+#include "app/controls/end_dialog.h"
+
 // Event handlers shared by windows of every kind. Static event tables bind them with
 // EVT_SHARED_HANDLER(event type, id, handler); the ones that only need the event can also be
 // bound at run time with Bind.
@@ -16,9 +18,6 @@ void consume_event(wxEvent& event);
 void dialog_end_modal_ok(wxWindow& receiver, wxEvent& event);
 void dialog_end_modal_cancel(wxWindow& receiver, wxEvent& event);
 
-// Ends a modal dialog's loop with code; a dialog that is not modal (shown modeless, as the
-// window tests do) keeps code as its return code and is hidden, as wx's own OK handling does.
-void end_dialog(wxDialog& dialog, int code);
 
 // A static-table functor for handlers that act on the window receiving the event.
 template <typename Event>

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "device/device_literals.h"  // UNIT_FACTOR
+
 // The device's unit codes: values in millimetres, shown in inches, or the other way round.
 constexpr int32_t UNIT_MILLIMETRE = 200;
 constexpr int32_t UNIT_INCH = 210;
-constexpr double UNIT_FACTOR = 1.0 / 25.4;  // millimetres to inches
 
 // Multiplies by UNIT_FACTOR from 200 to a display unit 210, divides for any other value unit
 // shown in 200, else leaves the value unchanged.

@@ -59,7 +59,6 @@ void MainFrame::on_device_select_menu(wxCommandEvent&)
 }
 
 void MainFrame::on_module_list_menu(wxCommandEvent&) {}
-void MainFrame::on_settings_menu(wxCommandEvent&) {}
 
 void MainFrame::on_check_option_menu(wxCommandEvent& event)
 {

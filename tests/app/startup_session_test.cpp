@@ -168,7 +168,7 @@ TEST_F(StartupSessionTest, WholeStartUpCallsTheDeviceInItsOrder)
     EXPECT_EQ(text_input(calls[0], 0), START_FOLDER);
     EXPECT_EQ(int_input(calls[0], 1), 0);
     EXPECT_EQ(int_input(calls_of(60)[0], 1), 0);
-    EXPECT_EQ(text_input(calls_of(133)[0], 1), "Off;All;G0;G1;G2;G3;M3;M5;M8;M9;T1;");
+    EXPECT_EQ(text_input(calls_of(133)[0], 1), "Off;All;G21;G90;G17;M3;M9;G43;G54;G40;G64;T1;");
     for (const SimCall& call : calls_of(182))
         EXPECT_EQ(std::get<double>(call.inputs[2]), 1.0);
     std::set<int64_t> handles;
@@ -291,7 +291,7 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     EXPECT_EQ(frame->axes_factor_text->GetValue(), "5");
     EXPECT_EQ(frame->axes_factor_slider->GetValue(), 50);
     ASSERT_EQ(frame->option_text_list.size(), 13u);
-    EXPECT_EQ(frame->option_text_list[2], "G0");
+    EXPECT_EQ(frame->option_text_list[2], "G21");
     EXPECT_EQ(frame->open_file_pattern, "*.txt;*.nc");
     EXPECT_EQ(frame->script_tick_interval, 100);
 

@@ -36,6 +36,9 @@ uint64_t bits(double value)
 
 TEST_F(Forwarding, NumbersArriveBitExact)
 {
+    // No such item or object: the statuses are preset, as only the arguments count here.
+    sim_preset_status(35, DEVICE_OK);
+    sim_preset_status(308, DEVICE_OK);
     const double doubles[] = {-0.0, std::numeric_limits<double>::quiet_NaN(), 1e308, -4.9e-324, 0.1};
     for (double value : doubles) {
         SCOPED_TRACE(value);
@@ -78,6 +81,7 @@ TEST_F(Forwarding, OutputsAreTheCallersStorageInOrder)
     EXPECT_EQ(outputs[0], 10);
     EXPECT_EQ(outputs[3], 13);
 
+    sim_preset_output_int(363, 0, 0);
     sim_preset_output_int(363, 1, 0xFFFFFFFFll);
     uint32_t first = 9, second = 9;
     ASSERT_EQ(device_e363_i_to_uu(0, &first, &second), DEVICE_OK);

@@ -14,8 +14,8 @@ TEST(ListAndTickSettings, FixedEntriesThenElevenListTextsEmptyOnesKept)
     const ListAndTickSettings lists = load_list_and_tick_settings(settings.reader());
 
     EXPECT_EQ(lists.option_text_list,
-              (std::vector<std::string>{"Off", "All", "G54", "Option2", "", "Option4", "Option5", "Option6",
-                                        "Option7", "Option8", "Option9", "<none>", "<none>"}));
+              (std::vector<std::string>{"Off", "All", "G54", "G90", "", "M5", "M8", "G43",
+                                        "G54", "G40", "G64", "<none>", "<none>"}));
     EXPECT_EQ(lists.open_file_pattern, "*.nc");
     EXPECT_EQ(lists.script_tick_interval, 0);
     ASSERT_EQ(settings.reads.size(), 13u);

@@ -1,0 +1,3 @@
+#include "settings/device_list_entry.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(DeviceListEntry, wxObject);

@@ -1,0 +1,29 @@
+#include "settings/device_settings_io.h"
+
+#include <vector>
+
+#include "app/controls/device_text.h"
+#include "device/device_entries.h"
+
+wxString read_setting_text(int32_t device, const char* section, const char* key, const wxString& default_text,
+                           int32_t size)
+{
+    std::vector<char> buffer(static_cast<std::size_t>(size), '\0');
+    device_read_setting_text(device, section, key, buffer.data(), size, utf8_of(default_text).c_str());
+    return decode_device_text(buffer.data(), buffer.size());
+}
+
+int32_t read_setting_int(int32_t device, const char* section, const char* key, int32_t default_value,
+                         int32_t* status)
+{
+    int32_t value = 0;
+    const int32_t result = device_read_setting_int(device, section, key, &value, default_value);
+    if (status)
+        *status = result;
+    return value;
+}
+
+void write_setting_text(int32_t device, const char* section, const char* key, const wxString& text)
+{
+    device_write_setting_text(device, section, key, utf8_of(text).c_str());
+}

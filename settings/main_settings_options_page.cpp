@@ -1,0 +1,202 @@
+// The options page: the radio boxes, the choice, the number fields and the check boxes that stand
+// for the device's general and list settings.
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/stattext.h>
+
+#include <algorithm>
+
+#include "settings/main_settings_dialog.h"
+#include "settings/settings_texts.h"
+
+namespace {
+
+constexpr const char* DISPLAY_DIGIT_CHOICES[5] = {"1", "2", "3", "4", "5"};
+constexpr const char* DISPLAY_DIGIT_INITIAL = "3";
+
+wxStaticBoxSizer* group(wxWindow* parent, const char* title, int orientation)
+{
+    return new wxStaticBoxSizer(new wxStaticBox(parent, wxID_ANY, wxGetTranslation(title)), orientation);
+}
+
+wxArrayString translated(std::initializer_list<const char*> texts)
+{
+    wxArrayString result;
+    for (const char* text : texts)
+        result.Add(wxGetTranslation(text));
+    return result;
+}
+
+wxRadioBox* radio(wxWindow* parent, int id, const char* title, const wxArrayString& choices, long style)
+{
+    auto* box = new wxRadioBox(parent, id, wxGetTranslation(title), wxDefaultPosition, wxDefaultSize, choices, 1, style);
+    box->SetSelection(0);
+    return box;
+}
+
+wxCheckBox* check(wxWindow* parent, int id, const char* label)
+{
+    auto* box = new wxCheckBox(parent, id, wxGetTranslation(label));
+    box->SetValue(false);
+    return box;
+}
+
+}  // namespace
+
+void MainSettingsDialog::create_options_page()
+{
+    options_page = new wxPanel(notebook, 10156, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    auto* page_sizer = new wxBoxSizer(wxVERTICAL);
+    options_page->SetSizer(page_sizer);
+    auto* groups = new wxBoxSizer(wxHORIZONTAL);
+    page_sizer->Add(groups, 0, wxEXPAND | wxALL, 5);
+
+    const wxArrayString units = translated({UNIT_CHOICES[0], UNIT_CHOICES[1]});
+    const wxArrayString off_on = translated({OFF_ON_CHOICES[0], OFF_ON_CHOICES[1]});
+    constexpr long ROW = wxRA_SPECIFY_ROWS;
+    constexpr long COLUMN = wxRA_SPECIFY_COLS;
+
+    // Group A: units and the modal settings the device starts with.
+    wxStaticBoxSizer* group_a = group(options_page, "Start-up state", wxHORIZONTAL);
+    groups->Add(group_a, 0, wxEXPAND | wxALL, 5);
+    wxStaticBox* a = group_a->GetStaticBox();
+    auto* column_a1 = new wxBoxSizer(wxVERTICAL);
+    group_a->Add(column_a1, 0, wxEXPAND | wxALL, 5);
+    radio_10020 = radio(a, 10020, "Display units", units, ROW);
+    column_a1->Add(radio_10020, 0, wxEXPAND | wxALL, 2);
+    wxStaticBoxSizer* group_a1 = group(a, "Position digits", wxVERTICAL);
+    column_a1->Add(group_a1, 0, wxEXPAND | wxALL, 2);
+    wxArrayString digits;
+    for (const char* text : DISPLAY_DIGIT_CHOICES)
+        digits.Add(wxGetTranslation(text));
+    choice_10026 = new wxChoice(group_a1->GetStaticBox(), 10026, wxDefaultPosition, wxDefaultSize, digits);
+    choice_10026->SetStringSelection(wxGetTranslation(DISPLAY_DIGIT_INITIAL));
+    group_a1->Add(choice_10026, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    radio_10183 = radio(a, 10183, "Program units", units, ROW);
+    radio_15157 = radio(a, 15157, "Distances", translated({"Absolute", "Incremental"}), ROW);
+    radio_10173 = radio(a, 10173, "Plane", translated({"XY", "ZX"}), COLUMN);
+    radio_10179 = radio(a, 10179, "Spindle", off_on, COLUMN);
+    for (wxRadioBox* box : {radio_10183, radio_15157, radio_10173, radio_10179})
+        column_a1->Add(box, 0, wxEXPAND | wxALL, 2);
+
+    auto* column_a2 = new wxBoxSizer(wxVERTICAL);
+    group_a->Add(column_a2, 0, wxEXPAND | wxALL, 5);
+    radio_10180 = radio(a, 10180, "Coolant", off_on, COLUMN);
+    radio_10182 = radio(a, 10182, "Tool length offset", translated({"Off", "Applied"}), COLUMN);
+    radio_10181 = radio(a, 10181, "Work offset", translated({"G54", "G55", "G56"}), ROW);
+    radio_10184 = radio(a, 10184, "Cutter compensation", translated({"Off", "Left"}), COLUMN);
+    radio_10185 = radio(a, 10185, "Path mode", translated({"Blended", "Exact stop"}), COLUMN);
+    for (wxRadioBox* box : {radio_10180, radio_10182, radio_10181, radio_10184, radio_10185})
+        column_a2->Add(box, 0, wxEXPAND | wxALL, 2);
+    wxStaticBoxSizer* group_a2 = group(a, "Further start-up words", wxVERTICAL);
+    column_a2->Add(group_a2, 1, wxEXPAND | wxALL, 2);
+    text_10186 = new wxTextCtrl(group_a2->GetStaticBox(), 10186, wxEmptyString);
+    text_10187 = new wxTextCtrl(group_a2->GetStaticBox(), 10187, wxEmptyString);
+    group_a2->Add(text_10186, 0, wxEXPAND | wxALL, 2);
+    group_a2->Add(text_10187, 0, wxEXPAND | wxALL, 2);
+
+    // Group B: values of the main window and the program's options.
+    wxStaticBoxSizer* group_b = group(options_page, "Main window", wxHORIZONTAL);
+    groups->Add(group_b, 0, wxEXPAND | wxALL, 5);
+    wxStaticBox* b = group_b->GetStaticBox();
+    auto* column_b1 = new wxBoxSizer(wxVERTICAL);
+    group_b->Add(column_b1, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* b1_holder = new wxBoxSizer(wxVERTICAL);
+    column_b1->Add(b1_holder, 0, wxEXPAND | wxBOTTOM, 5);
+    wxStaticBoxSizer* group_b1 = group(b, "Device options", wxVERTICAL);
+    b1_holder->Add(group_b1, 0, wxEXPAND | wxALL, 5);
+    auto* option_grid = new wxFlexGridSizer(3, 2, 0, 0);
+    group_b1->Add(option_grid, 0, wxEXPAND | wxALL, 5);
+    wxStaticBox* b1 = group_b1->GetStaticBox();
+    constexpr int LABEL_FLAGS = wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT | wxALL;
+    constexpr int FIELD_FLAGS = wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL;
+    const wxSize narrow(50, -1);
+    text_10201 = new wxTextCtrl(b1, 10201, wxEmptyString, wxDefaultPosition, narrow);
+    text_12202 = new wxTextCtrl(b1, 12202, wxEmptyString, wxDefaultPosition, narrow);
+    option_grid->Add(new wxStaticText(b1, wxID_STATIC, _("First option:")), 0, LABEL_FLAGS, 2);
+    option_grid->Add(text_10201, 0, FIELD_FLAGS, 2);
+    option_grid->Add(new wxStaticText(b1, wxID_STATIC, _("Second option:")), 0, LABEL_FLAGS, 2);
+    option_grid->Add(text_12202, 0, FIELD_FLAGS, 2);
+
+    wxStaticBoxSizer* group_b2 = group(b, "Jog steps", wxHORIZONTAL);
+    column_b1->Add(group_b2, 0, wxEXPAND | wxALL, 2);
+    wxStaticBox* b2 = group_b2->GetStaticBox();
+    auto* note_column = new wxBoxSizer(wxVERTICAL);
+    group_b2->Add(note_column, 1, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    auto* note = new wxStaticText(b2, wxID_STATIC, _("Ten steps, in the order of the step list"));
+    note->Wrap(50);
+    note_column->Add(note, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* step_column = new wxBoxSizer(wxVERTICAL);
+    group_b2->Add(step_column, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    auto* steps = new wxFlexGridSizer(0, 2, 0, 0);
+    step_column->Add(steps, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    text_10204 = new wxTextCtrl(b2, 10204, wxEmptyString, wxDefaultPosition, narrow);
+    text_10205 = new wxTextCtrl(b2, 10205, wxEmptyString, wxDefaultPosition, narrow);
+    for (int i = 0; i < 8; ++i)
+        text_17001_to_17008[i] = new wxTextCtrl(b2, 17001 + i, wxEmptyString, wxDefaultPosition, narrow);
+    wxTextCtrl* const step_fields[10] = {text_10204, text_10205, text_17001_to_17008[0], text_17001_to_17008[1],
+                                         text_17001_to_17008[2], text_17001_to_17008[3], text_17001_to_17008[4],
+                                         text_17001_to_17008[5], text_17001_to_17008[6], text_17001_to_17008[7]};
+    for (int row = 0; row < 10; ++row) {
+        if (row == 0)
+            steps->Add(new wxStaticText(b2, wxID_STATIC, _("First")), 0, FIELD_FLAGS, 1);
+        else if (row == 9)
+            steps->Add(new wxStaticText(b2, wxID_STATIC, _("Last")), 0, FIELD_FLAGS, 1);
+        else
+            steps->Add(5, 5, 0, FIELD_FLAGS, 1);
+        steps->Add(step_fields[row], 0, FIELD_FLAGS, 1);
+    }
+
+    auto* column_b2 = new wxBoxSizer(wxVERTICAL);
+    group_b->Add(column_b2, 0, wxALL, 5);
+    wxStaticBoxSizer* group_b3 = group(b, "Station name", wxVERTICAL);
+    column_b2->Add(group_b3, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    text_10003 = new wxTextCtrl(group_b3->GetStaticBox(), 10003, wxEmptyString, wxDefaultPosition, wxSize(200, -1));
+    group_b3->Add(text_10003, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+
+    auto* check_group = group(b, "Options", wxVERTICAL);
+    check_group_box = check_group->GetStaticBox();
+    column_b2->Add(check_group, 0, wxEXPAND | wxALL, 2);
+    check_10007 = check(check_group_box, 10007, "Show the command history");
+    check_10008 = check(check_group_box, 10008, "Ask before stopping");
+    check_10009 = check(check_group_box, 10009, "Sound at the program's end");
+    check_10015 = check(check_group_box, 10015, "Home the axes at start");
+    check_10016 = check(check_group_box, 10016, "Show this page first");
+    for (wxCheckBox* box : {check_10007, check_10008, check_10009, check_10015, check_10016}) {
+        auto* line = new wxBoxSizer(wxHORIZONTAL);
+        check_group->Add(line, 0, wxEXPAND, 5);
+        line->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
+    }
+
+    wxStaticBoxSizer* group_b4 = group(b, "Return delay", wxVERTICAL);
+    column_b2->Add(group_b4, 0, wxEXPAND | wxALL, 2);
+    auto* delay_row = new wxBoxSizer(wxHORIZONTAL);
+    group_b4->Add(delay_row, 0, wxEXPAND | wxALL, 0);
+    text_10013 = new wxTextCtrl(group_b4->GetStaticBox(), 10013, wxEmptyString);
+    delay_row->Add(text_10013, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    delay_row->Add(new wxStaticText(group_b4->GetStaticBox(), wxID_STATIC, _("ms")), 0,
+                   wxALIGN_CENTER_VERTICAL | wxALL, 5);
+
+    wxStaticBoxSizer* group_b5 = group(b, "Axes factor", wxVERTICAL);
+    column_b2->Add(group_b5, 0, wxEXPAND | wxALL, 1);
+    text_10006 = new wxTextCtrl(group_b5->GetStaticBox(), 10006, wxEmptyString);
+    group_b5->Add(text_10006, 0, wxEXPAND | wxALL, 5);
+
+    wxStaticBoxSizer* group_b6 = group(b, "Program", wxVERTICAL);
+    column_b2->Add(group_b6, 0, wxEXPAND | wxALL, 2);
+    check_10017 = check(group_b6->GetStaticBox(), 10017, "Confirm the program start");
+    check_10018 = check(group_b6->GetStaticBox(), 10018, "Reload the last file");
+    check_10019 = check(group_b6->GetStaticBox(), 10019, "Stop on an error");
+    for (wxCheckBox* box : {check_10017, check_10018, check_10019})
+        group_b6->Add(box, 0, wxALL, 2);
+
+    wxStaticBoxSizer* group_b7 = group(b, "Data file", wxHORIZONTAL);
+    column_b2->Add(group_b7, 0, wxEXPAND | wxALL, 2);
+    text_10021 = new wxTextCtrl(group_b7->GetStaticBox(), 10021, wxEmptyString);
+    group_b7->Add(text_10021, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    auto* browse_button = new wxButton(group_b7->GetStaticBox(), 10022, _("..."), wxDefaultPosition, wxDefaultSize,
+                                       wxBU_EXACTFIT);
+    // 30 pixels wide, unless the toolkit's button frame needs more.
+    browse_button->SetMinSize(wxSize(std::max(30, browse_button->GetBestSize().GetWidth()), -1));
+    group_b7->Add(browse_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+}

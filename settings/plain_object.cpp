@@ -1,0 +1,3 @@
+#include "settings/plain_object.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(PlainObject, wxObject);

@@ -1,0 +1,117 @@
+#include "settings/slot_values.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "app/text/number_text.h"
+#include "device/device_literals.h"
+
+namespace {
+
+bool store(double& field, double value)
+{
+    if (!std::isfinite(value))
+        return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
+std::string value_text(double value)
+{
+    return std::isfinite(value) ? format_number(value) : std::string();
+}
+
+double field_number(std::string_view text)
+{
+    double value = 0;
+    return parse_leading_number(text, value) ? value : 0;
+}
+
+int32_t field_integer(std::string_view text)
+{
+    std::size_t start = 0;
+    while (start < text.size() && (text[start] == ' ' || text[start] == '\t'))
+        ++start;
+    if (start < text.size() && text[start] == '+')
+        ++start;
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data() + start, text.data() + text.size(), value);
+    (void)end;
+    return error == std::errc() ? value : 0;
+}
+
+SlotFieldTexts slot_field_texts(const DeviceSlotRecord& record)
+{
+    const double scale = record.scale;
+    const bool divisible = std::isfinite(scale) && scale != 0;
+    const double per_scale_acceleration = divisible ? record.acceleration / scale : NAN;
+    SlotFieldTexts texts;
+    texts.scale = value_text(scale);
+    texts.velocity = divisible ? value_text(record.velocity / scale * VELOCITY_TIME_FACTOR) : std::string();
+    texts.acceleration = value_text(per_scale_acceleration);
+    texts.converted_acceleration = value_text(per_scale_acceleration * UNIT_FACTOR * ACCEL_DISPLAY_FACTOR / 1000);
+    texts.value_4 = divisible ? value_text(record.value_4 / scale) : std::string();
+    texts.integer = format_integer(record.integer);
+    return texts;
+}
+
+std::string converted_acceleration_text(std::string_view acceleration_text)
+{
+    return value_text(field_number(acceleration_text) * UNIT_FACTOR * ACCEL_DISPLAY_FACTOR / 1000);
+}
+
+bool store_scale(DeviceSlotRecord& record, std::string_view scale_text)
+{
+    return store(record.scale, field_number(scale_text));
+}
+
+bool store_velocity(DeviceSlotRecord& record, std::string_view velocity_text, std::string_view scale_text)
+{
+    return store(record.velocity, field_number(velocity_text) * field_number(scale_text) / VELOCITY_TIME_FACTOR);
+}
+
+bool store_acceleration(DeviceSlotRecord& record, std::string_view acceleration_text, std::string_view scale_text)
+{
+    return store(record.acceleration, field_number(acceleration_text) * field_number(scale_text));
+}
+
+bool store_value_4(DeviceSlotRecord& record, std::string_view value_text, std::string_view scale_text)
+{
+    return store(record.value_4, field_number(value_text) * field_number(scale_text));
+}
+
+void store_integer(DeviceSlotRecord& record, std::string_view integer_text)
+{
+    record.integer = field_integer(integer_text);
+}
+
+ProfilePoints slot_profile(std::string_view velocity_text, std::string_view acceleration_text)
+{
+    const double acceleration = field_number(acceleration_text);
+    const double velocity = field_number(velocity_text);
+    const double ramp = velocity / VELOCITY_TIME_FACTOR / acceleration;
+    if (acceleration == 0 || !std::isfinite(ramp))
+        return {};
+    const double span = ramp < SHORT_RAMP_LIMIT ? SHORT_PROFILE_SPAN : PROFILE_LONG_SPAN;
+    return {{0, ramp, span - ramp, span}, {0, velocity, velocity, 0}};
+}
+
+std::vector<std::string> free_choices(std::vector<std::string> all, const std::vector<std::string>& used,
+                                      const std::string& current, std::vector<std::string>* missing)
+{
+    for (const std::string& text : used) {
+        const auto found = std::find(all.begin(), all.end(), text);
+        if (found != all.end())
+            all.erase(found);
+        else if (missing)
+            missing->push_back(text);
+    }
+    if (!current.empty())
+        all.insert(all.begin(), current);
+    std::sort(all.begin(), all.end());
+    all.insert(all.begin(), std::string());
+    return all;
+}

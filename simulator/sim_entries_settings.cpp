@@ -1,0 +1,393 @@
+// The records the settings dialog reads and writes: slot records, item records, links of objects
+// to children, the row table and the colours. Everything is kept in the device's memory.
+#include <cstring>
+
+#include "simulator/sim_behaviour.h"
+#include "simulator/sim_device.h"
+#include "simulator/sim_generic.h"
+
+namespace {
+
+bool valid_item(int32_t item) { return item >= 0 && item < SIM_BLOCK_COUNT; }
+bool valid_row(int32_t row) { return row >= 0 && row < SIM_TABLE_ROW_COUNT; }
+
+// Changes item's record through change(DeviceItemRecord&); the device lock must be held.
+template <typename Change>
+DeviceStatus change_item(SimDevice& device, int32_t item, Change change)
+{
+    if (!valid_item(item))
+        return SIM_INVALID_ARGUMENT;
+    DeviceItemRecord record;
+    static_assert(sizeof record == sizeof device.blocks[0]);
+    std::memcpy(&record, device.blocks[item].data(), sizeof record);
+    change(record);
+    std::memcpy(device.blocks[item].data(), &record, sizeof record);
+    return DEVICE_OK;
+}
+
+template <typename Change>
+DeviceStatus change_item(int32_t item, Change change)
+{
+    SimDeviceLock locked;
+    return change_item(*locked, item, change);
+}
+
+DeviceStatus read_table(int32_t row, int column, double* value)
+{
+    SimDeviceLock locked;
+    if (!valid_row(row))
+        return SIM_INVALID_ARGUMENT;
+    if (value)
+        *value = locked->records.table[row].values[column];
+    return DEVICE_OK;
+}
+
+DeviceStatus write_table(int32_t row, int column, double value)
+{
+    SimDeviceLock locked;
+    if (!valid_row(row))
+        return SIM_INVALID_ARGUMENT;
+    locked->records.table[row].values[column] = value;
+    return DEVICE_OK;
+}
+
+DeviceStatus read_colours(std::initializer_list<std::pair<int, uint32_t*>> outputs)
+{
+    SimDeviceLock locked;
+    for (const auto& [index, output] : outputs)
+        if (output)
+            *output = locked->records.colours[index];
+    return DEVICE_OK;
+}
+
+DeviceStatus write_colours(std::initializer_list<std::pair<int, uint32_t>> inputs)
+{
+    SimDeviceLock locked;
+    for (const auto& [index, value] : inputs)
+        locked->records.colours[index] = value & 0xFFFFFF;
+    return DEVICE_OK;
+}
+
+// Colour places: entry 364's pair, entry 363's pair, then entry 371's four.
+enum { COLOUR_364 = 0, COLOUR_363 = 2, COLOUR_371 = 4 };
+
+bool known_child(const SimDevice& device, uint32_t handle)
+{
+    for (const SimChild& child : device.records.children)
+        if (child.handle == handle)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+SimRecords sim_demo_records()
+{
+    SimRecords records;
+    for (int slot = 0; slot < 8; ++slot) {
+        DeviceSlotRecord record{};
+        record.scale = 1000;  // steps per unit
+        record.velocity = 5000.0 * (slot + 1);
+        record.acceleration = 20000.0 * (slot + 1);
+        record.flag = slot % 2;
+        record.value_4 = 250.0 * slot;
+        record.enabled = slot < 6 ? 1 : 0;
+        record.integer = 10 * slot;
+        records.slots[slot] = record;
+    }
+    for (int row = 0; row < SIM_TABLE_ROW_COUNT; ++row) {
+        records.table[row] = SimTableRow{{row * 1.5, row * 0.25, 100.0 + row, -row * 2.0, row * 0.125}, row % 3 == 0};
+    }
+    records.table_value = 12.5;
+    records.colours = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x808080, 0x00FFFF, 0xFF00FF, 0x202020};
+    records.colour_flag = 1;
+    records.children = {
+        {0x301, 0x201, "button-1", "Jog button 1", 1},
+        {0x302, 0x201, "button-2", "Jog button 2", 0},
+        {0x303, 0x202, "pedal", "Foot pedal", 0},
+        {0x304, 0x203, "relay-1", "Relay 1", 1},
+        {0x305, 0x203, "relay-2", "Relay 2", 0},
+        {0x306, 0x203, "relay-3", "Relay 3", 0},
+    };
+    return records;
+}
+
+void sim_demo_item_blocks(std::array<std::array<int32_t, SIM_BLOCK_WORDS>, SIM_BLOCK_COUNT>& blocks)
+{
+    for (int item = 0; item < SIM_BLOCK_COUNT; ++item) {
+        DeviceItemRecord record;
+        std::memcpy(&record, blocks[item].data(), sizeof record);
+        record.direction = item % 3 == 2 ? -1 : 1;
+        record.integer = item * 10;
+        record.value_1 = item * 0.5;
+        record.value_2 = item * 0.25;
+        record.value_3 = 1.0 + item;
+        record.value_4 = 2.0 * item;
+        record.flag_a = item % 2;
+        record.flag_b = item % 4 == 0;
+        record.active = item == 8;
+        for (int place = 0; place < DEVICE_ITEM_SLOT_COUNT; ++place)
+            record.slots[place] = -1;
+        if (item < 8)
+            record.slots[0] = item;
+        std::memcpy(blocks[item].data(), &record, sizeof record);
+    }
+}
+
+DeviceStatus SimBehaviour<216>::run(int32_t, int32_t slot, DeviceSlotRecord* record)
+{
+    SimDeviceLock locked;
+    if (slot < 0 || slot >= SIM_SLOT_COUNT || !locked->records.slots[slot] || record == nullptr)
+        return SIM_INVALID_ARGUMENT;
+    *record = *locked->records.slots[slot];
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<237>::run(int32_t, int32_t slot, const DeviceSlotRecord* record)
+{
+    SimDeviceLock locked;
+    if (slot < 0 || slot >= SIM_SLOT_COUNT || !locked->records.slots[slot] || record == nullptr)
+        return SIM_INVALID_ARGUMENT;
+    locked->records.slots[slot] = *record;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<3>::run(int32_t, int32_t item, int32_t flag)
+{
+    SimDeviceLock locked;
+    if (valid_item(item) && !locked->records.items_prepared[item])
+        return DEVICE_ITEM_NOT_PREPARED;
+    return change_item(*locked, item, [flag](DeviceItemRecord& record) { record.flag = flag; });
+}
+
+DeviceStatus SimBehaviour<31>::run(int32_t, int32_t item)
+{
+    SimDeviceLock locked;
+    if (!valid_item(item))
+        return SIM_INVALID_ARGUMENT;
+    locked->records.items_prepared[item] = true;
+    return DEVICE_OK;
+}
+
+// Entry 49 empties an item's slot list; entry 30 then appends one slot number per call.
+DeviceStatus SimBehaviour<49>::run(int32_t, int32_t item)
+{
+    return change_item(item, [](DeviceItemRecord& record) {
+        for (int32_t& slot : record.slots)
+            slot = -1;
+    });
+}
+
+DeviceStatus SimBehaviour<30>::run(int32_t, int32_t item, int32_t slot)
+{
+    SimDeviceLock locked;
+    bool stored = false;
+    const DeviceStatus status = change_item(*locked, item, [&](DeviceItemRecord& record) {
+        for (int32_t& place : record.slots)
+            if (place == -1) {
+                place = slot;
+                stored = true;
+                return;
+            }
+    });
+    return status == DEVICE_OK && !stored ? SIM_INVALID_ARGUMENT : status;
+}
+
+DeviceStatus SimBehaviour<33>::run(int32_t, int32_t item, int32_t direction)
+{
+    return change_item(item, [direction](DeviceItemRecord& record) { record.direction = direction; });
+}
+DeviceStatus SimBehaviour<34>::run(int32_t, int32_t item, int32_t flag)
+{
+    return change_item(item, [flag](DeviceItemRecord& record) { record.flag_a = flag; });
+}
+DeviceStatus SimBehaviour<35>::run(int32_t, int32_t item, double value)
+{
+    return change_item(item, [value](DeviceItemRecord& record) { record.value_1 = value; });
+}
+DeviceStatus SimBehaviour<36>::run(int32_t, int32_t item, int32_t value)
+{
+    return change_item(item, [value](DeviceItemRecord& record) { record.integer = value; });
+}
+DeviceStatus SimBehaviour<37>::run(int32_t, int32_t item, double value)
+{
+    return change_item(item, [value](DeviceItemRecord& record) { record.value_2 = value; });
+}
+DeviceStatus SimBehaviour<43>::run(int32_t, int32_t item, int32_t flag)
+{
+    return change_item(item, [flag](DeviceItemRecord& record) { record.flag_b = flag; });
+}
+DeviceStatus SimBehaviour<44>::run(int32_t, int32_t item, double value)
+{
+    return change_item(item, [value](DeviceItemRecord& record) { record.value_3 = value; });
+}
+DeviceStatus SimBehaviour<45>::run(int32_t, int32_t item, double value)
+{
+    return change_item(item, [value](DeviceItemRecord& record) { record.value_4 = value; });
+}
+
+// Only items 6 to 11 can be the active one.
+DeviceStatus SimBehaviour<46>::run(int32_t, int32_t item, int32_t active)
+{
+    if (item < 6)
+        return SIM_INVALID_ARGUMENT;
+    return change_item(item, [active](DeviceItemRecord& record) { record.active = active; });
+}
+
+// "object/child": the handle of the object's child of that name.
+DeviceStatus SimBehaviour<158>::run(int32_t, const char* path, uint32_t* handle)
+{
+    SimDeviceLock locked;
+    const std::string wanted = path ? path : "";
+    for (const SimChild& child : locked->records.children)
+        if (const SimObject* object = locked->object(child.object))
+            if (object->name + DEVICE_CHILD_PATH_SEPARATOR + child.name == wanted) {
+                if (handle)
+                    *handle = child.handle;
+                return DEVICE_OK;
+            }
+    return SIM_INVALID_ARGUMENT;
+}
+
+DeviceStatus SimBehaviour<302>::run(uint32_t handle, int32_t flag)
+{
+    SimDeviceLock locked;
+    SimObject* object = locked->object(handle);
+    if (object == nullptr)
+        return SIM_INVALID_ARGUMENT;
+    object->flag = flag != 0 ? 1 : 0;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<309>::run(uint32_t handle, int32_t flag)
+{
+    SimDeviceLock locked;
+    SimObject* object = locked->object(handle);
+    if (object == nullptr)
+        return SIM_INVALID_ARGUMENT;
+    object->secondary = flag != 0 ? 1 : 0;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<311>::run(uint32_t handle)
+{
+    SimDeviceLock locked;
+    SimObject* object = locked->object(handle);
+    if (object == nullptr)
+        return SIM_INVALID_ARGUMENT;
+    object->child = 0;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<308>::run(uint32_t handle, uint32_t child)
+{
+    SimDeviceLock locked;
+    SimObject* object = locked->object(handle);
+    if (object == nullptr || (child != 0 && !known_child(*locked, child)))
+        return SIM_INVALID_ARGUMENT;
+    object->child = child;
+    return DEVICE_OK;
+}
+
+// The row table: reads 324, 323, 317, 320, 322 and writes 341, 340, 334, 336, 339 serve its five
+// value columns in this order; 329 and 346 its flag.
+DeviceStatus SimBehaviour<324>::run(int32_t, int32_t row, double* value) { return read_table(row, 0, value); }
+DeviceStatus SimBehaviour<323>::run(int32_t, int32_t row, double* value) { return read_table(row, 1, value); }
+DeviceStatus SimBehaviour<317>::run(int32_t, int32_t row, double* value) { return read_table(row, 2, value); }
+DeviceStatus SimBehaviour<320>::run(int32_t, int32_t row, double* value) { return read_table(row, 3, value); }
+DeviceStatus SimBehaviour<322>::run(int32_t, int32_t row, double* value) { return read_table(row, 4, value); }
+DeviceStatus SimBehaviour<341>::run(int32_t, int32_t row, double value) { return write_table(row, 0, value); }
+DeviceStatus SimBehaviour<340>::run(int32_t, int32_t row, double value) { return write_table(row, 1, value); }
+DeviceStatus SimBehaviour<334>::run(int32_t, int32_t row, double value) { return write_table(row, 2, value); }
+DeviceStatus SimBehaviour<336>::run(int32_t, int32_t row, double value) { return write_table(row, 3, value); }
+DeviceStatus SimBehaviour<339>::run(int32_t, int32_t row, double value) { return write_table(row, 4, value); }
+
+DeviceStatus SimBehaviour<329>::run(int32_t, int32_t row, int32_t* flag)
+{
+    SimDeviceLock locked;
+    if (!valid_row(row))
+        return SIM_INVALID_ARGUMENT;
+    if (flag)
+        *flag = locked->records.table[row].flag;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<346>::run(int32_t, int32_t row, int32_t flag)
+{
+    SimDeviceLock locked;
+    if (!valid_row(row))
+        return SIM_INVALID_ARGUMENT;
+    locked->records.table[row].flag = flag != 0 ? 1 : 0;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<326>::run(int32_t, double* value)
+{
+    SimDeviceLock locked;
+    if (value)
+        *value = locked->records.table_value;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<364>::run(int32_t, uint32_t* a, uint32_t* b)
+{
+    return read_colours({{COLOUR_364, a}, {COLOUR_364 + 1, b}});
+}
+DeviceStatus SimBehaviour<363>::run(int32_t, uint32_t* a, uint32_t* b)
+{
+    return read_colours({{COLOUR_363, a}, {COLOUR_363 + 1, b}});
+}
+DeviceStatus SimBehaviour<371>::run(int32_t, uint32_t* a, uint32_t* b, uint32_t* c, uint32_t* d)
+{
+    return read_colours({{COLOUR_371, a}, {COLOUR_371 + 1, b}, {COLOUR_371 + 2, c}, {COLOUR_371 + 3, d}});
+}
+DeviceStatus SimBehaviour<376>::run(int32_t, uint32_t a, uint32_t b)
+{
+    return write_colours({{COLOUR_364, a}, {COLOUR_364 + 1, b}});
+}
+DeviceStatus SimBehaviour<375>::run(int32_t, uint32_t a, uint32_t b)
+{
+    return write_colours({{COLOUR_363, a}, {COLOUR_363 + 1, b}});
+}
+DeviceStatus SimBehaviour<379>::run(int32_t, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+{
+    return write_colours({{COLOUR_371, a}, {COLOUR_371 + 1, b}, {COLOUR_371 + 2, c}, {COLOUR_371 + 3, d}});
+}
+
+DeviceStatus SimBehaviour<365>::run(int32_t, int32_t* flag)
+{
+    SimDeviceLock locked;
+    if (flag)
+        *flag = locked->records.colour_flag;
+    return DEVICE_OK;
+}
+
+DeviceStatus SimBehaviour<377>::run(int32_t, int32_t flag)
+{
+    SimDeviceLock locked;
+    locked->records.colour_flag = flag != 0 ? 1 : 0;
+    return DEVICE_OK;
+}
+
+// Test control: the slots that answer and what they hold.
+#define SIM_EXPORT __attribute__((visibility("default")))
+SIM_EXPORT
+void sim_set_slot(int slot, const DeviceSlotRecord* record)
+{
+    SimDeviceLock locked;
+    if (slot < 0 || slot >= SIM_SLOT_COUNT)
+        return;
+    if (record)
+        locked->records.slots[slot] = *record;
+    else
+        locked->records.slots[slot].reset();
+}
+
+SIM_EXPORT bool sim_slot(int slot, DeviceSlotRecord& record)
+{
+    SimDeviceLock locked;
+    if (slot < 0 || slot >= SIM_SLOT_COUNT || !locked->records.slots[slot])
+        return false;
+    record = *locked->records.slots[slot];
+    return true;
+}

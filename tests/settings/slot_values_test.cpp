@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "app/text/number_text.h"
+#include "device/device_literals.h"
+#include "settings/settings_texts.h"
+#include "settings/slot_values.h"
+
+namespace {
+
+DeviceSlotRecord slot(double scale, double velocity, double acceleration, double value_4)
+{
+    DeviceSlotRecord record{};
+    record.scale = scale;
+    record.velocity = velocity;
+    record.acceleration = acceleration;
+    record.value_4 = value_4;
+    record.integer = -7;
+    return record;
+}
+
+TEST(SlotFieldTexts, ShownPerUnitAndEmptyWhereNoFiniteValueExists)
+{
+    const SlotFieldTexts texts = slot_field_texts(slot(1000, 5000, 20000, 250));
+    EXPECT_EQ(texts.scale, "1000");
+    EXPECT_EQ(texts.velocity, "300");  // 5 units per second, shown per minute
+    EXPECT_EQ(texts.acceleration, "20");
+    double converted = 0;
+    ASSERT_TRUE(parse_number(texts.converted_acceleration, converted));
+    EXPECT_NEAR(converted, 20 / 25.4, 1e-12);  // units per s² shown in inches
+    EXPECT_EQ(texts.value_4, "0.25");
+    EXPECT_EQ(texts.integer, "-7");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        DeviceSlotRecord record;
+    };
+    const Case EMPTY_CASES[] = {{"scale 0", slot(0, 5000, 20000, 250)},
+                                {"scale not a number", slot(nan, 5000, 20000, 250)},
+                                {"values not finite", slot(1000, nan, inf, -inf)}};
+    for (const Case& c : EMPTY_CASES) {
+        SCOPED_TRACE(c.what);
+        const SlotFieldTexts empty = slot_field_texts(c.record);
+        EXPECT_EQ(empty.velocity, "");
+        EXPECT_EQ(empty.acceleration, "");
+        EXPECT_EQ(empty.converted_acceleration, "");
+        EXPECT_EQ(empty.value_4, "");
+        EXPECT_EQ(empty.integer, "-7");
+    }
+}
+
+TEST(SlotFieldTexts, TypedTextsStoreTheRecordFieldsAndNothingNotFinite)
+{
+    DeviceSlotRecord record = slot(2, 0, 0, 0);
+    EXPECT_TRUE(store_velocity(record, "100", "2"));
+    EXPECT_EQ(record.velocity, 200 / VELOCITY_TIME_FACTOR);
+    EXPECT_TRUE(store_acceleration(record, "1.5mm", "2"));  // the leading number counts
+    EXPECT_EQ(record.acceleration, 3);
+    EXPECT_TRUE(store_value_4(record, "junk", "2"));  // no number: 0
+    EXPECT_EQ(record.value_4, 0);
+    store_integer(record, " 42x");
+    EXPECT_EQ(record.integer, 42);
+    store_integer(record, "99999999999");  // out of range: 0
+    EXPECT_EQ(record.integer, 0);
+
+    EXPECT_FALSE(store_velocity(record, "1e300", "1e300"));  // the product overflows
+    EXPECT_EQ(record.velocity, 200 / VELOCITY_TIME_FACTOR);
+    EXPECT_TRUE(store_scale(record, "nan"));  // not a number reads as 0
+    EXPECT_EQ(record.scale, 0);
+}
+
+TEST(SlotProfile, RampConstantRampAndNoneWithoutAFiniteRampTime)
+{
+    const ProfilePoints short_ramp = slot_profile("60", "1");  // 1 unit/s at 1 unit/s²: 1 s ramps
+    EXPECT_EQ(short_ramp.x, (std::vector<double>{0, 1, SHORT_PROFILE_SPAN - 1, SHORT_PROFILE_SPAN}));
+    EXPECT_EQ(short_ramp.y, (std::vector<double>{0, 60, 60, 0}));
+
+    const ProfilePoints long_ramp = slot_profile("600", "1");  // 10 s ramps
+    EXPECT_EQ(long_ramp.x.back(), PROFILE_LONG_SPAN);
+
+    const ProfilePoints flat = slot_profile("0", "2");
+    EXPECT_EQ(flat.x, (std::vector<double>{0, 0, SHORT_PROFILE_SPAN, SHORT_PROFILE_SPAN}));
+    EXPECT_EQ(flat.y, (std::vector<double>{0, 0, 0, 0}));
+
+    for (const char* acceleration : {"0", "", "nan", "1e-320"}) {
+        SCOPED_TRACE(acceleration);
+        EXPECT_TRUE(slot_profile("1e308", acceleration).x.empty());
+    }
+}
+
+TEST(FreeChoices, UsedOnesLeftOutCurrentKeptSortedAfterAnEmptyOne)
+{
+    std::vector<std::string> missing;
+    EXPECT_EQ(free_choices({"Slot 2", "Slot 0", "Slot 1", "Slot 3"}, {"Slot 1", "Slot 3", "Slot 9"}, "Slot 3", &missing),
+              (std::vector<std::string>{"", "Slot 0", "Slot 2", "Slot 3"}));
+    EXPECT_EQ(missing, (std::vector<std::string>{"Slot 9"}));
+    EXPECT_EQ(free_choices({"b", "B", "a"}, {}, ""), (std::vector<std::string>{"", "B", "a", "b"}));
+    EXPECT_EQ(free_choices({"x", "x"}, {"x"}, ""), (std::vector<std::string>{"", "x"}));  // one use, one removed
+}
+
+TEST(SettingsTexts, SlotLabelsReadBackAndItemTextsHaveNoFormatHoles)
+{
+    EXPECT_EQ(slot_label(5), "Slot 5");
+    struct Case {
+        const char* cell;
+        int slot;
+    };
+    const Case CASES[] = {{"Slot 5", 5}, {"Slot 31", 31}, {"Slot ", -1}, {"Slot Slot 7", 7}, {"12", 12}, {"x", -1}};
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.cell);
+        EXPECT_EQ(slot_number_of_label(c.cell), c.slot);
+    }
+    EXPECT_EQ(item_selection_text(6), "Tool 1 (item 6)");
+    EXPECT_EQ(item_selection_text(11), "Tool 6 (item 11)");
+}
+
+}  // namespace
