@@ -1,15 +1,14 @@
 #pragma once
 
-// The dialog's grids and boolean cells. Until the program's own grid window is in place, the
-// library's grid and boolean cells stand in, behind the same names.
-#include <wx/grid.h>
+// The dialog's grids and the cells of their boolean columns.
+#include "app/grid/bitmap_cell_renderer.h"
+#include "app/grid/bool_cell_texts.h"
+#include "app/grid/data_grid.h"
+#include "app/grid/plain_cell_editor.h"
 
-using DataGrid = wxGrid;
-
-inline wxGridCellRenderer* new_bool_renderer() { return new wxGridCellBoolRenderer; }
-inline wxGridCellEditor* new_bool_editor() { return new wxGridCellBoolEditor; }
-// Both boolean cells read and write these texts.
+inline wxGridCellRenderer* new_bool_renderer() { return new BitmapCellRenderer; }
+inline wxGridCellEditor* new_bool_editor() { return new PlainCellEditor; }
 inline void bool_cells_set_texts(const wxString& true_text, const wxString& false_text)
 {
-    wxGridCellBoolEditor::UseStringValues(true_text, false_text);
+    bool_cell_editor_set_strings(true_text, false_text);
 }
