@@ -81,6 +81,7 @@ int32_t SimDevice::open(const std::string& path)
         settings.add_missing(demo);
     }
     read_entries(path, true);
+    sim_load_records(*this);
 
     opened = true;
     active = false;

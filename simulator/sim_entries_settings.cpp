@@ -1,9 +1,11 @@
 // The records the settings dialog reads and writes: slot records, item records, links of objects
 // to children, the row table and the colours. Everything is kept in the device's memory.
+#include <cstdio>
 #include <cstring>
 
 #include "simulator/sim_behaviour.h"
 #include "simulator/sim_device.h"
+#include "simulator/sim_files.h"
 #include "simulator/sim_generic.h"
 
 namespace {
@@ -22,6 +24,7 @@ DeviceStatus change_item(SimDevice& device, int32_t item, Change change)
     std::memcpy(&record, device.blocks[item].data(), sizeof record);
     change(record);
     std::memcpy(device.blocks[item].data(), &record, sizeof record);
+    sim_save_records(device);
     return DEVICE_OK;
 }
 
@@ -48,6 +51,7 @@ DeviceStatus write_table(int32_t row, int column, double value)
     if (!valid_row(row))
         return SIM_INVALID_ARGUMENT;
     locked->records.table[row].values[column] = value;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 
@@ -65,6 +69,7 @@ DeviceStatus write_colours(std::initializer_list<std::pair<int, uint32_t>> input
     SimDeviceLock locked;
     for (const auto& [index, value] : inputs)
         locked->records.colours[index] = value & 0xFFFFFF;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 
@@ -79,7 +84,98 @@ bool known_child(const SimDevice& device, uint32_t handle)
     return false;
 }
 
+std::string hex_of(const void* data, std::size_t size)
+{
+    static const char DIGITS[] = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < size; ++i) {
+        const auto byte = static_cast<const uint8_t*>(data)[i];
+        text += DIGITS[byte >> 4];
+        text += DIGITS[byte & 15];
+    }
+    return text;
+}
+
+bool bytes_of(const std::string& text, void* data, std::size_t size)
+{
+    if (text.size() != 2 * size)
+        return false;
+    auto digit = [](char c) { return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1; };
+    for (std::size_t i = 0; i < size; ++i) {
+        const int high = digit(text[2 * i]), low = digit(text[2 * i + 1]);
+        if (high < 0 || low < 0)
+            return false;
+        static_cast<uint8_t*>(data)[i] = static_cast<uint8_t>(high << 4 | low);
+    }
+    return true;
+}
+
 }  // namespace
+
+void sim_save_records(SimDevice& device)
+{
+    if (!device.opened || device.configuration_folder.empty())
+        return;
+    std::string text;
+    for (int slot = 0; slot < SIM_SLOT_COUNT; ++slot)
+        if (device.records.slots[slot])
+            text += sim_join_fields({"slot", std::to_string(slot), hex_of(&*device.records.slots[slot], 80)}) + "\n";
+    for (int item = 0; item < SIM_BLOCK_COUNT; ++item)
+        text += sim_join_fields({"block", std::to_string(item), hex_of(device.blocks[item].data(), 128)}) + "\n";
+    for (int row = 0; row < SIM_TABLE_ROW_COUNT; ++row) {
+        std::vector<std::string> fields = {"row", std::to_string(row)};
+        for (double value : device.records.table[row].values)
+            fields.push_back(sim_format_double(value));
+        fields.push_back(std::to_string(device.records.table[row].flag));
+        text += sim_join_fields(fields) + "\n";
+    }
+    text += sim_join_fields({"colours", hex_of(device.records.colours.data(), sizeof device.records.colours),
+                             std::to_string(device.records.colour_flag)}) + "\n";
+    for (const SimObject& object : device.objects)
+        text += sim_join_fields({"object", std::to_string(object.handle), std::to_string(object.child),
+                                 std::to_string(object.secondary), std::to_string(object.flag)}) + "\n";
+    sim_replace_file(device.configuration_folder + "/" + SIM_RECORDS_FILE_NAME, text);
+}
+
+void sim_load_records(SimDevice& device)
+{
+    std::vector<std::string> lines;
+    if (!sim_read_lines(device.configuration_folder + "/" + SIM_RECORDS_FILE_NAME, lines))
+        return;
+    device.records.slots = {};  // the file lists the slots that answer
+    constexpr std::size_t MAX_LINES = 1000;
+    for (std::size_t n = 0; n < lines.size() && n < MAX_LINES; ++n) {
+        const std::vector<std::string> fields = sim_split_fields(lines[n]);
+        int32_t index = 0;
+        if (fields.size() == 3 && fields[0] == "slot" && sim_parse_int(fields[1], index) && index >= 0
+            && index < SIM_SLOT_COUNT) {
+            DeviceSlotRecord record{};
+            if (bytes_of(fields[2], &record, sizeof record))
+                device.records.slots[index] = record;
+        } else if (fields.size() == 3 && fields[0] == "block" && sim_parse_int(fields[1], index) && index >= 0
+                   && index < SIM_BLOCK_COUNT) {
+            bytes_of(fields[2], device.blocks[index].data(), 128);
+        } else if (fields.size() == 8 && fields[0] == "row" && sim_parse_int(fields[1], index) && index >= 0
+                   && index < SIM_TABLE_ROW_COUNT) {
+            SimTableRow& row = device.records.table[index];
+            for (int column = 0; column < 5; ++column)
+                sim_parse_double(fields[2 + column], row.values[column]);
+            sim_parse_int(fields[7], row.flag);
+        } else if (fields.size() == 3 && fields[0] == "colours") {
+            bytes_of(fields[1], device.records.colours.data(), sizeof device.records.colours);
+            sim_parse_int(fields[2], device.records.colour_flag);
+        } else if (fields.size() == 5 && fields[0] == "object") {
+            int32_t handle = 0, child = 0, secondary = 0, flag = 0;
+            if (sim_parse_int(fields[1], handle) && sim_parse_int(fields[2], child) && sim_parse_int(fields[3], secondary)
+                && sim_parse_int(fields[4], flag))
+                if (SimObject* object = device.object(static_cast<uint32_t>(handle))) {
+                    object->child = static_cast<uint32_t>(child);
+                    object->secondary = secondary;
+                    object->flag = flag;
+                }
+        }
+    }
+}
 
 SimRecords sim_demo_records()
 {
@@ -149,6 +245,7 @@ DeviceStatus SimBehaviour<237>::run(int32_t, int32_t slot, const DeviceSlotRecor
     if (slot < 0 || slot >= SIM_SLOT_COUNT || !locked->records.slots[slot] || record == nullptr)
         return SIM_INVALID_ARGUMENT;
     locked->records.slots[slot] = *record;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 
@@ -256,6 +353,7 @@ DeviceStatus SimBehaviour<302>::run(uint32_t handle, int32_t flag)
     if (object == nullptr)
         return SIM_INVALID_ARGUMENT;
     object->flag = flag != 0 ? 1 : 0;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 
@@ -266,6 +364,7 @@ DeviceStatus SimBehaviour<309>::run(uint32_t handle, int32_t flag)
     if (object == nullptr)
         return SIM_INVALID_ARGUMENT;
     object->secondary = flag != 0 ? 1 : 0;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 
@@ -276,6 +375,7 @@ DeviceStatus SimBehaviour<311>::run(uint32_t handle)
     if (object == nullptr)
         return SIM_INVALID_ARGUMENT;
     object->child = 0;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 
@@ -286,6 +386,7 @@ DeviceStatus SimBehaviour<308>::run(uint32_t handle, uint32_t child)
     if (object == nullptr || (child != 0 && !known_child(*locked, child)))
         return SIM_INVALID_ARGUMENT;
     object->child = child;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 
@@ -318,6 +419,7 @@ DeviceStatus SimBehaviour<346>::run(int32_t, int32_t row, int32_t flag)
     if (!valid_row(row))
         return SIM_INVALID_ARGUMENT;
     locked->records.table[row].flag = flag != 0 ? 1 : 0;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 
@@ -366,6 +468,7 @@ DeviceStatus SimBehaviour<377>::run(int32_t, int32_t flag)
 {
     SimDeviceLock locked;
     locked->records.colour_flag = flag != 0 ? 1 : 0;
+    sim_save_records(*locked);
     return DEVICE_OK;
 }
 

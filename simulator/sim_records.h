@@ -44,3 +44,10 @@ struct SimRecords {
 SimRecords sim_demo_records();
 constexpr int SIM_ITEM_BLOCK_WORDS = 32;
 void sim_demo_item_blocks(std::array<std::array<int32_t, SIM_ITEM_BLOCK_WORDS>, 12>& blocks);
+
+struct SimDevice;
+// The records of an opened device live in a file of its configuration folder, so that they are
+// the same after the device is opened again. Both expect the device's lock to be held.
+constexpr const char* SIM_RECORDS_FILE_NAME = "device-records.txt";
+void sim_save_records(SimDevice& device);
+void sim_load_records(SimDevice& device);
