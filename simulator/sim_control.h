@@ -13,7 +13,7 @@ using SimValue = std::variant<int64_t, double, std::string>;
 struct SimCall {
     int number;                      // the entry's slot number
     std::vector<SimValue> inputs;    // inputs in argument order; a text output gives its size
-    std::string working_directory;   // the process's working directory at the call
+    std::string working_directory;   // the working directory at a call with a text input, else empty
 };
 
 extern "C" {

@@ -51,7 +51,13 @@ struct InputRecorder {
     void argument(int32_t value) { call.inputs.emplace_back(int64_t{value}); }
     void argument(uint32_t value) { call.inputs.emplace_back(int64_t{value}); }
     void argument(double value) { call.inputs.emplace_back(value); }
-    void argument(const char* text) { call.inputs.emplace_back(std::string(text ? text : "")); }
+    void argument(const char* text)
+    {
+        call.inputs.emplace_back(std::string(text ? text : ""));
+        // A text may be a relative path: only then does the working directory matter.
+        if (call.working_directory.empty())
+            call.working_directory = working_directory();
+    }
     void argument(void* pointer) { call.inputs.emplace_back(static_cast<int64_t>(reinterpret_cast<intptr_t>(pointer))); }
     void argument(DeviceEventCallback callback) { call.inputs.emplace_back(int64_t{callback != nullptr}); }
     template <typename T>
@@ -121,7 +127,7 @@ struct PresetApplier {
 template <int Number, typename... Arguments>
 DeviceStatus sim_record_call(Arguments... arguments)
 {
-    SimCall call{Number, {}, sim_detail::working_directory()};
+    SimCall call{Number, {}, {}};
     sim_detail::InputRecorder recorder{call};
     sim_detail::visit_all(recorder, arguments...);
     SimRecorder::instance().record(std::move(call));

@@ -9,6 +9,8 @@ SimRecorder& SimRecorder::instance()
 void SimRecorder::record(SimCall call)
 {
     std::lock_guard<std::mutex> lock(mutex);
+    if (log.size() >= MAX_LOGGED_CALLS)  // the oldest go in a block, so the cost per call stays small
+        log.erase(log.begin(), log.begin() + MAX_LOGGED_CALLS / 10);
     log.push_back(std::move(call));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -23,6 +24,9 @@ public:
     int32_t status(int number, int32_t behaviour_status) const;
     // Copies the preset output into value; false when none was set.
     bool output(int number, int index, SimValue& value) const;
+
+    // The log keeps the newest calls only: a device polled for hours keeps a flat memory.
+    static constexpr std::size_t MAX_LOGGED_CALLS = 20000;
 
 private:
     mutable std::mutex mutex;

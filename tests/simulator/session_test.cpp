@@ -88,7 +88,7 @@ TEST_F(SimulatedDevice, PresetsOverrideBehaviour)
     sim_preset_output_text(88, 0, "/elsewhere");
     EXPECT_EQ(path_text(), "/elsewhere");
 
-    // Every call is in the log with its inputs and working directory.
+    // Every call is in the log with its inputs, and with the working directory when it takes a text.
     const std::vector<SimCall> calls = sim_calls();
     ASSERT_GE(calls.size(), 2u);
     EXPECT_EQ(calls[0].number, 0);  // the loader's initialisation call
@@ -134,4 +134,20 @@ TEST_F(SimulatedDevice, SessionEndToEnd)
     char row[1024] = {};
     ASSERT_EQ(device_e077_ii_to_s(0, 1, row, sizeof row), DEVICE_OK);
     EXPECT_STREQ(row, "G1 X2");  // the loaded file is loaded again
+}
+
+TEST_F(SimulatedDevice, TheCallLogKeepsTheNewestCallsAndAskForTheFolderOnlyForTexts)
+{
+    for (int32_t k = 0; k < 50000; ++k)
+        device_e132_iid(0, 5201, k);
+    std::vector<SimCall> calls = sim_calls();
+    EXPECT_LE(calls.size(), 20000u);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(std::get<double>(calls.back().inputs.at(2)), 49999);
+    EXPECT_EQ(calls.back().working_directory, "");  // no text: the folder is not read
+    sim_clear_calls();
+    device_write_setting_text(0, "main", "key", "value");
+    calls = sim_calls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].working_directory, workspace.path());
 }
