@@ -13,6 +13,8 @@
 #include "app/event_table_entry.h"
 #include "app/frame_script.h"
 #include "app/main_frame/layout_pictures.h"
+#include "app/main_frame/contents_after_first_show.h"
+#include "app/main_frame/work_area.h"
 #include "app/message_box.h"
 #include "device/device_entries.h"
 #include "resources/images/operator_station_icon.xpm"
@@ -217,7 +219,9 @@ bool MainFrame::main_frame_create(wxWindow* parent, wxWindowID id, const wxStrin
     SetBackgroundColour(MAIN_FRAME_BACKGROUND);
     main_frame_create_controls();
     SetIcon(main_frame_get_icon_resource(MAIN_FRAME_ICON_NAME));
-    Centre(wxBOTH);
+    // A small desktop with a window manager's frame and panels leaves less than the layout's size.
+    fit_to_work_area(*this, GetMinSize());
+    show_contents_after_first_show(*this);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "app/controls/decode_bitmap_text.h"
 #include "app/device_callback.h"
 #include "app/main_frame/main_frame.h"
+#include "app/main_frame/work_area.h"
 #include "app/message_box.h"
 #include "app/message_log_frame.h"
 #include "app/native_window_handle.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr int POLL_INTERVAL_MS = 50;
+constexpr std::chrono::milliseconds FRAME_ACTIVATION_BOUND(1000);
 const wxSize DEVICE_SELECT_SIZE(400, 300);
 
 }  // namespace
@@ -89,6 +91,8 @@ void MainFrame::start_device_session(wxInitDialogEvent&)
     show_wait_cursor(false);
 
     if (is_default_device_choice(read_device_choice())) {
+        // Shown before the window manager has mapped the frame, the dialog would open behind it.
+        wait_until_active(*this, FRAME_ACTIVATION_BOUND);
         DeviceSelectDialog dialog(this, wxGetTranslation(DEVICE_SELECT_CAPTION), DEVICE_SELECT_SIZE);
         dialog.ShowModal();
     }

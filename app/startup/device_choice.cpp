@@ -17,12 +17,15 @@ DeviceObjectRows read_device_objects(const DeviceEnumeration<DeviceTextPairRecor
 }
 
 std::vector<std::string> device_choice_texts(const std::vector<std::string>& object_names,
-                                             const std::vector<bool>& checked)
+                                             const std::vector<bool>& checked, int highlighted_row)
 {
     std::vector<std::string> texts;
     for (std::size_t row = 0; row < object_names.size() && row < checked.size(); ++row)
         if (checked[row])
             texts.push_back(object_names[row]);
+    // An operator who highlights a row and presses OK has chosen it, ticked or not.
+    if (texts.empty() && highlighted_row >= 0 && static_cast<std::size_t>(highlighted_row) < object_names.size())
+        texts.push_back(object_names[static_cast<std::size_t>(highlighted_row)]);
     if (texts.empty())
         texts.push_back(DEVICE_DEFAULT_TEXT);
     return texts;

@@ -18,7 +18,7 @@ struct DeviceObjectRows {
 DeviceObjectRows read_device_objects(const DeviceEnumeration<DeviceTextPairRecord>& objects,
                                      const std::string& current_choice);
 
-// The texts to store as the device choice, in row order: the names of the checked rows, or the
-// default text when none is checked.
+// The texts to store as the device choice, in row order: the names of the checked rows; when none
+// is checked, the highlighted row's name (-1: none), else the default text.
 std::vector<std::string> device_choice_texts(const std::vector<std::string>& object_names,
-                                             const std::vector<bool>& checked);
+                                             const std::vector<bool>& checked, int highlighted_row = -1);

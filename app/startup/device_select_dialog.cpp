@@ -135,7 +135,7 @@ bool DeviceSelectDialog::TransferDataFromWindow()
         names.push_back(utf8(object_names[row]));
         checked.push_back(device_check_list->IsChecked(row));
     }
-    for (const std::string& text : device_choice_texts(names, checked))
+    for (const std::string& text : device_choice_texts(names, checked, device_check_list->GetSelection()))
         device_write_setting_text(static_cast<int32_t>(device_index), DEVICE_SECTION_MAIN, DEVICE_KEY_DEVICE_CHOICE,
                                   text.c_str());
     return true;

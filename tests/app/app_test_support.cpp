@@ -16,6 +16,7 @@
 #include "app/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
+#include "tests/support/sim_workspace.h"
 
 namespace {
 
@@ -44,6 +45,28 @@ MessageBoxRecorder::~MessageBoxRecorder()
 const std::vector<ShownMessage>& MessageBoxRecorder::shown() const
 {
     return recorded_messages;
+}
+
+void prepare_run_folder(const TempWorkspace& workspace)
+{
+    std::filesystem::create_directories(workspace.path() + "/configurations/demo");
+    workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+}
+
+std::map<std::string, std::string> program_environment(const TempWorkspace& workspace)
+{
+    return {{"HOME", workspace.path()}, {"XDG_RUNTIME_DIR", workspace.path()}};
+}
+
+bool wait_until(const std::function<bool()>& condition, int seconds)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return true;
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& arguments, const std::string& working_directory,

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <wx/string.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,6 +43,15 @@ private:
     bool reaped = false;
     int status = 0;
 };
+
+class TempWorkspace;
+
+// The working directory the program expects: the device library and a configuration folder.
+void prepare_run_folder(const TempWorkspace& workspace);
+// A program's own home and runtime folders, for its instance lock and configuration.
+std::map<std::string, std::string> program_environment(const TempWorkspace& workspace);
+// Checks condition every 50 ms until it holds (true) or the seconds pass (false); no events run.
+bool wait_until(const std::function<bool()>& condition, int seconds);
 
 // The simulated device's call log without the initialisation entry, which loading calls.
 std::vector<SimCall> entry_calls();

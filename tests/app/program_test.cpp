@@ -15,33 +15,6 @@
 #include "tests/app/x11_windows.h"
 #include "tests/support/sim_workspace.h"
 
-namespace {
-
-// The working directory the program expects: the device library and a configuration folder.
-void prepare_run_folder(const TempWorkspace& workspace)
-{
-    std::filesystem::create_directories(workspace.path() + "/configurations/demo");
-    workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
-}
-
-// A program's own home and runtime folders, for its instance lock and configuration.
-std::map<std::string, std::string> program_environment(const TempWorkspace& workspace)
-{
-    return {{"HOME", workspace.path()}, {"XDG_RUNTIME_DIR", workspace.path()}};
-}
-
-bool wait_until(const std::function<bool()>& condition, int seconds)
-{
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return true;
-}
-
-}  // namespace
 
 TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
 {
@@ -61,8 +34,14 @@ TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
     ASSERT_NE(window, 0u) << "the program ended without mapping its window";
     EXPECT_TRUE(std::filesystem::is_directory(workspace.path() + "/run/configurations/demo"));
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it paint
-    const wxImage shot = windows.grab(window);
+    // The whole layout is drawn: the first page's device view sits black in the upper right.
+    wxImage shot;
+    const auto drawn = [&] {
+        shot = windows.grab(window);
+        return shot.IsOk() && shot.GetWidth() > 870 && shot.GetHeight() > 240 &&
+               wxColour(shot.GetRed(870, 240), shot.GetGreen(870, 240), shot.GetBlue(870, 240)) == wxColour(0, 0, 0);
+    };
+    EXPECT_TRUE(wait_until(drawn, 30));
     ASSERT_TRUE(shot.IsOk());
     EXPECT_EQ(shot.GetSize(), wxSize(1024, 768));
     const wxFileName file(SCREENSHOT_FOLDER, "run_main_window.png");
@@ -73,8 +52,6 @@ TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
     if (selection != 0)
         windows.grab(selection).SaveFile(wxFileName(SCREENSHOT_FOLDER, "run_device_selection.png").GetFullPath(),
                                          wxBITMAP_TYPE_PNG);
-    // The whole layout is drawn: the first page's device view sits black in the upper right.
-    EXPECT_EQ(wxColour(shot.GetRed(870, 240), shot.GetGreen(870, 240), shot.GetBlue(870, 240)), wxColour(0, 0, 0));
     EXPECT_TRUE(run.running());
 }
 

@@ -31,6 +31,24 @@ long window_pid(Display* x, Window window)
     return pid;
 }
 
+// The 32-bit items of a property of the window, empty when it has none.
+std::vector<long> long_property(Display* x, Window window, const char* name, Atom type)
+{
+    std::vector<long> values;
+    const Atom property = XInternAtom(x, name, True);
+    Atom actual;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* data = nullptr;
+    if (property != 0 && XGetWindowProperty(x, window, property, 0, 1024, False, type, &actual, &format, &count,
+                                            &remaining, &data) == Success) {
+        if (data != nullptr && format == 32)
+            values.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+        XFree(data);
+    }
+    return values;
+}
+
 }  // namespace
 
 X11Windows::X11Windows() : display(XOpenDisplay(nullptr))
@@ -43,27 +61,71 @@ X11Windows::~X11Windows()
         XCloseDisplay(as_display(display));
 }
 
+bool X11Windows::has_window_manager() const
+{
+    Display* x = as_display(display);
+    return !long_property(x, DefaultRootWindow(x), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+}
+
+wxSize X11Windows::screen_size() const
+{
+    Display* x = as_display(display);
+    return wxSize(DisplayWidth(x, DefaultScreen(x)), DisplayHeight(x, DefaultScreen(x)));
+}
+
+std::vector<unsigned long> X11Windows::stacking_order() const
+{
+    Display* x = as_display(display);
+    std::vector<unsigned long> windows;
+    if (has_window_manager()) {
+        for (long window : long_property(x, DefaultRootWindow(x), "_NET_CLIENT_LIST_STACKING", XA_WINDOW))
+            windows.push_back(static_cast<unsigned long>(window));
+        return windows;
+    }
+    Window root_return, parent_return, *children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root_return, &parent_return, &children, &count)) {
+        windows.assign(children, children + count);
+        XFree(children);
+    }
+    return windows;
+}
+
 unsigned long X11Windows::find_viewable(const char* title, long pid) const
 {
     Display* x = as_display(display);
-    Window root_return, parent_return, *children = nullptr;
-    unsigned int count = 0;
-    if (!XQueryTree(x, DefaultRootWindow(x), &root_return, &parent_return, &children, &count))
-        return 0;
-    Window found = 0;
-    for (unsigned int index = 0; index < count && found == 0; ++index) {
+    for (unsigned long window : stacking_order()) {
         char* name = nullptr;
-        if (XFetchName(x, children[index], &name) && name != nullptr) {
-            XWindowAttributes attributes;
-            if (title == std::string(name) && window_pid(x, children[index]) == pid &&
-                XGetWindowAttributes(x, children[index], &attributes) &&
-                attributes.map_state == IsViewable)
-                found = children[index];
-            XFree(name);
-        }
+        if (!XFetchName(x, window, &name) || name == nullptr)
+            continue;
+        const bool named = title == std::string(name);
+        XFree(name);
+        XWindowAttributes attributes;
+        if (named && window_pid(x, window) == pid && XGetWindowAttributes(x, window, &attributes) &&
+            attributes.map_state == IsViewable)
+            return window;
     }
-    XFree(children);
-    return found;
+    return 0;
+}
+
+wxRect X11Windows::outer_rect(unsigned long window) const
+{
+    Display* x = as_display(display);
+    XWindowAttributes attributes;
+    int left = 0, top = 0;
+    Window child;
+    if (!XGetWindowAttributes(x, window, &attributes) ||
+        !XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &left, &top, &child))
+        return wxRect();
+    wxRect rect(left, top, attributes.width, attributes.height);
+    const std::vector<long> extents = long_property(x, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);
+    if (extents.size() == 4) {  // left, right, top, bottom
+        rect.x -= static_cast<int>(extents[0]);
+        rect.y -= static_cast<int>(extents[2]);
+        rect.width += static_cast<int>(extents[0] + extents[1]);
+        rect.height += static_cast<int>(extents[2] + extents[3]);
+    }
+    return rect;
 }
 
 wxImage X11Windows::grab(unsigned long window) const

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <wx/gdicmn.h>
 #include <wx/image.h>
+
+#include <vector>
 
 // Looks at the X display from outside, as a screenshot tool would (Xlib stays in the .cpp: its
 // macros clash with GoogleTest's).
@@ -12,9 +15,15 @@ public:
     X11Windows& operator=(const X11Windows&) = delete;
 
     bool is_open() const { return display != nullptr; }
-    // The viewable top-level window of process pid with that title, or 0. Without a window
-    // manager the program's windows are children of the root window.
+    bool has_window_manager() const;
+    wxSize screen_size() const;
+    // The top-level windows of the programs from bottom to top: the window manager's client list
+    // when there is one, else the children of the root window.
+    std::vector<unsigned long> stacking_order() const;
+    // The viewable top-level window of process pid with that title, or 0.
     unsigned long find_viewable(const char* title, long pid) const;
+    // Where the window is on the screen, with the window manager's frame around it.
+    wxRect outer_rect(unsigned long window) const;
     wxImage grab(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.
     void request_close(unsigned long window) const;

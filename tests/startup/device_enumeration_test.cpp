@@ -84,6 +84,11 @@ TEST(DeviceChoiceTexts, CheckedNamesOrTheDefault)
     EXPECT_EQ(device_choice_texts(names, {true, false, true}), (std::vector<std::string>{"a", "c"}));
     EXPECT_EQ(device_choice_texts(names, {false, false, false}), std::vector<std::string>{"<none>"});
     EXPECT_EQ(device_choice_texts({}, {}), std::vector<std::string>{"<none>"});
+    // A highlighted row counts only when nothing is ticked, and only when it is a row.
+    EXPECT_EQ(device_choice_texts(names, {false, false, false}, 2), std::vector<std::string>{"c"});
+    EXPECT_EQ(device_choice_texts(names, {true, false, false}, 2), std::vector<std::string>{"a"});
+    EXPECT_EQ(device_choice_texts(names, {false, false, false}, 3), std::vector<std::string>{"<none>"});
+    EXPECT_EQ(device_choice_texts(names, {false, false, false}, -1), std::vector<std::string>{"<none>"});
 }
 
 }  // namespace

@@ -159,6 +159,13 @@ TEST_F(DeviceSelectDialogTest, OkStoresTheCheckedNameOrTheDefault)
     toggle(2);  // the stored choice's row, unchecked
     press(wxID_OK);
     EXPECT_EQ(stored_choices(), std::vector<std::string>{"<none>"});
+
+    sim_clear_calls();
+    dialog->Show();
+    toggle(2);
+    list->SetSelection(3);  // highlighted, not ticked: the operator chose it all the same
+    press(wxID_OK);
+    EXPECT_EQ(stored_choices(), std::vector<std::string>{"lathe"});
 }
 
 TEST_F(DeviceSelectDialogTest, EmptyListOkStoresTheDefault)

@@ -1,0 +1,73 @@
+// The first start as a new operator sees it on a small desktop: the program asks for the device.
+#include <gtest/gtest.h>
+#include <wx/filename.h>
+#include <wx/image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tests/app/app_test_support.h"
+#include "tests/app/x11_windows.h"
+#include "tests/support/sim_workspace.h"
+
+namespace {
+
+constexpr const char* MAIN_TITLE = "Operator station - SIM-6 six-axis simulator";
+constexpr const char* SELECTION_TITLE = "Device selection";
+
+std::string file_text(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+TEST(FirstStart, TheWindowFitsTheScreenTheDeviceSelectionIsInFrontAndTheToolkitDoesNotComplain)
+{
+    TempWorkspace workspace;
+    prepare_run_folder(workspace);
+    const std::string errors = workspace.path() + "/stderr.txt";
+    ChildProcess program({"/bin/bash", "-c", "exec \"$0\" --folder=demo 2>\"$1\"", PROGRAM, errors}, workspace.path(),
+                         program_environment(workspace));
+    X11Windows windows;
+    ASSERT_TRUE(windows.is_open()) << "no X display";
+    unsigned long main_window = 0, selection = 0;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            main_window = windows.find_viewable(MAIN_TITLE, program.id());
+            selection = windows.find_viewable(SELECTION_TITLE, program.id());
+            return (main_window != 0 && selection != 0) || !program.running();
+        },
+        60));
+    ASSERT_NE(main_window, 0u);
+    ASSERT_NE(selection, 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // placed, painted, settled
+
+    const wxRect screen(wxPoint(0, 0), windows.screen_size());
+    EXPECT_TRUE(screen.Contains(windows.outer_rect(main_window))) << windows.outer_rect(main_window).x << ","
+                                                                  << windows.outer_rect(main_window).y;
+    EXPECT_TRUE(screen.Contains(windows.outer_rect(selection)));
+    // In front of the main window, which would otherwise ignore every click while the dialog runs.
+    const std::vector<unsigned long> order = windows.stacking_order();
+    const auto place = [&](unsigned long window) { return std::find(order.begin(), order.end(), window) - order.begin(); };
+    EXPECT_GT(place(selection), place(main_window));
+
+    const wxString shot_name = windows.has_window_manager() ? "first_start_window_manager.png" : "first_start.png";
+    const wxFileName shot(SCREENSHOT_FOLDER, shot_name);
+    shot.Mkdir(wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    windows.grab(main_window).SaveFile(shot.GetFullPath(), wxBITMAP_TYPE_PNG);
+
+    windows.request_close(selection);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const std::string printed = file_text(errors);
+    for (const char* complaint : {"Gtk-", "GLib-", "Gdk-", "pixman", "CRITICAL", "WARNING"})
+        EXPECT_EQ(printed.find(complaint), std::string::npos) << complaint << " in:\n" << printed;
+    EXPECT_TRUE(program.running());
+}
