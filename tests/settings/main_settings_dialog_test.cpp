@@ -342,3 +342,49 @@ TEST_F(SettingsDialogTest, AnUnpreparedItemIsPreparedOnceAndAFailedColourReadSen
     EXPECT_EQ(setting_int(COLOUR_SECTION, COLOUR_KEYS[2]), -99);  // never written
     EXPECT_EQ(setting_int(COLOUR_SECTION, COLOUR_KEYS[0]), 0xFF0000);
 }
+
+TEST_F(SettingsDialogTest, NoticesShowOnceAndOnlyTheChoiceCountsAsAChange)
+{
+    run([](MainSettingsDialog& d) {
+        select(d.radio_10020, 1);
+        select(d.radio_10020, 0);
+        EXPECT_EQ(g_message_boxes, 1);
+        EXPECT_FALSE(d.modified);
+        d.check_10017->SetValue(true);  // a control without an entry: no change counted
+        wxCommandEvent check(wxEVT_CHECKBOX, 10017);
+        d.check_10017->ProcessWindowEvent(check);
+        EXPECT_FALSE(d.modified);
+        for (int i = 0; i < 2; ++i) {
+            wxCommandEvent choice(wxEVT_CHOICE, 10026);
+            d.choice_10026->ProcessWindowEvent(choice);
+        }
+        EXPECT_EQ(g_message_boxes, 2);
+        EXPECT_TRUE(d.modified);
+    });
+}
+
+TEST_F(SettingsDialogTest, SlotCellChoicesOfferEachFreeLabelOnceAndKeepTheCellsOwn)
+{
+    run([](MainSettingsDialog& d) {
+        // Item i holds slot i (the demo); slots 6 and 7 become free, slot 6 is then used by item 0.
+        d.grid_10155->SetCellValue(6, 1, "");
+        d.grid_10155->SetCellValue(7, 1, "");
+        d.grid_10155->SetCellValue(0, 2, "Slot 6");
+        d.build_slot_label_choices("Slot 1");
+        wxArrayString expected;
+        for (const char* label : {"", "Slot 1", "Slot 7"})  // the cell's own, the free one
+            expected.Add(label);
+        EXPECT_EQ(d.slot_label_choices, expected);
+    });
+}
+
+TEST_F(SettingsDialogTest, WithoutTheDeviceLibraryOneMessageAndNoValues)
+{
+    sim_preset_status(271, DEVICE_API_NOT_LOADED);
+    run([](MainSettingsDialog& d) {
+        EXPECT_EQ(g_message_boxes, 1);
+        EXPECT_EQ(d.choice_10026->GetSelection(), 0);
+        EXPECT_EQ(d.text_10204->GetValue(), "");
+        EXPECT_EQ(d.grid_10088->GetCellValue(0, 1), "");
+    });
+}
