@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "app/text/path_component.h"
+#include "app/text/utf8_text.h"
 
 namespace {
 
@@ -14,6 +15,15 @@ const char* const ADD_ENTRY_OPTION = "a";
 const char* const REMOVE_ENTRY_OPTION = "r";
 
 }  // namespace
+
+Utf8Arguments::Utf8Arguments(int argc, char** argv) : argument_count(argc)
+{
+    for (int index = 0; index < argc; ++index)
+        texts.push_back(wxString::FromUTF8(utf8_replacing_invalid(argv[index])).ToStdWstring());
+    for (std::wstring& text : texts)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+}
 
 void declare_command_line(wxCmdLineParser& parser)
 {

@@ -2,6 +2,9 @@
 
 #include <wx/string.h>
 
+#include <string>
+#include <vector>
+
 class wxCmdLineParser;
 
 // What the command line asks for; an absent option leaves its text empty.
@@ -12,6 +15,23 @@ struct CommandLineValues {
     bool start_folder_given = false;  // also when its text is empty ("--folder=")
     bool add_entry_given = false;
     bool remove_entry_given = false;
+};
+
+// The program's arguments decoded as UTF-8 whatever the locale (under the C locale the toolkit
+// would read them as Latin-1); invalid bytes become U+FFFD. In the form wxEntry takes.
+class Utf8Arguments {
+public:
+    Utf8Arguments(int argc, char** argv);
+    Utf8Arguments(const Utf8Arguments&) = delete;
+    Utf8Arguments& operator=(const Utf8Arguments&) = delete;
+
+    int& count() { return argument_count; }
+    wxChar** values() { return pointers.data(); }
+
+private:
+    std::vector<std::wstring> texts;
+    std::vector<wxChar*> pointers;  // into texts, null-terminated
+    int argument_count;
 };
 
 // One switch (accepted, no effect) and three options, declared and read in this order.

@@ -44,8 +44,11 @@ void LiveWindow::poll_tick(LiveWindowView& view)
 
 void LiveWindow::show_state_texts(LiveWindowView& view)
 {
-    int32_t code = 0;
-    device_get_state_code(0, &code);
+    // A failed read keeps the last code: 0 would open the paths of an idle device.
+    int32_t code = last_state_code;
+    if (device_get_state_code(0, &code) == DEVICE_OK)
+        last_state_code = code;
+    code = last_state_code;
     view.set_device_state_code(code);
     device_get_state_text(0, code, message_buffer.data(), message_buffer.limit());
     const std::string_view state = message_buffer.text();

@@ -46,6 +46,7 @@ private:
     std::string values_text;
     std::string status_scratch;
     int32_t last_device_row = 0;
+    int32_t last_state_code = 0;  // kept when a read fails
     std::optional<int32_t> last_device_count;  // empty: the first tick writes the field
     bool blink_phase = false;
     bool output_lines_pending = false;  // the last output drain stopped at its bound

@@ -27,6 +27,7 @@ const CommandLineCase COMMAND_LINE_CASES[] = {
     {{}, true, "", "", ""},
     {{"-f", "demo"}, true, "demo", "", ""},
     {{"--folder=Anlage \xC3\xA4"}, true, "Anlage \xC3\xA4", "", ""},
+    {{"--folder=a\xFF"}, true, "a\xEF\xBF\xBD", "", ""},  // a stray byte does not lose the rest
     {{"-a", "entries.txt"}, true, "", "entries.txt", ""},
     {{"--add-entry=entries.txt"}, true, "", "entries.txt", ""},
     {{"-r", "axis 7"}, true, "", "", "axis 7"},
@@ -45,7 +46,8 @@ TEST(CommandLine, TableThroughTheParser)
         std::vector<const char*> argv{"operator_station"};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
         SCOPED_TRACE(testing::PrintToString(argv));
-        wxCmdLineParser parser(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
+        Utf8Arguments arguments(static_cast<int>(argv.size()), const_cast<char**>(argv.data()));
+        wxCmdLineParser parser(arguments.count(), arguments.values());
         declare_command_line(parser);
         wxLogNull quiet;  // the parser reports its errors through the log
         const int result = parser.Parse(false);

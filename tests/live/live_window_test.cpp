@@ -91,6 +91,22 @@ TEST_F(PollTick, FirstTickWritesEveryFieldFromTheDevice)
     EXPECT_EQ(count_calls(383), 2);
 }
 
+TEST_F(PollTick, AFailedStateCodeReadKeepsTheLastCode)
+{
+    sim_preset_output_int(98, 0, 7);
+    tick();
+    EXPECT_TRUE(contains(view.log, "flag state code 7"));
+    sim_preset_output_int(98, 0, 0);  // what a failing read leaves behind
+    sim_preset_status(98, -1);
+    tick();
+    EXPECT_TRUE(contains(view.log, "flag state code 7"));
+    EXPECT_FALSE(contains(view.log, "flag state code 0"));
+    EXPECT_EQ(call_texts()[1], "99(0,7,2047)");  // the state text of the kept code
+    sim_preset_status(98, 0);
+    tick();
+    EXPECT_TRUE(contains(view.log, "flag state code 0"));
+}
+
 TEST_F(PollTick, QuietTickWritesOnlyTheEveryTickFields)
 {
     sim_preset_output_text(99, 0, "Idle");
