@@ -125,6 +125,9 @@ void MainSettingsDialog::prepare_grid_10242()
     choice_10014->Append(wxGetTranslation(NONE_ITEM_TEXT));
     for (int item = 6; item < DEVICE_ITEM_COUNT; ++item)
         choice_10014->Append(item_selection_text(item), reinterpret_cast<void*>(static_cast<intptr_t>(item)));
+    // It was made with empty items: its width follows the texts now.
+    choice_10014->InvalidateBestSize();
+    choice_10014->GetParent()->Layout();
 }
 
 void MainSettingsDialog::read_slots()
