@@ -28,8 +28,9 @@ bool finite(double a, double b, double c, double d)
 
 double PlotView::max_scale(int pixels, double magnitude)
 {
+    // The relative span stays below the largest one for every double (at most 1.8e298).
     const double span = std::max(PLOT_MIN_SPAN, std::fabs(magnitude) * PLOT_MIN_RELATIVE_SPAN);
-    return std::max(pixels, 1) / (std::isfinite(span) ? span : PLOT_MAX_SPAN);
+    return std::max(pixels, 1) / (span < PLOT_MAX_SPAN ? span : PLOT_MAX_SPAN);
 }
 
 double PlotView::min_scale(int pixels)

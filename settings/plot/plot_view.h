@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 // The pixel scale a canvas starts with, and the upper end of its first view range on both axes.
 constexpr double PLOT_INITIAL_SCALE = 1.0;
 constexpr double PLOT_INITIAL_SCALE_Y = 1.0;
@@ -11,7 +9,7 @@ constexpr double PLOT_INITIAL_SCALE_Y = 1.0;
 // PLOT_MAX_SPAN.
 constexpr double PLOT_MIN_RELATIVE_SPAN = 1e-10;
 constexpr double PLOT_MIN_SPAN = 1e-100;
-constexpr double PLOT_MAX_SPAN = 1e100;
+constexpr double PLOT_MAX_SPAN = 1e300;
 
 // A pixel coordinate within this bound is a plain int; farther ones are not drawn.
 constexpr double PLOT_PIXEL_LIMIT = 2147483647.0;

@@ -241,6 +241,7 @@ TEST(PlotView, ZoomStaysWithinFiniteLimits)
         // Neighbouring pixels still show different data values.
         EXPECT_GT(view.x_at(201), view.x_at(200));
         EXPECT_LE(view.scale_x, PlotView::max_scale(400, centre) * (1 + 1e-12));
+        EXPECT_GE(PlotView::max_scale(400, centre), PlotView::min_scale(400));
         for (int i = 0; i < 4000; ++i)
             view.zoom_at(200, 150, 1 / 1.5);
         EXPECT_TRUE(std::isfinite(view.scale_x) && std::isfinite(view.offset_x) && std::isfinite(view.offset_y));
