@@ -180,7 +180,7 @@ void sim_load_records(SimDevice& device)
 SimRecords sim_demo_records()
 {
     SimRecords records;
-    for (int slot = 0; slot < 8; ++slot) {
+    for (int slot : SIM_DEMO_SLOTS) {
         DeviceSlotRecord record{};
         record.scale = 1000;  // steps per unit
         record.velocity = 5000.0 * (slot + 1);
@@ -225,7 +225,7 @@ void sim_demo_item_blocks(std::array<std::array<int32_t, SIM_BLOCK_WORDS>, SIM_B
         for (int place = 0; place < DEVICE_ITEM_SLOT_COUNT; ++place)
             record.slots[place] = -1;
         if (item < 8)
-            record.slots[0] = item;
+            record.slots[0] = SIM_DEMO_SLOTS[item];
         std::memcpy(blocks[item].data(), &record, sizeof record);
     }
 }

@@ -13,6 +13,8 @@
 // table, the colours, and the children that objects can link to.
 constexpr int SIM_SLOT_COUNT = 32;
 constexpr int SIM_TABLE_ROW_COUNT = 20;
+// The slots a fresh device answers for: slot 7 does not, so windows meet a gap.
+constexpr int SIM_DEMO_SLOTS[8] = {0, 1, 2, 3, 4, 5, 6, 8};
 constexpr int SIM_COLOUR_COUNT = 8;
 
 struct SimChild {

@@ -127,7 +127,7 @@ TEST_F(SettingsDialogTest, ShowsTheDeviceOnEveryPageAndIsNotModifiedAfterReading
         EXPECT_EQ(d.text_10021->GetValue(), workspace.path() + "/log.txt");  // the device folder's file
         // Slots: eight answer, the last two disabled.
         ASSERT_EQ(d.slot_list->GetCount(), 8u);
-        EXPECT_EQ(d.slot_list->GetString(7), "Slot 7");
+        EXPECT_EQ(d.slot_list->GetString(7), "Slot 8");  // slot 7 does not answer
         EXPECT_TRUE(d.slot_list->IsChecked(5));
         EXPECT_FALSE(d.slot_list->IsChecked(6));
         EXPECT_EQ(d.listed_slot_count, 8);
@@ -366,13 +366,14 @@ TEST_F(SettingsDialogTest, NoticesShowOnceAndOnlyTheChoiceCountsAsAChange)
 TEST_F(SettingsDialogTest, SlotCellChoicesOfferEachFreeLabelOnceAndKeepTheCellsOwn)
 {
     run([](MainSettingsDialog& d) {
-        // Item i holds slot i (the demo); slots 6 and 7 become free, slot 6 is then used by item 0.
+        // Items 0 to 7 hold slots 0 to 6 and 8 (the demo); slots 6 and 8 become free, slot 6 is then
+        // used by item 0.
         d.grid_10155->SetCellValue(6, 1, "");
         d.grid_10155->SetCellValue(7, 1, "");
         d.grid_10155->SetCellValue(0, 2, "Slot 6");
         d.build_slot_label_choices("Slot 1");
         wxArrayString expected;
-        for (const char* label : {"", "Slot 1", "Slot 7"})  // the cell's own, the free one
+        for (const char* label : {"", "Slot 1", "Slot 8"})  // the cell's own, the free one
             expected.Add(label);
         EXPECT_EQ(d.slot_label_choices, expected);
     });
