@@ -12,6 +12,7 @@
 #include "app/toolkit_animations.h"
 #include "app/main_frame/main_frame.h"
 #include "app/one_shot_mode.h"
+#include "app/projects/startup_dialog.h"
 #include "app/single_instance.h"
 #include "platform/instance_lock.h"
 
@@ -76,9 +77,7 @@ bool Application::OnInit()
 
 wxString Application::choose_start_folder()
 {
-    // The start-up folder dialog is asked here; until it exists a start without a folder ends as a
-    // cancelled dialog does.
-    return wxString();
+    return choose_start_folder_with_dialog();
 }
 
 void Application::create_main_frame()

@@ -41,3 +41,9 @@ void* platform_library_symbol(PlatformLibrary library, const char* name)
         return nullptr;
     return dlsym(library, name);
 }
+
+void platform_library_close(PlatformLibrary library)
+{
+    if (library != nullptr)
+        dlclose(library);
+}

@@ -12,5 +12,8 @@ PlatformLibrary platform_library_open(const char* path, char* error_text, std::s
 // The address of an exported name, or null when the library lacks it.
 void* platform_library_symbol(PlatformLibrary library, const char* name);
 
+// Unloads a library that platform_library_open gave; null is ignored.
+void platform_library_close(PlatformLibrary library);
+
 // True for a path that names its folder from the root.
 bool platform_path_is_absolute(const char* path);

@@ -81,9 +81,6 @@ void MainFrame::on_choose_language(wxCommandEvent&)
                          _("Language"), wxOK | wxCENTRE, nullptr);
 }
 
-void MainFrame::on_pack_project(wxCommandEvent&) {}
-void MainFrame::on_run_aux_library(wxCommandEvent&) {}
-
 void MainFrame::on_device_list_select(wxCommandEvent& event)
 {
     int32_t running = 0;

@@ -1,0 +1,31 @@
+// The project commands of the main window: pack the project into an archive, mail it.
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include "app/main_frame/main_frame.h"
+#include "app/projects/app_paths.h"
+#include "app/projects/project_literals.h"
+
+void MainFrame::on_pack_project(wxCommandEvent&)
+{
+    AppPaths paths(device_folder, start_folder);
+    wxString chosen;
+    {
+        wxFileDialog chooser(this, wxString::Format(_("Pack the project %s"), start_folder), wxGetCwd(),
+                             start_folder + PROJECT_ARCHIVE_SUFFIX, PROJECT_ARCHIVE_FILE_TYPES, wxFD_SAVE);
+        if (chooser.ShowModal() != wxID_OK)
+            return;
+        chosen = chooser.GetPath();
+    }
+    const wxFileName archive(chosen);
+    paths.set_archive_folder(archive.GetPath());
+    paths.set_archive_name(archive.GetFullName());
+    paths.pack_project_archive();
+}
+
+void MainFrame::on_run_aux_library(wxCommandEvent&)
+{
+    AppPaths(device_folder, start_folder).run_aux_library(device_description_texts[0]);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class wxWindow;
+
+// The configuration folders below the configuration root of a working folder, and the steps of
+// the start-up dialog's commands without its window.
+
+wxString configuration_root(const wxString& working_folder);
+wxString template_folder(const wxString& working_folder);
+wxString configuration_folder(const wxString& working_folder, const wxString& name);
+
+// The names of the root's entries that hold a folder document, in file-system order and in full.
+// False when the root cannot be listed.
+bool list_configuration_folders(const wxString& root, wxArrayString& names);
+
+// rows with name appended, sorted by character code (upper case first).
+wxArrayString rows_with_name(const wxArrayString& rows, const wxString& name);
+
+// rows without the first row equal to name, and the row to select afterwards: the remembered
+// index while it is still a row, else 0; -1 when no row is left.
+struct RowsAfterDelete {
+    wxArrayString rows;
+    int selection;
+};
+RowsAfterDelete rows_after_delete(const wxArrayString& rows, const wxString& name, int remembered_index);
+
+// True when the operator's name can be one folder of the root; otherwise tells the operator and
+// returns false.
+bool accept_folder_name(const wxString& name, wxWindow* parent);
+
+// The new-folder command after its dialog: the template archive (made from the default template
+// when missing), the folder, its sub-folder and its folder document. True when the folder was made.
+bool create_configuration_folder(const wxString& working_folder, const wxString& name, const wxString& template_name,
+                                 wxWindow* parent);
+
+// The copy command after its dialog: a new folder name with everything of source_name, whose
+// folder document then names it. True when the copy is complete.
+bool copy_configuration_folder(const wxString& working_folder, const wxString& source_name, const wxString& name);
+
+// What of an unpacked archive in work_folder is merged into the working folder: the one project
+// tree below the configuration root and the files of the template folder. Everything else is
+// left out and named in left_out (relative to work_folder, '/' between the parts).
+struct ImportPlan {
+    wxString project_name;  // the first folder below the configuration root; empty when none
+    wxArrayString template_files;
+    wxArrayString left_out;
+};
+ImportPlan plan_import(const wxString& work_folder);
+
+// Merges the plan's project (under the name it has in work_folder by now) and template files into
+// the working folder, asking before each overwrite. False when a copy failed or was cancelled.
+bool merge_import(const wxString& work_folder, const wxString& working_folder, const ImportPlan& plan);

@@ -1,0 +1,296 @@
+#include "app/projects/startup_dialog.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/intl.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+
+#include "app/projects/app_paths.h"
+#include "app/projects/configuration_folders.h"
+#include "app/projects/folder_document.h"
+#include "app/projects/folder_name_dialog.h"
+#include "app/projects/folder_operations.h"
+#include "app/projects/list_report_dialog.h"
+#include "app/projects/name_entry_dialog.h"
+#include "app/projects/project_dialog_texts.h"
+#include "app/projects/project_literals.h"
+#include "tool_windows/shared_handlers.h"
+
+namespace {
+
+enum {
+    ID_STARTUP_DIALOG = 11054,
+    ID_FOLDER_LIST = 11055,
+    ID_NEW_FOLDER = 11056,
+    ID_DELETE_FOLDER = 11057,
+    ID_COPY_FOLDER = 11148,
+    ID_FOLDER_REPORT = 11149,
+    ID_IMPORT_ARCHIVE = 10000,
+};
+
+constexpr const char* FOLDER_REPORT_LABEL = "&Documents...";
+constexpr int MAX_LISTED_LEFT_OUT = 20;  // named in the import's message; the rest are counted
+
+void show_message(const wxString& message, const wxString& caption, wxWindow* parent)
+{
+    wxMessageBox(message, caption, wxOK | wxCENTRE, parent);
+}
+
+wxString left_out_message(const wxArrayString& names)
+{
+    wxString message = _("These entries of the archive are no part of a project and were not copied:");
+    for (size_t index = 0; index < names.size() && index < static_cast<size_t>(MAX_LISTED_LEFT_OUT); ++index)
+        message += "\n" + names[index];
+    if (names.size() > static_cast<size_t>(MAX_LISTED_LEFT_OUT))
+        message += wxString::Format(_("\nand %zu more."), names.size() - MAX_LISTED_LEFT_OUT);
+    return message;
+}
+
+}  // namespace
+
+wxIMPLEMENT_DYNAMIC_CLASS(StartupDialog, wxDialog);
+
+wxBEGIN_EVENT_TABLE(StartupDialog, wxDialog)
+    EVT_INIT_DIALOG(StartupDialog::on_startup_init_dialog)
+    EVT_LISTBOX(ID_FOLDER_LIST, StartupDialog::on_folder_list_select)
+    EVT_LISTBOX_DCLICK(ID_FOLDER_LIST, StartupDialog::on_folder_list_activate)
+    EVT_BUTTON(ID_NEW_FOLDER, StartupDialog::on_new_folder)
+    EVT_BUTTON(ID_COPY_FOLDER, StartupDialog::on_copy_folder)
+    EVT_BUTTON(ID_FOLDER_REPORT, StartupDialog::on_folder_report)
+    EVT_BUTTON(ID_DELETE_FOLDER, StartupDialog::on_delete_folder)
+    EVT_BUTTON(ID_IMPORT_ARCHIVE, StartupDialog::on_import_archive)
+    EVT_BUTTON(wxID_OK, StartupDialog::on_startup_ok)
+    EVT_SHARED_HANDLER(wxEVT_BUTTON, wxID_CANCEL, dialog_end_modal_cancel)
+wxEND_EVENT_TABLE()
+
+StartupDialog::StartupDialog(const wxString& caption, const wxSize& size)
+{
+    Init();
+    startup_dialog_create(caption, size);
+}
+
+void StartupDialog::Init()
+{
+    folder_list = nullptr;
+    selected_name.clear();
+    folder_names.clear();
+}
+
+bool StartupDialog::startup_dialog_create(const wxString& caption, const wxSize& size)
+{
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    wxDialog::Create(nullptr, ID_STARTUP_DIALOG, caption, wxDefaultPosition, size, PROJECT_DIALOG_STYLE);
+    startup_dialog_create_controls();
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
+    return true;
+}
+
+void StartupDialog::startup_dialog_create_controls()
+{
+    wxBoxSizer* column = new wxBoxSizer(wxVERTICAL);
+    SetSizer(column);
+    wxBoxSizer* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 1, wxEXPAND | wxALL, 5);
+    wxStaticBoxSizer* folders = new wxStaticBoxSizer(wxVERTICAL, this, _("Configuration folders"));
+    row->Add(folders, 1, wxEXPAND | wxALL, 5);
+    folder_list = new wxListBox(folders->GetStaticBox(), ID_FOLDER_LIST, wxDefaultPosition, wxSize(150, 200),
+                                wxArrayString(), wxLB_SINGLE);
+    folders->Add(folder_list, 1, wxEXPAND | wxALL, 5);
+    wxBoxSizer* buttons = new wxBoxSizer(wxVERTICAL);
+    row->Add(buttons, 0, wxEXPAND | wxALL, 5);
+    buttons->Add(new wxButton(this, ID_NEW_FOLDER, _("&New...")), 0, wxEXPAND | wxALL, 5);
+    buttons->Add(new wxButton(this, ID_COPY_FOLDER, _("Co&py...")), 0, wxEXPAND | wxALL, 5);
+    buttons->Add(new wxButton(this, ID_FOLDER_REPORT, _(FOLDER_REPORT_LABEL)), 0, wxEXPAND | wxALL, 5);
+    buttons->Add(new wxButton(this, ID_DELETE_FOLDER, _("&Delete")), 0, wxEXPAND | wxALL, 5);
+    wxBoxSizer* bottom = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(bottom, 1, wxEXPAND, 0);
+    bottom->Add(new wxButton(this, ID_IMPORT_ARCHIVE, _("&Import...")), 1, wxALIGN_BOTTOM | wxALL, 5);
+    wxStdDialogButtonSizer* dialog_buttons = new wxStdDialogButtonSizer;
+    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();
+    dialog_buttons->AddButton(ok);
+    dialog_buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
+    dialog_buttons->Realize();
+    column->Add(dialog_buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+}
+
+void StartupDialog::on_startup_init_dialog(wxInitDialogEvent&)
+{
+    if (!list_configuration_folders(configuration_root(wxGetCwd()), folder_names)) {
+        show_message(wxString::Format(_("There is no folder \"%s\" in the working directory: no configuration folder "
+                                        "can be listed."),
+                                      CONFIG_ROOT_FOLDER_NAME),
+                     _("Configuration folders"), this);
+        return;
+    }
+    folder_list->Clear();
+    folder_list->Append(folder_names);
+    if (!folder_names.empty()) {
+        folder_list->SetSelection(0);
+        selected_name = folder_list->GetString(0);
+    }
+}
+
+void StartupDialog::add_name_to_list(const wxString& name)
+{
+    const wxArrayString rows = rows_with_name(folder_list->GetStrings(), name);
+    folder_list->Clear();
+    folder_list->Append(rows);
+    folder_list->SetSelection(rows.Index(name, true));
+    selected_name = name;
+}
+
+void StartupDialog::on_folder_list_select(wxCommandEvent& event)
+{
+    selected_name = event.GetString();
+}
+
+void StartupDialog::on_folder_list_activate(wxCommandEvent& event)
+{
+    selected_name = event.GetString();
+    end_dialog(*this, wxID_OK);
+}
+
+void StartupDialog::on_startup_ok(wxCommandEvent&)
+{
+    if (folder_list->GetSelection() != wxNOT_FOUND)
+        selected_name = folder_list->GetStringSelection();
+    end_dialog(*this, wxID_OK);
+}
+
+void StartupDialog::on_new_folder(wxCommandEvent&)
+{
+    FolderNameDialog dialog(this, _(FOLDER_NAME_CAPTION), wxSize(250, 100));
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString name = dialog.get_folder_name();
+    if (create_configuration_folder(wxGetCwd(), name, dialog.get_template_name(), this))
+        add_name_to_list(name);
+}
+
+void StartupDialog::on_copy_folder(wxCommandEvent&)
+{
+    if (selected_name.empty())
+        return;  // the root itself is no folder to copy
+    FolderNameDialog dialog(this, _(FOLDER_NAME_CAPTION), wxSize(250, 100));
+    dialog.SetTitle(_("Copy of the configuration folder ") + selected_name);
+    if (dialog.ShowModal() != wxID_OK)
+        return;
+    const wxString name = dialog.get_folder_name();
+    if (accept_folder_name(name, this) && copy_configuration_folder(wxGetCwd(), selected_name, name))
+        add_name_to_list(name);
+}
+
+void StartupDialog::on_folder_report(wxCommandEvent&)
+{
+    if (selected_name.empty())
+        return;
+    ListReportDialog dialog(this, wxStripMenuCodes(_(FOLDER_REPORT_LABEL)), wxSize(400, 300));
+    dialog.folder_name = selected_name;
+    dialog.ShowModal();
+}
+
+void StartupDialog::on_delete_folder(wxCommandEvent&)
+{
+    if (selected_name.empty())
+        return;
+    const int remembered = folder_list->GetSelection();
+    if (wxMessageBox(_("Delete the configuration folder \"") + selected_name + _("\" with everything in it?"),
+                     _("Delete folder"), wxYES_NO | wxCENTRE, this) != wxYES)
+        return;
+    const wxString working = wxGetCwd();
+    if (!delete_folder_recursive(configuration_folder(working, selected_name), configuration_root(working)))
+        return;
+    const RowsAfterDelete after = rows_after_delete(folder_list->GetStrings(), selected_name, remembered);
+    folder_list->Clear();
+    folder_list->Append(after.rows);
+    if (after.selection < 0) {
+        selected_name.clear();
+        return;
+    }
+    folder_list->SetSelection(after.selection);
+    selected_name = folder_list->GetString(static_cast<unsigned int>(after.selection));
+}
+
+void StartupDialog::on_import_archive(wxCommandEvent&)
+{
+    const wxString working = wxGetCwd();
+    wxString archive;
+    {
+        wxFileDialog chooser(this, _("Import a project archive"), working, wxEmptyString,
+                             _("Project archives (*.zip)|*.zip|All files (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (chooser.ShowModal() != wxID_OK)
+            return;
+        archive = chooser.GetPath();
+    }
+    const wxString work = join_path(working, IMPORT_WORK_FOLDER_NAME);
+    const auto remove_work = [&] {
+        if (wxDirExists(work) || wxFileExists(work))
+            delete_folder_recursive(work, working);
+    };
+    remove_work();
+    wxString failure;
+    wxArrayString skipped;
+    if (!unpack_project_archive(archive, work, failure, &skipped)) {
+        show_message(failure, _("Import"), this);
+        remove_work();
+        return;
+    }
+    ImportPlan plan = plan_import(work);
+    WX_APPEND_ARRAY(plan.left_out, skipped);
+    if (plan.project_name.empty()) {
+        show_message(wxString::Format(_("The archive \"%s\" holds no configuration folder."), archive), _("Import"),
+                     this);
+        remove_work();
+        return;
+    }
+    wxString name = plan.project_name;
+    {
+        NameEntryDialog dialog(this, _("Import"), wxSize(400, 300));
+        dialog.set_value(name);
+        if (dialog.ShowModal() != wxID_OK) {
+            remove_work();
+            return;
+        }
+        const wxString new_name = dialog.get_selected_path();
+        if (!accept_folder_name(new_name, this)) {
+            remove_work();
+            return;
+        }
+        if (new_name != name) {
+            const wxString imported_root = join_path(work, CONFIG_ROOT_FOLDER_NAME);
+            if (!wxRenameFile(join_path(imported_root, name), join_path(imported_root, new_name), false)) {
+                remove_work();
+                return;
+            }
+            write_folder_document(join_path(join_path(imported_root, new_name), FOLDER_DOCUMENT_NAME), new_name,
+                                  nullptr);
+            name = new_name;
+            plan.project_name = new_name;
+        }
+    }
+    if (!plan.left_out.empty())
+        show_message(left_out_message(plan.left_out), _("Import"), this);
+    if (merge_import(work, working, plan)) {
+        const int existing = folder_list->FindString(name);  // without regard to case
+        if (existing == wxNOT_FOUND) {
+            add_name_to_list(name);
+        } else {
+            folder_list->SetSelection(existing);
+            selected_name = folder_list->GetString(static_cast<unsigned int>(existing));
+        }
+        folder_list->EnsureVisible(folder_list->GetSelection());
+    }
+    remove_work();
+}
+
+wxString choose_start_folder_with_dialog()
+{
+    StartupDialog dialog(_(STARTUP_DIALOG_CAPTION), wxSize(400, 350));
+    return dialog.ShowModal() == wxID_OK ? dialog.get_selected_path() : wxString();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A ZIP archive written byte by byte, so that a test can hold entry names that no well-behaved
+// writer produces (absolute names, "..", anything). Stored entries, no compression.
+inline uint32_t raw_zip_crc32(const std::string& data)
+{
+    uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : data) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+inline std::string raw_zip(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    const auto put16 = [](std::string& out, uint32_t value) {
+        out += static_cast<char>(value & 0xFF);
+        out += static_cast<char>((value >> 8) & 0xFF);
+    };
+    const auto put32 = [&](std::string& out, uint32_t value) {
+        put16(out, value & 0xFFFF);
+        put16(out, value >> 16);
+    };
+    std::string out, central;
+    for (const auto& [name, data] : entries) {
+        const uint32_t offset = static_cast<uint32_t>(out.size());
+        const uint32_t crc = raw_zip_crc32(data);
+        const uint32_t size = static_cast<uint32_t>(data.size());
+        put32(out, 0x04034b50);
+        for (uint32_t value : {20u, 0u, 0u, 0u, 0x21u})  // version, flags, stored, time, date
+            put16(out, value);
+        for (uint32_t value : {crc, size, size})
+            put32(out, value);
+        put16(out, static_cast<uint32_t>(name.size()));
+        put16(out, 0);
+        out += name;
+        out += data;
+        put32(central, 0x02014b50);
+        for (uint32_t value : {20u, 20u, 0u, 0u, 0u, 0x21u})
+            put16(central, value);
+        for (uint32_t value : {crc, size, size})
+            put32(central, value);
+        for (uint32_t value : {static_cast<uint32_t>(name.size()), 0u, 0u, 0u, 0u})
+            put16(central, value);
+        put32(central, 0);
+        put32(central, offset);
+        central += name;
+    }
+    const uint32_t central_offset = static_cast<uint32_t>(out.size());
+    out += central;
+    put32(out, 0x06054b50);
+    for (uint32_t value : {0u, 0u, static_cast<uint32_t>(entries.size()), static_cast<uint32_t>(entries.size())})
+        put16(out, value);
+    put32(out, static_cast<uint32_t>(central.size()));
+    put32(out, central_offset);
+    put16(out, 0);
+    return out;
+}
