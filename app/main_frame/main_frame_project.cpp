@@ -6,19 +6,17 @@
 
 #include "app/main_frame/main_frame.h"
 #include "app/projects/app_paths.h"
+#include "app/projects/file_chooser.h"
 #include "app/projects/project_literals.h"
 
 void MainFrame::on_pack_project(wxCommandEvent&)
 {
     AppPaths paths(device_folder, start_folder);
+    const FileQuestion question{wxString::Format(_("Pack the project %s"), start_folder), wxGetCwd(),
+                                start_folder + PROJECT_ARCHIVE_SUFFIX, PROJECT_ARCHIVE_FILE_TYPES, wxFD_SAVE};
     wxString chosen;
-    {
-        wxFileDialog chooser(this, wxString::Format(_("Pack the project %s"), start_folder), wxGetCwd(),
-                             start_folder + PROJECT_ARCHIVE_SUFFIX, PROJECT_ARCHIVE_FILE_TYPES, wxFD_SAVE);
-        if (chooser.ShowModal() != wxID_OK)
-            return;
-        chosen = chooser.GetPath();
-    }
+    if (!choose_file(*this, question, chosen))
+        return;
     const wxFileName archive(chosen);
     paths.set_archive_folder(archive.GetPath());
     paths.set_archive_name(archive.GetFullName());

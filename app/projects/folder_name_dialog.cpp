@@ -10,6 +10,7 @@
 #include <wx/textctrl.h>
 
 #include "app/projects/configuration_folders.h"
+#include "app/projects/file_chooser.h"
 #include "app/projects/project_dialog_texts.h"
 #include "tool_windows/shared_handlers.h"
 
@@ -89,8 +90,8 @@ wxString FolderNameDialog::get_template_name() const
 
 void FolderNameDialog::on_browse_template(wxCommandEvent&)
 {
-    wxFileDialog chooser(this, _("Choose a template archive"), template_folder(wxGetCwd()), wxEmptyString,
-                         _(TEMPLATE_FILE_TYPES), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    const wxString chosen = chooser.ShowModal() == wxID_OK ? wxFileName(chooser.GetPath()).GetFullName() : wxString();
-    template_field->SetValue(chosen);
+    const FileQuestion question{_("Choose a template archive"), template_folder(wxGetCwd()), wxEmptyString,
+                                _(TEMPLATE_FILE_TYPES), wxFD_OPEN | wxFD_FILE_MUST_EXIST};
+    wxString path;
+    template_field->SetValue(choose_file(*this, question, path) ? wxFileName(path).GetFullName() : wxString());
 }

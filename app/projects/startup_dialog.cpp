@@ -11,6 +11,7 @@
 
 #include "app/projects/app_paths.h"
 #include "app/projects/configuration_folders.h"
+#include "app/projects/file_chooser.h"
 #include "app/projects/folder_document.h"
 #include "app/projects/folder_name_dialog.h"
 #include "app/projects/folder_operations.h"
@@ -220,14 +221,11 @@ void StartupDialog::on_delete_folder(wxCommandEvent&)
 void StartupDialog::on_import_archive(wxCommandEvent&)
 {
     const wxString working = wxGetCwd();
+    const FileQuestion question{_("Import a project archive"), working, wxEmptyString,
+                                _("Project archives (*.zip)|*.zip|All files (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST};
     wxString archive;
-    {
-        wxFileDialog chooser(this, _("Import a project archive"), working, wxEmptyString,
-                             _("Project archives (*.zip)|*.zip|All files (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-        if (chooser.ShowModal() != wxID_OK)
-            return;
-        archive = chooser.GetPath();
-    }
+    if (!choose_file(*this, question, archive))
+        return;
     const wxString work = join_path(working, IMPORT_WORK_FOLDER_NAME);
     const auto remove_work = [&] {
         if (wxDirExists(work) || wxFileExists(work))

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+#include <wx/wfstream.h>
+#include <wx/weakref.h>
+#include <wx/zipstrm.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "app/main_frame/main_frame.h"
+#include "tests/app/app_test_support.h"
+#include "tests/projects/dialog_answers.h"
+#include "tests/projects/project_files.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/support/wx_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ProjectCommands : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim_reset();
+        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+        make_configuration(workspace.path(), "demo");
+        write_file(workspace.path() + "/configurations/demo/documents/a.txt", "a");
+        frame = start_main_frame("demo");
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        process_events();
+    }
+    void command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+
+    TempWorkspace workspace;
+    MessageBoxRecorder messages;
+    wxWeakRef<MainFrame> frame;
+};
+
+TEST_F(ProjectCommands, PackWritesTheArchiveTheOperatorNamed)
+{
+    fs::create_directories(workspace.path() + "/archives");
+    const std::string chosen = workspace.path() + "/archives/packed demo.zip";
+    {
+        FileAnswer file(wxString::FromUTF8(chosen));
+        command(ID_PACK_PROJECT_MENU);
+        EXPECT_EQ(FileAnswer::last_question().file_name, "demo.zip");
+        EXPECT_EQ(FileAnswer::last_question().folder, wxString::FromUTF8(workspace.path()));
+    }
+    wxFFileInputStream file(wxString::FromUTF8(chosen));
+    ASSERT_TRUE(file.IsOk());
+    wxZipInputStream zip(file, wxConvUTF8);
+    std::vector<wxString> names;
+    for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
+        names.push_back(entry->GetName(wxPATH_UNIX));
+    EXPECT_NE(std::find(names.begin(), names.end(), "configurations/demo/documents/a.txt"), names.end());
+
+    FileAnswer cancel("");
+    fs::remove(chosen);
+    command(ID_PACK_PROJECT_MENU);
+    EXPECT_FALSE(fs::exists(chosen));
+}
+
+TEST_F(ProjectCommands, MailWithoutTheAuxiliaryLibraryNamesTheArchive)
+{
+    // The test program's folder holds no auxiliary library.
+    frame->device_description_texts[0] = "service@example.com";
+    wxString message;
+    wxTEST_DIALOG(command(ID_AUX_LIBRARY_MENU), AnswerMessage(wxID_OK, message));
+    const std::string archive = workspace.path() + "/demo.zip";
+    EXPECT_NE(message.Find(wxString::FromUTF8(archive)), wxNOT_FOUND) << message;
+    EXPECT_TRUE(fs::exists(archive));
+}
+
+}  // namespace

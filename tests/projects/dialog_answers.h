@@ -1,0 +1,72 @@
+#pragma once
+
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+
+#include <functional>
+
+#include "app/projects/file_chooser.h"
+
+// Answers a modal dialog of type Dialog the way answer does (filling its fields, pressing its
+// buttons) and returns answer's result as ShowModal's.
+template <typename Dialog>
+class AnswerDialog : public wxExpectModalBase<Dialog, AnswerDialog<Dialog>> {
+public:
+    explicit AnswerDialog(std::function<int(Dialog&)> answer) : answer(std::move(answer)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override { return answer(*dialog); }
+
+private:
+    std::function<int(Dialog&)> answer;
+};
+
+// Answers a message box with answer and keeps its text.
+class AnswerMessage : public wxExpectModalBase<wxMessageDialog, AnswerMessage> {
+public:
+    AnswerMessage(int answer, wxString& message) : answer(answer), message(&message) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        *message = dialog->GetMessage();
+        return answer;
+    }
+
+private:
+    int answer;
+    wxString* message;
+};
+
+// Answers every file dialog of the project commands with path (a cancel when it is empty) for as
+// long as it lives, and keeps the last question.
+class FileAnswer {
+public:
+    explicit FileAnswer(const wxString& path) : previous(set_file_chooser(&choose)) { answer() = path; }
+    ~FileAnswer() { set_file_chooser(previous); }
+    FileAnswer(const FileAnswer&) = delete;
+    FileAnswer& operator=(const FileAnswer&) = delete;
+
+    static const FileQuestion& last_question() { return asked(); }
+
+private:
+    static bool choose(wxWindow&, const FileQuestion& question, wxString& path)
+    {
+        asked() = question;
+        if (answer().empty())
+            return false;
+        path = answer();
+        return true;
+    }
+    static wxString& answer()
+    {
+        static wxString path;
+        return path;
+    }
+    static FileQuestion& asked()
+    {
+        static FileQuestion question;
+        return question;
+    }
+    FileChooser previous;
+};

@@ -1,0 +1,402 @@
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/listbox.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/textctrl.h>
+#include <wx/uiaction.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/projects/app_paths.h"
+#include "app/projects/folder_name_dialog.h"
+#include "app/projects/list_report_dialog.h"
+#include "app/projects/name_entry_dialog.h"
+#include "app/projects/startup_dialog.h"
+#include "tests/projects/dialog_answers.h"
+#include "tests/projects/project_files.h"
+#include "tests/projects/raw_zip.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/support/wx_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum { ID_NEW = 11056, ID_COPY = 11148, ID_REPORT = 11149, ID_DELETE = 11057, ID_IMPORT = 10000 };
+
+wxString wx(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// The folder name dialog answered with a name (and a template) and OK.
+AnswerDialog<FolderNameDialog> name_folder(const wxString& name, const wxString& template_name = wxString())
+{
+    return AnswerDialog<FolderNameDialog>([=](FolderNameDialog& dialog) {
+        dialog.name_field->SetValue(name);
+        dialog.template_field->SetValue(template_name);
+        return wxID_OK;
+    });
+}
+
+// The name entry dialog answered by typing name and pressing OK.
+AnswerDialog<NameEntryDialog> enter_name(const wxString& name)
+{
+    return AnswerDialog<NameEntryDialog>([=](NameEntryDialog& dialog) {
+        dialog.TransferDataToWindow();
+        dialog.name_field->SetValue(name);
+        wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+        dialog.ProcessWindowEvent(ok);
+        return dialog.GetReturnCode();
+    });
+}
+
+class StartupDialogTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        make_configuration(workspace.path(), "demo");
+        make_configuration(workspace.path(), "plant.2");
+        fs::create_directories(root() + "/not listed");
+        dialog = new StartupDialog("Configuration folders", wxSize(400, 350));
+        dialog->InitDialog();
+    }
+    void TearDown() override
+    {
+        dialog->Destroy();
+        process_events();
+    }
+    std::string root() const { return workspace.path() + "/configurations"; }
+    void click(int id)
+    {
+        wxWindow* button = dialog->FindWindow(id);
+        ASSERT_NE(button, nullptr);
+        wxCommandEvent event(wxEVT_BUTTON, id);
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+    void select(const wxString& name)
+    {
+        dialog->folder_list->SetStringSelection(name);
+        wxCommandEvent event(wxEVT_LISTBOX, dialog->folder_list->GetId());
+        event.SetEventObject(dialog->folder_list);
+        event.SetString(name);
+        event.SetInt(dialog->folder_list->GetSelection());
+        dialog->folder_list->GetEventHandler()->ProcessEvent(event);
+    }
+    wxString rows() const { return wxJoin(dialog->folder_list->GetStrings(), ','); }
+    std::string archive_of(const std::string& name)
+    {
+        make_configuration(workspace.path(), name);
+        write_file(root() + "/" + name + "/documents/notes.txt", "notes of " + name);
+        AppPaths paths(wx(workspace.path()), wx(name));
+        paths.set_archive_folder(wx(workspace.path() + "/archives"));
+        fs::create_directories(workspace.path() + "/archives");
+        return paths.pack_project_archive().utf8_string();
+    }
+
+    TempWorkspace workspace;
+    StartupDialog* dialog = nullptr;
+};
+
+TEST_F(StartupDialogTest, ListsTheFoldersAndEndsOnTheOneTheOperatorPicks)
+{
+    ASSERT_EQ(dialog->folder_list->GetCount(), 2u);  // in full, and only those with a document
+    EXPECT_NE(dialog->folder_list->FindString("plant.2", true), wxNOT_FOUND);
+    EXPECT_EQ(dialog->folder_list->GetSelection(), 0);
+    EXPECT_EQ(dialog->get_selected_path(), dialog->folder_list->GetString(0));
+
+    dialog->Show();
+    ASSERT_TRUE(wait_for([&] { return dialog->IsShownOnScreen(); }));
+    process_events(std::chrono::milliseconds(200));
+    save_screenshot(dialog, "startup_dialog");
+    wxUIActionSimulator operator_input;
+    const wxRect list = dialog->folder_list->GetScreenRect();
+    operator_input.MouseMove(list.GetPosition() + wxPoint(20, 8));
+    operator_input.MouseClick();
+    process_events(std::chrono::milliseconds(100));
+    operator_input.Char(WXK_DOWN);
+    process_events(std::chrono::milliseconds(100));
+    operator_input.Char(WXK_RETURN);  // Enter on a row: the dialog ends with that folder
+    ASSERT_TRUE(wait_for([&] { return !dialog->IsShown(); }));
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(dialog->get_selected_path(), dialog->folder_list->GetString(1));
+}
+
+TEST_F(StartupDialogTest, WithoutARootTheListStaysEmpty)
+{
+    fs::remove_all(root());
+    wxString message;
+    wxTEST_DIALOG(dialog->InitDialog(), AnswerMessage(wxID_OK, message));
+    EXPECT_NE(message.Find("configurations"), wxNOT_FOUND);
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    dialog->ProcessWindowEvent(ok);
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
+}
+
+TEST_F(StartupDialogTest, NewFolderIsCreatedSortedAndSelected)
+{
+    const wxString name = wx("Anlage S\xC3\xBC" "d");
+    wxTEST_DIALOG(click(ID_NEW), name_folder(name));
+    const std::string folder = root() + "/" + name.utf8_string();
+    EXPECT_TRUE(fs::is_directory(folder + "/documents"));
+    const std::string document = read_file(folder + "/project.ini");
+    EXPECT_NE(document.find("Name=" + name.utf8_string()), std::string::npos) << document;
+    EXPECT_EQ(rows(), wx("Anlage S\xC3\xBC" "d,demo,plant.2"));
+    EXPECT_EQ(dialog->folder_list->GetStringSelection(), name);
+    EXPECT_EQ(dialog->get_selected_path(), name);
+}
+
+TEST_F(StartupDialogTest, NewFolderFromATemplate)
+{
+    write_file(workspace.path() + "/templates/mill.zip", "an existing template");
+    wxTEST_DIALOG(click(ID_NEW), name_folder("with existing", "mill.zip"));
+    EXPECT_EQ(read_file(workspace.path() + "/templates/mill.zip"), "an existing template");  // used unchanged
+    EXPECT_NE(read_file(root() + "/with existing/project.ini").find("Source=mill.zip"), std::string::npos);
+
+    // A missing template is made from the default one and given its own name inside.
+    write_file(workspace.path() + "/templates/default.zip",
+               raw_zip({{"design.xml", "<?xml version=\"1.0\"?><template><section><item role=\"title\">default</item>"
+                                       "</section></template>"}}));
+    wxTEST_DIALOG(click(ID_NEW), name_folder("lathe", "lathe.zip"));
+    EXPECT_TRUE(fs::is_directory(root() + "/lathe"));
+    EXPECT_NE(read_file(workspace.path() + "/templates/lathe.zip").size(), 0u);
+    AppPaths lathe(wx(workspace.path()), "lathe");
+    wxString failure;
+    ASSERT_TRUE(unpack_project_archive(wx(workspace.path() + "/templates/lathe.zip"), wx(workspace.path() + "/x"),
+                                       failure));
+    EXPECT_NE(read_file(workspace.path() + "/x/design.xml").find(">lathe<"), std::string::npos);
+
+    // Without a default template the folder is not made.
+    fs::remove(workspace.path() + "/templates/default.zip");
+    wxString message;
+    wxTEST_DIALOG(click(ID_NEW), name_folder("drill", "drill.zip"), AnswerMessage(wxID_OK, message));
+    EXPECT_NE(message.Find("drill.zip"), wxNOT_FOUND);
+    EXPECT_FALSE(fs::exists(root() + "/drill"));
+}
+
+TEST_F(StartupDialogTest, NamesThatAreNoSingleFolderAreRefused)
+{
+    const char* const bad_names[] = {"", ".", "..", "a/b", "../escaped", "/tmp/absolute"};
+    for (const char* bad : bad_names) {
+        SCOPED_TRACE(bad);
+        wxString message;
+        wxTEST_DIALOG(click(ID_NEW), name_folder(bad), AnswerMessage(wxID_OK, message));
+        EXPECT_NE(message.Find("cannot be the name"), wxNOT_FOUND) << message;
+        wxTEST_DIALOG(click(ID_COPY), name_folder(bad), AnswerMessage(wxID_OK, message));
+        EXPECT_NE(message.Find("cannot be the name"), wxNOT_FOUND) << message;
+    }
+    EXPECT_EQ(rows().Freq(',') + 1, 2);
+    int entries = 0;
+    for (const auto& entry : fs::directory_iterator(workspace.path())) {
+        (void)entry;
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);  // configurations/ only: nothing escaped
+    EXPECT_FALSE(fs::exists("/tmp/absolute"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(root()), fs::directory_iterator()), 3);
+}
+
+TEST_F(StartupDialogTest, CopyThenDeleteWithTheQuestion)
+{
+    write_file(root() + "/demo/documents/a.txt", "a");
+    select("demo");
+    wxTEST_DIALOG(click(ID_COPY), name_folder("demo 2"));
+    EXPECT_EQ(read_file(root() + "/demo 2/documents/a.txt"), "a");
+    EXPECT_NE(read_file(root() + "/demo 2/project.ini").find("Name=demo 2"), std::string::npos);
+    EXPECT_EQ(dialog->get_selected_path(), "demo 2");
+    const wxString sorted = rows();
+
+    wxString question;
+    wxTEST_DIALOG(click(ID_DELETE), AnswerMessage(wxID_NO, question));
+    EXPECT_NE(question.Find("demo 2"), wxNOT_FOUND);
+    EXPECT_TRUE(fs::exists(root() + "/demo 2"));
+    EXPECT_EQ(rows(), sorted);
+
+    const int row = dialog->folder_list->GetSelection();
+    wxTEST_DIALOG(click(ID_DELETE), AnswerMessage(wxID_YES, question));
+    EXPECT_FALSE(fs::exists(root() + "/demo 2"));
+    EXPECT_EQ(dialog->folder_list->FindString("demo 2", true), wxNOT_FOUND);
+    EXPECT_EQ(dialog->folder_list->GetSelection(), row < 2 ? row : 0);
+    EXPECT_EQ(dialog->get_selected_path(), dialog->folder_list->GetStringSelection());
+}
+
+TEST_F(StartupDialogTest, ImportUnderANewName)
+{
+    const std::string archive = archive_of("plant");
+    fs::remove_all(root() + "/plant");
+    {
+        FileAnswer file(wx(archive));
+        wxTEST_DIALOG(click(ID_IMPORT), enter_name("plant imported"));
+    }
+    EXPECT_EQ(read_file(root() + "/plant imported/documents/notes.txt"), "notes of plant");
+    EXPECT_NE(read_file(root() + "/plant imported/project.ini").find("Name=plant imported"), std::string::npos);
+    EXPECT_FALSE(fs::exists(root() + "/plant"));
+    EXPECT_FALSE(fs::exists(workspace.path() + "/import.work"));
+    EXPECT_EQ(dialog->get_selected_path(), "plant imported");
+    EXPECT_EQ(dialog->folder_list->GetStringSelection(), "plant imported");
+
+    // Again under the same name: every existing file is asked for; Yes keeps a backup.
+    write_file(root() + "/plant imported/documents/notes.txt", "changed here");
+    wxString question;
+    {
+        FileAnswer file(wx(archive));
+        wxTEST_DIALOG(click(ID_IMPORT), enter_name("plant imported"), AnswerMessage(wxID_YES, question),
+                      AnswerMessage(wxID_YES, question));
+    }
+    EXPECT_EQ(read_file(root() + "/plant imported/documents/notes.txt"), "notes of plant");
+    EXPECT_EQ(read_file(root() + "/plant imported/documents/notes.txt.bak"), "changed here");
+    EXPECT_EQ(dialog->folder_list->GetCount(), 3u);
+}
+
+TEST_F(StartupDialogTest, ImportTakesOnlyTheProjectAndSaysWhatItLeftOut)
+{
+    write_file(workspace.path() + "/hostile.zip",
+               raw_zip({{"configurations/evil/project.ini", "[ProjectInfo]\nName=evil\n"},
+                        {"lib/libmotionctl.so", "not a library"},
+                        {"libmotionctl.so", "not a library either"},
+                        {"../outside.txt", "x"}}));
+    wxString message;
+    {
+        FileAnswer file(wx(workspace.path() + "/hostile.zip"));
+        wxTEST_DIALOG(click(ID_IMPORT), enter_name("evil"), AnswerMessage(wxID_OK, message));
+    }
+    for (const char* left_out : {"lib", "libmotionctl.so", "../outside.txt"})
+        EXPECT_NE(message.Find(left_out), wxNOT_FOUND) << left_out << " in " << message;
+    EXPECT_TRUE(fs::exists(root() + "/evil/project.ini"));
+    EXPECT_FALSE(fs::exists(workspace.path() + "/lib"));
+    EXPECT_FALSE(fs::exists(workspace.path() + "/libmotionctl.so"));
+    EXPECT_FALSE(fs::exists(workspace.path() + "/../outside.txt"));
+}
+
+TEST_F(StartupDialogTest, ImportOfADamagedArchiveStopsWithItsReason)
+{
+    const std::string archive = archive_of("plant");
+    const std::string bytes = read_file(archive);
+    write_file(workspace.path() + "/cut.zip", bytes.substr(0, bytes.size() - 40));
+    const wxString before = rows();
+    wxString message;
+    {
+        FileAnswer file(wx(workspace.path() + "/cut.zip"));
+        wxTEST_DIALOG(click(ID_IMPORT), AnswerMessage(wxID_OK, message));
+    }
+    EXPECT_NE(message.Find(wx(workspace.path() + "/cut.zip")), wxNOT_FOUND) << message;
+    EXPECT_FALSE(fs::exists(workspace.path() + "/import.work"));
+    EXPECT_EQ(rows(), before);
+
+    // Cancelling the name keeps the working directory as it was.
+    fs::remove_all(root() + "/plant");
+    {
+        FileAnswer file(wx(archive));
+        wxTEST_DIALOG(click(ID_IMPORT), wxExpectDismissableModal<NameEntryDialog>(wxID_CANCEL));
+    }
+    EXPECT_FALSE(fs::exists(root() + "/plant"));
+    EXPECT_FALSE(fs::exists(workspace.path() + "/import.work"));
+}
+
+TEST_F(StartupDialogTest, FolderNameDialogBrowsesForATemplateName)
+{
+    FolderNameDialog names(dialog, "New configuration folder", wxSize(250, 100));
+    wxCommandEvent browse(wxEVT_BUTTON, 10155);
+    {
+        FileAnswer file("/elsewhere/mill 2.zip");
+        names.ProcessWindowEvent(browse);
+        EXPECT_EQ(names.get_template_name(), "mill 2.zip");
+        EXPECT_EQ(FileAnswer::last_question().folder, wx(workspace.path() + "/templates"));
+    }
+    FileAnswer cancel("");
+    names.ProcessWindowEvent(browse);
+    EXPECT_EQ(names.get_template_name(), "");
+}
+
+class ListReportTest : public StartupDialogTest {
+protected:
+    void SetUp() override
+    {
+        StartupDialogTest::SetUp();
+        write_file(root() + "/demo/documents/older.ini", "[ProjectInfo]\nName=older\n");
+        write_file(root() + "/demo/documents/.hidden", "");
+        fs::create_directories(root() + "/demo/documents/a folder");
+        report = new ListReportDialog(dialog, "Documents", wxSize(400, 300));
+        report->folder_name = "demo";
+        report->InitDialog();
+    }
+    void TearDown() override
+    {
+        report->Destroy();
+        StartupDialogTest::TearDown();
+    }
+    ListReportDialog* report = nullptr;
+};
+
+TEST_F(ListReportTest, ListsTheFilesAndCopiesTheChosenOneOverTheDocument)
+{
+    wxListCtrl* list = report->report_list;
+    ASSERT_EQ(list->GetItemCount(), 2);  // files, hidden ones too; no folders
+    const long older = list->FindItem(-1, "older.ini");
+    ASSERT_NE(older, -1);
+    EXPECT_EQ(list->GetItemText(older, 3), wxString::Format("%zu", std::string("[ProjectInfo]\nName=older\n").size()));
+    EXPECT_EQ(list->GetItemText(list->FindItem(-1, ".hidden"), 3), "0");
+    EXPECT_EQ(list->GetItemText(older, 1).length(), 10u);  // year-month-day
+    EXPECT_EQ(list->GetItemText(older, 2).length(), 8u);   // hours:minutes:seconds
+
+    report->SetReturnCode(0);
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    report->ProcessWindowEvent(ok);  // nothing selected: nothing happens
+    EXPECT_EQ(report->GetReturnCode(), 0);
+    EXPECT_NE(read_file(root() + "/demo/project.ini").find("Name=demo"), std::string::npos);
+
+    list->SetItemState(older, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    report->ProcessWindowEvent(ok);
+    EXPECT_EQ(report->GetReturnCode(), wxID_OK);
+    EXPECT_EQ(read_file(root() + "/demo/project.ini"), "[ProjectInfo]\nName=older\n");
+
+    // A file that went away in the meantime: a message, and the document stays.
+    fs::remove(root() + "/demo/documents/older.ini");
+    wxString message;
+    wxTEST_DIALOG(EXPECT_FALSE(report->copy_file_over_folder_document("older.ini")), AnswerMessage(wxID_OK, message));
+    EXPECT_NE(message.Find("older.ini"), wxNOT_FOUND);
+    EXPECT_EQ(read_file(root() + "/demo/project.ini"), "[ProjectInfo]\nName=older\n");
+}
+
+// The mail command's messages: each names what the operator needs to act on.
+class MailMessages : public StartupDialogTest {
+protected:
+    void SetUp() override
+    {
+        StartupDialogTest::SetUp();
+        write_file(root() + "/demo/documents/a.txt", "a");
+        const char* path = std::getenv("PATH");
+        saved_path = path ? path : "";
+        setenv("PATH", (workspace.path() + "/no composer").c_str(), 1);
+    }
+    void TearDown() override
+    {
+        setenv("PATH", saved_path.c_str(), 1);
+        StartupDialogTest::TearDown();
+    }
+    std::string saved_path;
+};
+
+TEST_F(MailMessages, TheOperatorLearnsWhereTheArchiveIs)
+{
+    const AppPaths paths(wx(workspace.path()), "demo");
+    const wxString archive = wx(workspace.path() + "/demo.zip");
+    for (const wxString& library : {wx(workspace.path() + "/missing.so"), wxString(AUX_LIBRARY)}) {
+        SCOPED_TRACE(library);
+        wxString message;
+        bool sent = true;
+        wxTEST_DIALOG(sent = paths.run_aux_library("service@example.com", library), AnswerMessage(wxID_OK, message));
+        EXPECT_FALSE(sent);
+        EXPECT_NE(message.Find(archive), wxNOT_FOUND) << message;
+        EXPECT_TRUE(fs::exists(archive.utf8_string()));
+    }
+    wxString message;
+    wxTEST_DIALOG(paths.run_aux_library(wx(std::string(300, 'r')), AUX_LIBRARY), AnswerMessage(wxID_OK, message));
+    EXPECT_NE(message.Find("longer than 263 bytes"), wxNOT_FOUND) << message;
+}
+
+}  // namespace
