@@ -135,6 +135,7 @@ void StartupDialog::on_startup_init_dialog(wxInitDialogEvent&)
         folder_list->SetSelection(0);
         selected_name = folder_list->GetString(0);
     }
+    folder_list->SetFocus();  // arrow keys and Enter choose a folder at once
 }
 
 void StartupDialog::add_name_to_list(const wxString& name)

@@ -15,6 +15,11 @@
 #include "tests/app/x11_windows.h"
 #include "tests/support/sim_workspace.h"
 
+namespace {
+
+constexpr unsigned long XK_RETURN_KEYSYM = 0xff0d;  // Xlib's XK_Return (its header stays out of tests)
+
+}  // namespace
 
 TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
 {
@@ -53,6 +58,36 @@ TEST(Program, RunCommandMapsTheMainWindowOnTheSimulatedDevice)
         windows.grab(selection).SaveFile(wxFileName(SCREENSHOT_FOLDER, "run_device_selection.png").GetFullPath(),
                                          wxBITMAP_TYPE_PNG);
     EXPECT_TRUE(run.running());
+}
+
+TEST(Program, WithoutAFolderTheStartupDialogAsksAndTheProgramStartsOnTheChosenOne)
+{
+    TempWorkspace workspace;
+    prepare_run_folder(workspace);
+    std::ofstream(workspace.path() + "/configurations/demo/project.ini") << "[ProjectInfo]\nName=demo\n";
+    X11Windows windows;
+    ASSERT_TRUE(windows.is_open()) << "no X display";
+    {
+        ChildProcess cancelled({PROGRAM}, workspace.path(), program_environment(workspace));
+        unsigned long dialog = 0;
+        ASSERT_TRUE(wait_until([&] { return (dialog = windows.find_viewable("Configuration folders", cancelled.id())); },
+                               60));
+        windows.request_close(dialog);  // as Cancel: no folder, no main window
+        EXPECT_GE(cancelled.wait_for_exit(30), 0);
+    }
+    // GTK reads a sent key from the core X events only when asked to.
+    std::map<std::string, std::string> environment = program_environment(workspace);
+    environment["GDK_CORE_DEVICE_EVENTS"] = "1";
+    ChildProcess program({PROGRAM}, workspace.path(), environment);
+    unsigned long dialog = 0;
+    ASSERT_TRUE(wait_until([&] { return (dialog = windows.find_viewable("Configuration folders", program.id())); }, 60));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    windows.grab(dialog).SaveFile(wxFileName(SCREENSHOT_FOLDER, "program_startup_dialog.png").GetFullPath(),
+                                  wxBITMAP_TYPE_PNG);
+    windows.press_key(dialog, XK_RETURN_KEYSYM);  // the listed demo folder is selected
+    EXPECT_TRUE(wait_until(
+        [&] { return windows.find_viewable("Operator station - SIM-6 six-axis simulator", program.id()) != 0; }, 60));
+    EXPECT_TRUE(program.running());
 }
 
 TEST(Program, FailedDeviceOpenEndsTheProgramOnceTheMessageIsClosed)

@@ -160,3 +160,20 @@ void X11Windows::request_close(unsigned long window) const
     XSendEvent(x, window, False, NoEventMask, &event);
     XFlush(x);
 }
+
+void X11Windows::press_key(unsigned long window, unsigned long keysym) const
+{
+    Display* x = as_display(display);
+    XEvent event{};
+    event.xkey.display = x;
+    event.xkey.window = window;
+    event.xkey.root = DefaultRootWindow(x);
+    event.xkey.time = CurrentTime;
+    event.xkey.same_screen = True;
+    event.xkey.keycode = XKeysymToKeycode(x, static_cast<KeySym>(keysym));
+    for (int type : {KeyPress, KeyRelease}) {
+        event.xkey.type = type;
+        XSendEvent(x, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
+    }
+    XFlush(x);
+}

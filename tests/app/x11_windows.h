@@ -27,6 +27,8 @@ public:
     wxImage grab(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.
     void request_close(unsigned long window) const;
+    // Sends one press and release of the key (an X keysym, such as XK_Return) to the window.
+    void press_key(unsigned long window, unsigned long keysym) const;
 
 private:
     void* display;
