@@ -10,7 +10,7 @@
 #include "app/controls/device_text.h"
 #include "app/controls/device_text_list_box.h"
 #include "app/external_process.h"
-#include "app/file_dialog.h"
+#include "tool_windows/file_dialog.h"
 #include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
 #include "app/message_box.h"

@@ -6,17 +6,19 @@
 
 #include "app/main_frame/main_frame.h"
 #include "app/projects/app_paths.h"
-#include "app/projects/file_chooser.h"
 #include "app/projects/project_literals.h"
+#include "tool_windows/file_dialog.h"
 
 void MainFrame::on_pack_project(wxCommandEvent&)
 {
     AppPaths paths(device_folder, start_folder);
-    const FileQuestion question{wxString::Format(_("Pack the project %s"), start_folder), wxGetCwd(),
-                                start_folder + PROJECT_ARCHIVE_SUFFIX, PROJECT_ARCHIVE_FILE_TYPES, wxFD_SAVE};
     wxString chosen;
-    if (!choose_file(*this, question, chosen))
-        return;
+    {
+        wxFileDialog chooser(this, wxString::Format(_("Pack the project %s"), start_folder), wxGetCwd(),
+                             start_folder + PROJECT_ARCHIVE_SUFFIX, PROJECT_ARCHIVE_FILE_TYPES, wxFD_SAVE);
+        if (show_file_dialog(chooser, chosen) != wxID_OK)
+            return;
+    }
     const wxFileName archive(chosen);
     paths.set_archive_folder(archive.GetPath());
     paths.set_archive_name(archive.GetFullName());

@@ -10,8 +10,8 @@
 #include <wx/textctrl.h>
 
 #include "app/projects/configuration_folders.h"
-#include "app/projects/file_chooser.h"
 #include "app/projects/project_dialog_texts.h"
+#include "tool_windows/file_dialog.h"
 #include "tool_windows/shared_handlers.h"
 
 namespace {
@@ -90,8 +90,9 @@ wxString FolderNameDialog::get_template_name() const
 
 void FolderNameDialog::on_browse_template(wxCommandEvent&)
 {
-    const FileQuestion question{_("Choose a template archive"), template_folder(wxGetCwd()), wxEmptyString,
-                                _(TEMPLATE_FILE_TYPES), wxFD_OPEN | wxFD_FILE_MUST_EXIST};
+    wxFileDialog chooser(this, _("Choose a template archive"), template_folder(wxGetCwd()), wxEmptyString,
+                         _(TEMPLATE_FILE_TYPES), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
     wxString path;
-    template_field->SetValue(choose_file(*this, question, path) ? wxFileName(path).GetFullName() : wxString());
+    const bool chosen = show_file_dialog(chooser, path) == wxID_OK;
+    template_field->SetValue(chosen ? wxFileName(path).GetFullName() : wxString());
 }

@@ -11,7 +11,6 @@
 
 #include "app/projects/app_paths.h"
 #include "app/projects/configuration_folders.h"
-#include "app/projects/file_chooser.h"
 #include "app/projects/folder_document.h"
 #include "app/projects/folder_name_dialog.h"
 #include "app/projects/folder_operations.h"
@@ -19,6 +18,7 @@
 #include "app/projects/name_entry_dialog.h"
 #include "app/projects/project_dialog_texts.h"
 #include "app/projects/project_literals.h"
+#include "tool_windows/file_dialog.h"
 #include "tool_windows/shared_handlers.h"
 
 namespace {
@@ -222,11 +222,13 @@ void StartupDialog::on_delete_folder(wxCommandEvent&)
 void StartupDialog::on_import_archive(wxCommandEvent&)
 {
     const wxString working = wxGetCwd();
-    const FileQuestion question{_("Import a project archive"), working, wxEmptyString,
-                                _("Project archives (*.zip)|*.zip|All files (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST};
     wxString archive;
-    if (!choose_file(*this, question, archive))
-        return;
+    {
+        wxFileDialog chooser(this, _("Import a project archive"), working, wxEmptyString,
+                             _("Project archives (*.zip)|*.zip|All files (*)|*"), wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (show_file_dialog(chooser, archive) != wxID_OK)
+            return;
+    }
     const wxString work = join_path(working, IMPORT_WORK_FOLDER_NAME);
     const auto remove_work = [&] {
         if (wxDirExists(work) || wxFileExists(work))

@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "app/controls/device_text_list_box.h"
-#include "app/file_dialog.h"
+#include "tool_windows/file_dialog.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_window_ids.h"
 #include "device/device_entries.h"

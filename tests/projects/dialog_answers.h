@@ -1,11 +1,12 @@
 #pragma once
 
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
 
 #include <functional>
 
-#include "app/projects/file_chooser.h"
+#include "tool_windows/file_dialog.h"
 
 // Answers a modal dialog of type Dialog the way answer does (filling its fields, pressing its
 // buttons) and returns answer's result as ShowModal's.
@@ -38,25 +39,30 @@ private:
     wxString* message;
 };
 
-// Answers every file dialog of the project commands with path (a cancel when it is empty) for as
-// long as it lives, and keeps the last question.
+// Answers every file dialog with path (a cancel when it is empty) for as long as it lives, and
+// keeps what the last one asked.
+struct FileQuestion {
+    wxString message;
+    wxString folder;
+    wxString file_name;
+};
 class FileAnswer {
 public:
-    explicit FileAnswer(const wxString& path) : previous(set_file_chooser(&choose)) { answer() = path; }
-    ~FileAnswer() { set_file_chooser(previous); }
+    explicit FileAnswer(const wxString& path) : previous(set_file_dialog_shower(&answer_dialog)) { answer() = path; }
+    ~FileAnswer() { set_file_dialog_shower(previous); }
     FileAnswer(const FileAnswer&) = delete;
     FileAnswer& operator=(const FileAnswer&) = delete;
 
     static const FileQuestion& last_question() { return asked(); }
 
 private:
-    static bool choose(wxWindow&, const FileQuestion& question, wxString& path)
+    static int answer_dialog(wxFileDialog& dialog, wxString& path)
     {
-        asked() = question;
+        asked() = {dialog.GetMessage(), dialog.GetDirectory(), dialog.GetFilename()};
         if (answer().empty())
-            return false;
+            return wxID_CANCEL;
         path = answer();
-        return true;
+        return wxID_OK;
     }
     static wxString& answer()
     {
@@ -68,5 +74,5 @@ private:
         static FileQuestion question;
         return question;
     }
-    FileChooser previous;
+    FileDialogShower previous;
 };

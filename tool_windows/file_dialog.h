@@ -4,7 +4,7 @@
 
 class wxFileDialog;
 
-// The main window's file dialogs run through here, so that tests answer them without a modal
+// The program's file dialogs run through here, so that tests answer them without a modal
 // loop: they install a shower of their own, which sees the dialog as built.
 // The shower returns the modal result and, on OK, the chosen path.
 using FileDialogShower = int (*)(wxFileDialog& dialog, wxString& path);

@@ -1,4 +1,4 @@
-#include "app/file_dialog.h"
+#include "tool_windows/file_dialog.h"
 
 #include <wx/filedlg.h>
 
