@@ -55,6 +55,7 @@ TEST_F(GuiScriptTest, DestroyInsideItsOwnEventKillsTheHandlesAtOnce)
 panel = wx.wxPanel(top, wx.wxID_ANY)
 local button = wx.wxButton(panel, 7201, "Remove")
 button:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, function(event)
+    kept_event = event
     panel:Destroy()
     ok, message = pcall(function() return button:GetLabel() end)
 end)
@@ -65,7 +66,8 @@ end)
     press.SetEventObject(button.get());
     button->ProcessWindowEvent(press);
     EXPECT_EQ(global("ok"), "false");
-    EXPECT_EQ(global("message"), "test:6: window has been destroyed");
+    EXPECT_EQ(global("message"), "test:7: window has been destroyed");
+    EXPECT_EQ(run("kept_event:Skip()"), "test:1: event has been destroyed");  // it ended with its handler
     ASSERT_TRUE(wait_for([&] { return !button; }));
 }
 

@@ -62,6 +62,9 @@ private:
 
 TEST_F(GuiScriptTest, OperatorTypesChecksAndSavesThroughTheDevice)
 {
+    // The operator starts a script with a click; a window manager gives the focus (and the top of
+    // the stack) to a window that follows the operator's last input.
+    click(g_test_frame);
     ASSERT_EQ(run(SETTINGS_DIALOG), "");
     auto* name = dynamic_cast<wxTextCtrl*>(window_by_id(7001));
     auto* fast = dynamic_cast<wxCheckBox*>(window_by_id(7002));
@@ -71,6 +74,7 @@ TEST_F(GuiScriptTest, OperatorTypesChecksAndSavesThroughTheDevice)
     process_events(std::chrono::milliseconds(200));
 
     click(name);
+    ASSERT_TRUE(wait_for([&] { return wxWindow::FindFocus() == name; }));
     wxUIActionSimulator input;
     input.Text("axis-2");
     ASSERT_TRUE(wait_for([&] { return name->GetValue() == "axis-2"; })) << name->GetValue();
