@@ -72,7 +72,9 @@ void FolderNameDialog::folder_name_dialog_create_controls()
     browse_button = new wxButton(this, ID_BROWSE_TEMPLATE, _("..."), wxDefaultPosition, wxSize(35, -1));
     grid->Add(browse_button, 0, CELL_FLAGS, 2);
     wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();  // Enter in the name field confirms
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);

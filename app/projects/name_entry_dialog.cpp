@@ -63,7 +63,9 @@ void NameEntryDialog::name_entry_dialog_create_controls()
                                 wxTextValidator(wxFILTER_NONE, &selected_name));
     row->Add(name_field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
+    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
+    ok->SetDefault();  // Enter in the name field confirms
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
     buttons->Realize();
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);

@@ -145,6 +145,7 @@ void StartupDialog::add_name_to_list(const wxString& name)
     folder_list->Append(rows);
     folder_list->SetSelection(rows.Index(name, true));
     selected_name = name;
+    folder_list->SetFocus();  // Enter now starts on the new folder
 }
 
 void StartupDialog::on_folder_list_select(wxCommandEvent& event)
