@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "app/text/utf8_text.h"
 
@@ -25,4 +26,13 @@ wxString escape_html(const wxString& text)
         }
     }
     return result;
+}
+
+std::string read_device_text(const std::function<void(char* buffer, int32_t read_limit)>& read, int32_t read_limit)
+{
+    if (read_limit < 0)
+        read_limit = 0;
+    std::vector<char> buffer(static_cast<std::size_t>(read_limit) + 1, '\0');
+    read(buffer.data(), read_limit);
+    return utf8_replacing_invalid(std::string_view(buffer.data(), strnlen(buffer.data(), buffer.size())));
 }

@@ -12,7 +12,7 @@
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
 #include "app/message_log_frame.h"
-#include "app/native_window_handle.h"
+#include "app/controls/native_window_handle.h"
 #include "app/text/utf8_text.h"
 #include "tool_windows/device_progress_dialog.h"
 #include "tool_windows/output_history.h"

@@ -6,7 +6,7 @@
 
 #include "app/controls/menu_label.h"
 #include "app/main_frame/main_frame.h"
-#include "app/native_window_handle.h"
+#include "app/controls/native_window_handle.h"
 #include "app/startup/device_entry_menu.h"
 #include "app/startup/startup_texts.h"
 #include "device/device_entries.h"

@@ -12,7 +12,7 @@
 #include "app/main_frame/work_area.h"
 #include "app/message_box.h"
 #include "app/message_log_frame.h"
-#include "app/native_window_handle.h"
+#include "app/controls/native_window_handle.h"
 #include "app/startup/device_item_list.h"
 #include "app/startup/device_select_dialog.h"
 #include "app/startup/device_status_text.h"

@@ -6,15 +6,6 @@
 #include "app/text/utf8_text.h"
 #include "device/device_entries.h"
 
-std::string read_device_text(const std::function<void(char* buffer, int32_t read_limit)>& read, int32_t read_limit)
-{
-    if (read_limit < 0)
-        read_limit = 0;
-    std::vector<char> buffer(static_cast<std::size_t>(read_limit) + 1, '\0');
-    read(buffer.data(), read_limit);
-    return utf8_replacing_invalid(std::string_view(buffer.data(), strnlen(buffer.data(), buffer.size())));
-}
-
 DeviceSettingsReader device_settings_reader(int32_t device)
 {
     DeviceSettingsReader reader;

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "app/controls/device_text.h"  // read_device_text
+
 // How the start-up reads the device settings: by section and key, with a default. The program
 // uses the forwarding functions; tests hand in a table of their own.
 struct DeviceSettingsReader {
@@ -23,5 +25,3 @@ constexpr int32_t SETTING_PATH_TEXT = 260;
 constexpr int32_t SETTING_CLEARED_PATH_TEXT = 259;  // of a cleared 260-byte buffer
 constexpr int32_t SETTING_LONG_TEXT = 1023;         // of a cleared 1024-byte buffer
 
-// Reads a text into a cleared buffer of read_limit + 1 bytes and takes what lies within the limit.
-std::string read_device_text(const std::function<void(char* buffer, int32_t read_limit)>& read, int32_t read_limit);

@@ -1,4 +1,4 @@
-#include "app/native_window_handle.h"
+#include "app/controls/native_window_handle.h"
 
 #include <wx/window.h>
 
