@@ -98,12 +98,17 @@ wxBitmap device_picture()
 
 wxBitmap device_info_footer_picture()
 {
-    return draw_masked_picture(185, 50, [](wxDC& dc) {
-        dc.SetPen(wxPen(wxColour(60, 110, 200), 3));
-        for (int x = 10; x < 60; x += 12)
-            dc.DrawLine(x, 40, x + 10, 10);
-        dc.SetTextForeground(wxColour(60, 60, 60));
-        dc.SetFont(wxFontInfo(14).Family(wxFONTFAMILY_SWISS).Bold());
-        dc.DrawText("Operator station", 64, 14);
-    });
+    // Drawn on white, the dialog's background: a mask would fringe the text's smoothed edges.
+    wxBitmap bitmap(185, 50, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(wxPen(wxColour(60, 110, 200), 3));
+    for (int x = 8; x < 50; x += 10)
+        dc.DrawLine(x, 40, x + 8, 10);
+    dc.SetTextForeground(wxColour(60, 60, 60));
+    dc.SetFont(wxFontInfo(10).Family(wxFONTFAMILY_SWISS).Bold());
+    dc.DrawText("Operator station", 54, 17);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
 }

@@ -1,0 +1,233 @@
+#include <gtest/gtest.h>
+#include <wx/clipbrd.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/filename.h>
+#include <wx/hyperlink.h>
+#include <wx/msgdlg.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/textctrl.h>
+
+#include "device/device_entries.h"
+#include "simulator/sim_demo.h"
+#include "tests/support/wx_test_support.h"
+#include "tests/tool_windows/sim_fixture.h"
+#include "tool_windows/device_info_dialog.h"
+#include "tool_windows/device_info_texts.h"
+
+namespace {
+
+enum { FEATURE_FLAGS = 84, ITEM_LENGTH = 83, DEVICE_FOLDER = 72 };
+
+// Expects a message box with exactly this text and answers it.
+class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
+public:
+    explicit ExpectMessage(const wxString& text) : text(text) {}
+
+protected:
+    int OnInvoked(wxMessageDialog* dialog) const override
+    {
+        EXPECT_EQ(dialog->GetMessage(), text);
+        return wxID_OK;
+    }
+
+private:
+    wxString text;
+};
+
+class DeviceInfoDialogTest : public SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        wxFileName::Mkdir(wxString::FromUTF8(workspace.path()) + "/configurations/demo", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+        ASSERT_EQ(device_open("demo", 0), DEVICE_OK);
+        sim_clear_calls();
+    }
+    void TearDown() override
+    {
+        if (dialog)
+            dialog->Destroy();
+        device_close(0);
+        process_events();
+    }
+    // Made as the main window makes it, and filled as its modal start would fill it.
+    void open(bool hide_details)
+    {
+        dialog = new DeviceInfoDialog();
+        dialog->device_index = 0;
+        dialog->hide_device_details = hide_details;
+        dialog->device_info_dialog_create(g_test_frame, "Device information");
+        dialog->InitDialog();
+    }
+    wxString device_folder()
+    {
+        char buffer[1024] = {};
+        device_e072_i_to_s(0, buffer, sizeof buffer);
+        return wxString::FromUTF8(buffer);
+    }
+    static wxString information_text()
+    {
+        char buffer[1024] = {};
+        device_e070_i_to_s(0, buffer, sizeof buffer);
+        return wxString::FromUTF8(buffer);
+    }
+    // The file chooser answers with path.
+    void choose(const wxString& path)
+    {
+        dialog->set_open_path_chooser([path](wxWindow&, const wxString&, const wxString&, const wxString&,
+                                             wxString& chosen) {
+            chosen = path;
+            return true;
+        });
+    }
+    wxString write_file(const wxString& name, const std::string& bytes)
+    {
+        const wxString path = wxFileName(wxGetCwd(), name).GetFullPath();
+        wxFFile file(path, "wb");
+        file.Write(bytes.data(), bytes.size());
+        return path;
+    }
+
+    DeviceInfoDialog* dialog = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DeviceInfoDialogTest, HiddenDetailsAskTheDeviceNothingAndShowTheFixedTexts)
+{
+    open(true);
+    EXPECT_EQ(sim_call_count(), 0);
+    EXPECT_EQ(dialog->model_text->GetLabel(), DEFAULT_MODEL_TEXT);
+    EXPECT_EQ(dialog->feature_text->GetLabel(), "inactive");
+    EXPECT_EQ(dialog->fixed_value_text->GetLabel().length(), 10u);
+    EXPECT_EQ(dialog->fixed_short_text->GetLabel().length(), 4u);
+    EXPECT_TRUE(dialog->info_text->GetValue().empty());
+    EXPECT_FALSE(dialog->note_text->IsShown());
+    EXPECT_TRUE(dialog->second_link->IsShown());
+    EXPECT_EQ(dialog->first_link->GetURL(), "https://example.org/operator-station");
+    EXPECT_EQ(dialog->first_link->GetLabel(), "example.org/operator-station");
+    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(),
+              DeviceInfoDialog::device_info_dialog_get_bitmap_resource(DEVICE_PICTURE_NAME).GetSize());
+}
+
+TEST_F(DeviceInfoDialogTest, TheFeatureFlagsChooseTheModelAndTheFeatureText)
+{
+    const struct {
+        int64_t flags;
+        const char* model;
+        const char* feature;
+    } cases[] = {
+        {0, DEFAULT_MODEL_TEXT, "inactive"},
+        {0x1, DEFAULT_MODEL_TEXT, "active"},
+        {0x40000 | 0x100000, FIRST_MODEL_TEXT, "active"},
+        {0x200000, "Motion device with six axes", "active"},
+        {int64_t{1} << 40, DEFAULT_MODEL_TEXT, "active"},  // a bit of the high word still counts
+    };
+    sim_preset_status(ITEM_LENGTH, 1);  // no items: the model item would win
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flags);
+        sim_preset_output_int(FEATURE_FLAGS, 0, c.flags);
+        open(false);
+        EXPECT_EQ(dialog->model_text->GetLabel(), c.model);
+        EXPECT_EQ(dialog->feature_text->GetLabel(), c.feature);
+        dialog->Destroy();
+        dialog = nullptr;
+    }
+}
+
+TEST_F(DeviceInfoDialogTest, TheDeviceItemsGiveModelPictureNoteAndLinks)
+{
+    open(false);
+    EXPECT_EQ(dialog->model_text->GetLabel(), "SIM-6 six-axis simulator");
+    ASSERT_FALSE(information_text().empty());
+    EXPECT_EQ(dialog->info_text->GetValue(), information_text());
+    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(), wxSize(SIM_PICTURE_SIZE, SIM_PICTURE_SIZE));
+    EXPECT_EQ(dialog->first_link_caption->GetLabel(), "The device maker's web site:");
+    EXPECT_TRUE(dialog->picture_caption->IsShown());
+    EXPECT_EQ(dialog->first_link->GetURL(), "https://example.org/simulated-motion-device");
+    EXPECT_EQ(dialog->first_link->GetLabel(), "example.org/simulated-motion-device");
+    EXPECT_EQ(dialog->second_link->GetLabel(), "Simulated motion device");
+    EXPECT_EQ(dialog->second_link->GetURL(), "https://example.org/search?q=Simulated motion device");
+    EXPECT_TRUE(dialog->note_text->IsShown());
+    wxString note = dialog->note_text->GetLabelText();
+    note.Replace("\n", " ");  // wrapped at 375 pixels
+    EXPECT_EQ(note, "Note: This device is simulated: nothing moves outside this computer.");
+    show_aside(*dialog);
+    process_events(std::chrono::milliseconds(200));
+    save_screenshot(dialog, "device_info_dialog");
+}
+
+TEST_F(DeviceInfoDialogTest, APictureThatDoesNotDecodeHidesItsCaptionAndAnEmptySecondLinkHides)
+{
+    sim_preset_output_int(ITEM_LENGTH, 0, 15);
+    sim_preset_output_text(82, 0, "PICTURE:garbage");  // every item: a broken picture
+    open(false);
+    EXPECT_FALSE(dialog->picture_caption->IsShown());
+    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(),
+              DeviceInfoDialog::device_info_dialog_get_bitmap_resource(DEVICE_PICTURE_NAME).GetSize());
+    dialog->Destroy();
+
+    sim_preset_output_int(ITEM_LENGTH, 0, 8);
+    sim_preset_output_text(82, 0, "linktxt:");
+    open(false);
+    EXPECT_FALSE(dialog->second_link->IsShown());
+    EXPECT_FALSE(dialog->second_link_caption->IsShown());
+}
+
+TEST_F(DeviceInfoDialogTest, CopyPutsTheInformationTextOnTheClipboard)
+{
+    open(false);
+    click(*dialog, ID_DEVICE_INFO_COPY);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject data;
+    EXPECT_TRUE(wxTheClipboard->GetData(data));
+    wxTheClipboard->Close();
+    EXPECT_EQ(data.GetText(), information_text());
+}
+
+TEST_F(DeviceInfoDialogTest, AChosenPictureIsCopiedIntoThePictureFolderOverAnOlderOne)
+{
+    open(false);
+    const wxString target = device_folder() + "/pictures/device.png";
+    ASSERT_FALSE(device_folder().empty());
+    const wxString first = write_file("first.png", std::string("\x89PNG\r\n\x1a\n first", 16));
+    choose(first);
+    wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
+                  ExpectMessage("The picture was copied into the device's folder."));
+    ASSERT_TRUE(wxFileName::FileExists(target));
+
+    const wxString second = write_file("second.png", "PNG second");
+    choose(second);
+    wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
+                  ExpectMessage("The picture was copied into the device's folder."));
+    wxString copied;
+    wxFFile(target, "rb").ReadAll(&copied, wxConvISO8859_1);
+    EXPECT_EQ(copied, "PNG second");
+
+    const wxString text = write_file("notes.txt", "just notes");
+    choose(text);
+    wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
+                  ExpectMessage("The file is not a picture that the program recognises."));
+    dialog->set_open_path_chooser([](wxWindow&, const wxString&, const wxString&, const wxString&, wxString&) {
+        return false;
+    });
+    click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE);  // cancelled: no message
+}
+
+TEST_F(DeviceInfoDialogTest, WithoutTheDeviceFolderNoPictureReachesTheRoot)
+{
+    open(false);
+    const wxString picture = write_file("picture.gif", "GIF89a");
+    for (const bool fails : {true, false}) {
+        SCOPED_TRACE(fails ? "the folder entry fails" : "the folder entry gives an empty text");
+        sim_preset_status(DEVICE_FOLDER, fails ? 5 : 0);
+        sim_preset_output_text(DEVICE_FOLDER, 0, "");
+        choose(picture);
+        wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
+                      ExpectMessage("The device's folder is not known: the picture cannot be copied."));
+        EXPECT_FALSE(wxDirExists("/pictures") && wxFileName::FileExists("/pictures/device.gif"));
+    }
+}
