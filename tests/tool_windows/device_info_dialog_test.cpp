@@ -193,7 +193,8 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsCopiedIntoThePictureFolderOverAnOld
     open(false);
     const wxString target = device_folder() + "/pictures/device.png";
     ASSERT_FALSE(device_folder().empty());
-    const wxString first = write_file("first.png", std::string("\x89PNG\r\n\x1a\n first", 16));
+    static const char PNG_START[] = "\x89PNG\r\n\x1a\n first";
+    const wxString first = write_file("first.png", std::string(PNG_START, sizeof PNG_START - 1));
     choose(first);
     wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
                   ExpectMessage("The picture was copied into the device's folder."));
