@@ -23,6 +23,8 @@
 const char* const DEVICE_PICTURE_FOLDER = "pictures";
 const char* const DEVICE_PICTURE_NAME = "device_picture";
 const char* const DEVICE_INFO_FOOTER_NAME = "device_footer";
+const char* const FLAGGED_FEATURE_TEXT = "active";
+const char* const UNFLAGGED_FEATURE_TEXT = "inactive";
 
 namespace {
 
@@ -31,8 +33,6 @@ constexpr int32_t DEVICE_TEXT_BUFFER = 1024;
 
 const char* const FIXED_VALUE_TEXT = "1.0.0 2026";  // ten characters
 const char* const FIXED_SHORT_TEXT = "0001";        // four characters
-const char* const FLAGGED_FEATURE_TEXT = "active";
-const char* const UNFLAGGED_FEATURE_TEXT = "inactive";
 const char* const SECOND_TITLE_LABEL = "Operator station";
 const char* const LINE_2_LABEL = "Version";
 const char* const LINE_3_LABEL = "Build";

@@ -65,3 +65,6 @@ constexpr int ID_DEVICE_INFO_SECOND_LINK = 10001;
 extern const char* const DEVICE_PICTURE_FOLDER;
 extern const char* const DEVICE_PICTURE_NAME;
 extern const char* const DEVICE_INFO_FOOTER_NAME;
+// The feature texts: the device reports a feature flag, or none (also the inventory's on and off).
+extern const char* const FLAGGED_FEATURE_TEXT;
+extern const char* const UNFLAGGED_FEATURE_TEXT;

@@ -23,6 +23,8 @@
 
 const char* const ENTRY_SECTION = "Entries";
 const char* const NO_ACTION_TEXT = "---";
+const char* const ENABLED_HEADING = "Enabled";
+const char* const DESCRIPTION_HEADING = "Description";
 
 namespace {
 
@@ -30,9 +32,7 @@ constexpr long MODULE_LIST_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU |
 constexpr int ACTION_FLAG = 0x8;
 enum { ENABLED_COLUMN = 0, LABEL_COLUMN = 1, DESCRIPTION_COLUMN = 2, ACTION_COLUMN = 3 };
 
-const char* const ENABLED_HEADING = "Enabled";
 const char* const LABEL_HEADING = "Name";
-const char* const DESCRIPTION_HEADING = "Description";
 const char* const ACTION_HEADING = "Action";
 const char* const ADD_LABEL = "&Add...";
 const char* const REMOVE_LABEL = "&Remove";

@@ -62,6 +62,9 @@ constexpr int ID_MODULE_LIST_REMOVE = 11003;
 extern const char* const ENTRY_SECTION;
 // The text of the action column on rows without an action.
 extern const char* const NO_ACTION_TEXT;
+// The headings of the check column and of the description column (also inventory row labels).
+extern const char* const ENABLED_HEADING;
+extern const char* const DESCRIPTION_HEADING;
 
 // The name an entry is stored and removed by: its path's file name without folder and extension.
 wxString entry_name(const wxString& path);

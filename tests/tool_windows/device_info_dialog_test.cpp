@@ -37,21 +37,14 @@ private:
     wxString text;
 };
 
-class DeviceInfoDialogTest : public SimTest {
+class DeviceInfoDialogTest : public OpenDeviceTest {
 protected:
-    void SetUp() override
-    {
-        SimTest::SetUp();
-        wxFileName::Mkdir(wxString::FromUTF8(workspace.path()) + "/configurations/demo", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-        ASSERT_EQ(device_open("demo", 0), DEVICE_OK);
-        sim_clear_calls();
-    }
     void TearDown() override
     {
         if (dialog)
             dialog->Destroy();
-        device_close(0);
         process_events();
+        OpenDeviceTest::TearDown();
     }
     // Made as the main window makes it, and filled as its modal start would fill it.
     void open(bool hide_details)

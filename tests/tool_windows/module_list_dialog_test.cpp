@@ -17,14 +17,11 @@ namespace {
 
 enum { OWNER_WINDOW = 157, RUN_ACTION = 254, HAND_STATE = 258, ADD_ENTRY = 264, REMOVE_ENTRY = 266, WRITE_INT = 276 };
 
-class ModuleListDialogTest : public SimTest {
+class ModuleListDialogTest : public OpenDeviceTest {
 protected:
     void SetUp() override
     {
-        SimTest::SetUp();
-        wxFileName::Mkdir(wxString::FromUTF8(workspace.path()) + "/configurations/demo", wxS_DIR_DEFAULT,
-                          wxPATH_MKDIR_FULL);
-        ASSERT_EQ(device_open("demo", 0), DEVICE_OK);
+        OpenDeviceTest::SetUp();
         dialog = new ModuleListDialog(g_test_frame, wxID_ANY, "Entries", wxDefaultPosition, wxSize(400, 300));
         dialog->InitDialog();
         grid = dialog->entry_grid;
@@ -33,8 +30,8 @@ protected:
     void TearDown() override
     {
         dialog->Destroy();
-        device_close(0);
         process_events();
+        OpenDeviceTest::TearDown();
     }
     void grid_click(wxEventType type, int row, int col, bool control = false)
     {

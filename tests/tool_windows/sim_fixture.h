@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <wx/window.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/support/sim_workspace.h"
 
@@ -18,6 +20,20 @@ protected:
         sim_reset();
     }
     TempWorkspace workspace;
+};
+
+// The same with the simulated device opened on a fresh configuration folder "demo" (its demo
+// content: entries, objects, items), closed after the test.
+class OpenDeviceTest : public SimTest {
+protected:
+    void SetUp() override
+    {
+        SimTest::SetUp();
+        std::filesystem::create_directories(workspace.path() + "/configurations/demo");
+        ASSERT_EQ(device_open("demo", 0), DEVICE_OK);
+        sim_clear_calls();
+    }
+    void TearDown() override { device_close(0); }
 };
 
 // The logged calls of one entry, oldest first.

@@ -1,0 +1,223 @@
+#include "tool_windows/inventory_frame.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
+#include <wx/treectrl.h>
+
+#include "app/controls/device_text.h"
+#include "device/device_entries.h"
+#include "device/device_walk.h"
+#include "tool_windows/device_info_dialog.h"
+#include "tool_windows/device_walks.h"
+#include "tool_windows/module_list_dialog.h"
+#include "tool_windows/property_list.h"
+#include "tool_windows/tool_pictures.h"
+#include "tool_windows/window_geometry.h"
+
+const char* const INVENTORY_ICON_NAME = "inventory_window";  // 16 characters
+const char* const INVENTORY_OBJECTS_BRANCH = "Objects";
+
+namespace {
+
+constexpr long INVENTORY_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
+const wxSize INVENTORY_DEFAULT_SIZE(500, 300);
+constexpr int32_t ENTRY_ITEM_TEXT = 80;
+
+const char* const ROOT_TEXT = "Inventory";
+const char* const LABEL_HEADING = "Property";
+const char* const VALUE_HEADING = "Value";
+const char* const NAME_LABEL = "Name";
+const char* const SECOND_TEXT_LABEL = "Label";
+const char* const PATH_LABEL = "Path";
+const char* const KIND_LABEL = "Main kind";
+const char* const ITEM_PREFIX = "Item: ";
+const char* const UNNAMED_TEXT = "(unnamed)";
+const char* const NO_PATH_PLACEHOLDER = "-";
+const char* const YES_TEXT = "yes";
+const char* const NO_TEXT = "no";
+
+struct FlagRow {
+    int32_t bit;
+    const char* label;
+};
+// Bits 0x1, 0x2 and 0x20 have one label for entries and objects.
+const char* const FLAG_1_LABEL = "Flag 0x1";
+const char* const FLAG_2_LABEL = "Flag 0x2";
+const char* const FLAG_20_LABEL = "Flag 0x20";
+const FlagRow ENTRY_FLAGS[] = {{0x1, FLAG_1_LABEL},     {0x2, FLAG_2_LABEL},
+                               {0x4, "Flag 0x4"},       {0x8, "Offers an action"},
+                               {0x10, "In the device menu"}, {0x20, FLAG_20_LABEL}};
+const FlagRow OBJECT_FLAGS[] = {{0x1, FLAG_1_LABEL},    {0x2, FLAG_2_LABEL},    {0x20, FLAG_20_LABEL},
+                                {0x800, "Flag 0x800"},  {0x80, "Flag 0x80"},    {0x1000, "Flag 0x1000"},
+                                {0x100, "Flag 0x100"},  {0x200, "Flag 0x200"},  {0x400, "Flag 0x400"}};
+
+wxString yes_no(bool condition)
+{
+    return condition ? _(YES_TEXT) : _(NO_TEXT);
+}
+
+template <std::size_t N>
+void add_flag_rows(PropertyList& rows, const FlagRow (&flags)[N], int32_t word)
+{
+    for (const FlagRow& flag : flags)
+        rows.property_list_add(wxGetTranslation(flag.label), yes_no((word & flag.bit) != 0));
+}
+
+PropertyList* entry_rows(uint32_t entry, const DeviceEntryInfo& info)
+{
+    auto* rows = new PropertyList();
+    wxString name = decode_device_text(info.name, sizeof info.name);
+    if (name.empty())
+        name = _(UNNAMED_TEXT);
+    wxString path = decode_device_text(info.path, sizeof info.path);
+    if (path.empty())
+        path = NO_PATH_PLACEHOLDER;
+    rows->property_list_add(_(NAME_LABEL), name);
+    rows->property_list_add(_(SECOND_TEXT_LABEL), decode_device_text(info.label, sizeof info.label));
+    rows->property_list_add(_(PATH_LABEL), path);
+    rows->property_list_add(_(DESCRIPTION_HEADING), decode_device_text(info.description, sizeof info.description));
+    rows->property_list_add(_(ENABLED_HEADING), yes_no(info.visible == 1));
+    int32_t kind = 0;
+    device_get_entry_kind(entry, &kind);
+    rows->property_list_add(_(KIND_LABEL), yes_no(kind == 1));
+    add_flag_rows(*rows, ENTRY_FLAGS, info.flags);
+    for (uint32_t index = 0; index < MAX_DEVICE_WALK_ELEMENTS; ++index) {
+        char text[ENTRY_ITEM_TEXT] = {};
+        int32_t value = 0;
+        if (device_get_entry_item(entry, static_cast<int32_t>(index), text, ENTRY_ITEM_TEXT, &value) != DEVICE_OK)
+            break;
+        rows->property_list_add(_(ITEM_PREFIX) + decode_device_text(text, sizeof text),
+                                value == 1 ? _(FLAGGED_FEATURE_TEXT) : _(UNFLAGGED_FEATURE_TEXT));
+    }
+    return rows;
+}
+
+PropertyList* object_rows(const DeviceTextPairRecord& info)
+{
+    auto* rows = new PropertyList();
+    rows->property_list_add(_(NAME_LABEL), decode_device_text(info.name, sizeof info.name));
+    rows->property_list_add(_(SECOND_TEXT_LABEL), decode_device_text(info.display_text, sizeof info.display_text));
+    add_flag_rows(*rows, OBJECT_FLAGS, info.flags);
+    return rows;
+}
+
+}  // namespace
+
+wxIMPLEMENT_CLASS(InventoryFrame, wxFrame);
+
+wxBEGIN_EVENT_TABLE(InventoryFrame, wxFrame)
+    wx__DECLARE_EVT1(wxEVT_CLOSE_WINDOW, wxID_ANY, wxEventHandler(InventoryFrame::inventory_frame_on_close))
+    EVT_TREE_SEL_CHANGED(ID_INVENTORY_TREE, InventoryFrame::inventory_frame_on_selection_changed)
+    wx__DECLARE_EVT1(wxEVT_BUTTON, wxID_OK, wxEventHandler(InventoryFrame::inventory_frame_on_close))
+wxEND_EVENT_TABLE()
+
+InventoryFrame::InventoryFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
+                               const wxSize& size, long style)
+{
+    inventory_frame_create(parent, id, caption, position, size, style);
+}
+
+bool InventoryFrame::inventory_frame_create(wxWindow* parent, wxWindowID, const wxString& caption, const wxPoint&,
+                                            const wxSize& size, long)
+{
+    wxFrame::Create(parent, ID_INVENTORY_FRAME, caption, wxDefaultPosition, size, INVENTORY_STYLE);
+    inventory_frame_create_controls();
+    SetIcon(inventory_frame_get_icon_resource(INVENTORY_ICON_NAME));
+    Centre(wxBOTH);
+    device_index = 0;
+    return true;
+}
+
+void InventoryFrame::inventory_frame_create_controls()
+{
+    auto* panel = new wxPanel(this, ID_INVENTORY_PANEL, wxDefaultPosition, wxDefaultSize,
+                              wxTAB_TRAVERSAL | wxSUNKEN_BORDER);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    panel->SetSizer(column);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    column->Add(row, 1, wxEXPAND | wxALL, 0);
+    inventory_tree = new wxTreeCtrl(panel, ID_INVENTORY_TREE, wxDefaultPosition, wxSize(100, 100),
+                                    wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_ROW_LINES | wxTR_HIDE_ROOT);
+    row->Add(inventory_tree, 1, wxEXPAND | wxALL, 2);
+    property_view = new wxListCtrl(panel, ID_INVENTORY_LIST, wxDefaultPosition, wxSize(100, 100), wxLC_REPORT);
+    row->Add(property_view, 3, wxEXPAND | wxALL, 2);
+    auto* buttons = new wxStdDialogButtonSizer();
+    column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 5);
+    buttons->AddButton(new wxButton(panel, wxID_OK, _("&OK")));
+    buttons->Realize();
+}
+
+bool InventoryFrame::Show(bool show)
+{
+    if (show) {
+        inventory_frame_fill_tree();
+        inventory_frame_restore_geometry(INVENTORY_GEOMETRY_SECTION);
+    }
+    return wxFrame::Show(show);
+}
+
+void InventoryFrame::inventory_frame_fill_tree()
+{
+    inventory_tree->DeleteAllItems();
+    property_view->DeleteAllItems();
+    const wxTreeItemId root = inventory_tree->AddRoot(ROOT_TEXT);
+    const wxTreeItemId entries = inventory_tree->AppendItem(root, ENTRY_SECTION);
+    walk_device_entries([&](uint32_t entry, DeviceStatus status, const DeviceEntryInfo& info) {
+        if (status != DEVICE_OK)
+            return;
+        PropertyList* rows = entry_rows(entry, info);
+        inventory_tree->AppendItem(entries, rows->property_list_value(0), -1, -1, rows);
+    });
+    const wxTreeItemId objects = inventory_tree->AppendItem(root, INVENTORY_OBJECTS_BRANCH);
+    walk_device_objects(device_index, -1, [&](uint32_t, DeviceStatus status, const DeviceTextPairRecord& info) {
+        if (status != DEVICE_OK)
+            return;
+        inventory_tree->AppendItem(objects, decode_device_text(info.name, sizeof info.name), -1, -1, object_rows(info));
+    });
+}
+
+void InventoryFrame::inventory_frame_on_selection_changed(wxTreeEvent& event)
+{
+    property_view->ClearAll();
+    const wxTreeItemId item = event.GetItem();
+    const auto* rows = item.IsOk() ? static_cast<const PropertyList*>(inventory_tree->GetItemData(item)) : nullptr;
+    if (rows == nullptr) {
+        event.Skip();
+        return;
+    }
+    property_view->AppendColumn(LABEL_HEADING, wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    property_view->AppendColumn(VALUE_HEADING, wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    for (std::size_t i = 0; i < rows->property_list_count(); ++i) {
+        const long row = property_view->InsertItem(static_cast<long>(i), rows->property_list_label(i));
+        property_view->SetItem(row, 1, rows->property_list_value(i));
+    }
+    property_view->SetColumnWidth(0, wxLIST_AUTOSIZE);
+    property_view->SetColumnWidth(1, wxLIST_AUTOSIZE);
+    property_view->Refresh(true);
+    event.Skip();
+}
+
+void InventoryFrame::inventory_frame_on_close(wxEvent&)
+{
+    // Neither skipped nor vetoed: the frame is hidden, never destroyed before its parent.
+    inventory_frame_save_geometry(INVENTORY_GEOMETRY_SECTION);
+    Show(false);
+}
+
+void InventoryFrame::inventory_frame_save_geometry(const wxString& section)
+{
+    save_window_geometry(*this, device_index, section);
+}
+
+void InventoryFrame::inventory_frame_restore_geometry(const wxString& section)
+{
+    restore_window_geometry(*this, device_index, section, INVENTORY_DEFAULT_SIZE);
+}
+
+wxIcon InventoryFrame::inventory_frame_get_icon_resource(const wxString& name)
+{
+    return find_named_icon({INVENTORY_ICON_NAME, inventory_icon_picture}, name);
+}
