@@ -16,7 +16,7 @@
 #include "app/main_frame/main_frame.h"
 #include "app/message_box.h"
 #include "app/message_log_frame.h"
-#include "app/native_window_handle.h"
+#include "app/controls/native_window_handle.h"
 #include "app/startup/device_select_dialog.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
@@ -38,7 +38,6 @@ const char* const START_TEXT = "Start";
 
 }  // namespace
 
-void MainFrame::on_inventory_menu(wxCommandEvent&) {}
 
 void MainFrame::on_clear_loaded_content(wxCommandEvent&)
 {
@@ -58,8 +57,6 @@ void MainFrame::on_device_select_menu(wxCommandEvent&)
                          _("Device selection"), wxOK | wxCENTRE, nullptr);
 }
 
-void MainFrame::on_module_list_menu(wxCommandEvent&) {}
-
 void MainFrame::on_check_option_menu(wxCommandEvent& event)
 {
     saved_check_option = event.GetInt() != 0;
@@ -71,7 +68,6 @@ void MainFrame::on_show_log_window(wxCommandEvent& event)
     event.Skip();
 }
 
-void MainFrame::on_device_info_menu(wxCommandEvent&) {}
 
 void MainFrame::on_choose_language(wxCommandEvent&)
 {

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+#include <wx/testing.h>
+#include <wx/treectrl.h>
+#include <wx/weakref.h>
+
+#include <filesystem>
+
+#include "app/main_frame/main_frame.h"
+#include "app/main_frame/main_window_ids.h"
+#include "app/grid/data_grid.h"
+#include "simulator/sim_control.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/support/wx_test_support.h"
+#include "tool_windows/device_info_dialog.h"
+#include "tool_windows/inventory_frame.h"
+#include "tool_windows/module_list_dialog.h"
+
+namespace {
+
+enum { DETAILS_QUERY = 104, OWNER_WINDOW = 157 };
+
+// Looks into a modal dialog as its modal run starts (filled as its start would fill it), then
+// closes it with Cancel.
+template <typename Dialog>
+class InspectModal : public wxExpectModalBase<Dialog, InspectModal<Dialog>> {
+public:
+    explicit InspectModal(std::function<void(Dialog&)> inspect) : inspect(std::move(inspect)) {}
+
+protected:
+    int OnInvoked(Dialog* dialog) const override
+    {
+        dialog->InitDialog();
+        inspect(*dialog);
+        return wxID_CANCEL;
+    }
+
+private:
+    std::function<void(Dialog&)> inspect;
+};
+
+class ToolWindowOpeners : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim_reset();
+        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+        frame = start_main_frame();
+        ASSERT_TRUE(frame->device_opened);
+        sim_clear_calls();
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        process_events();
+    }
+    void command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+
+    TempWorkspace workspace;
+    MessageBoxRecorder messages;
+    wxWeakRef<MainFrame> frame;
+};
+
+}  // namespace
+
+TEST_F(ToolWindowOpeners, TheInventoryIsMadeOnceAndShownAgainAfterItsClose)
+{
+    command(ID_INVENTORY_MENU);
+    auto* inventory = dynamic_cast<InventoryFrame*>(frame->inventory_window);
+    ASSERT_NE(inventory, nullptr);
+    ASSERT_TRUE(wait_for([&] { return inventory->IsShownOnScreen(); }));
+    EXPECT_EQ(inventory->GetParent(), frame.get());
+    EXPECT_EQ(inventory->GetTitle(), "Inventory");
+    EXPECT_GT(inventory->inventory_tree->GetCount(), 4u) << "the simulated device's entries and objects";
+    save_screenshot(inventory, "inventory_from_the_main_window");
+
+    inventory->Close();
+    process_events();
+    EXPECT_FALSE(inventory->IsShown());
+    command(ID_INVENTORY_MENU);
+    EXPECT_EQ(frame->inventory_window, inventory) << "the same window";
+    EXPECT_TRUE(inventory->IsShown());
+}
+
+TEST_F(ToolWindowOpeners, TheEntryListNamesItsOwnerAndListsTheDeviceEntries)
+{
+    int rows = 0;
+    wxTEST_DIALOG(command(ID_MODULE_LIST_MENU), InspectModal<ModuleListDialog>([&](ModuleListDialog& dialog) {
+                      EXPECT_EQ(dialog.GetParent(), frame.get());
+                      EXPECT_EQ(dialog.device_index, 0);
+                      rows = dialog.entry_grid->GetNumberRows();
+                  }));
+    EXPECT_EQ(rows, 4);
+    const std::vector<int> called = called_entries();
+    ASSERT_FALSE(called.empty());
+    EXPECT_EQ(called.front(), OWNER_WINDOW) << "the owner window is named before the dialog reads the device";
+}
+
+TEST_F(ToolWindowOpeners, TheDeviceInformationShowsTheDetailsUnlessTheDeviceHidesThem)
+{
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "hidden" : "shown");
+        if (hidden)
+            sim_preset_output_double(DETAILS_QUERY, 0, 1.0);
+        wxString model;
+        wxTEST_DIALOG(command(ID_DEVICE_INFO_MENU), InspectModal<DeviceInfoDialog>([&](DeviceInfoDialog& dialog) {
+                          EXPECT_EQ(dialog.GetParent(), frame.get());
+                          EXPECT_EQ(dialog.hide_device_details, hidden);
+                          model = dialog.model_text->GetLabel();
+                      }));
+        EXPECT_EQ(model == "SIM-6 six-axis simulator", !hidden);
+    }
+}
