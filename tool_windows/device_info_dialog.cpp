@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/clipbrd.h>
 #include <wx/ffile.h>
+#include <wx/filedlg.h>
 #include <wx/filefn.h>
 #include <wx/hyperlink.h>
 #include <wx/intl.h>
@@ -18,6 +19,7 @@
 #include "app/controls/device_text.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_info_texts.h"
+#include "tool_windows/file_dialog.h"
 #include "tool_windows/tool_pictures.h"
 
 const char* const DEVICE_PICTURE_FOLDER = "pictures";
@@ -295,8 +297,12 @@ void DeviceInfoDialog::device_info_dialog_on_copy(wxCommandEvent&)
 void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
 {
     wxString path;
-    if (!choose_open_path(*this, _(CHOOSE_PICTURE_MESSAGE), wxEmptyString, _(PICTURE_WILDCARD), path))
-        return;
+    {
+        wxFileDialog chooser(this, _(CHOOSE_PICTURE_MESSAGE), wxEmptyString, wxEmptyString, _(PICTURE_WILDCARD),
+                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (show_file_dialog(chooser, path) != wxID_OK)
+            return;
+    }
     // Without the device's folder the copy would land at the root of the file system.
     const wxString device_folder = read_device_folder();
     if (device_folder.empty()) {

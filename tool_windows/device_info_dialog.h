@@ -4,8 +4,6 @@
 
 #include <cstdint>
 
-#include "tool_windows/open_file_chooser.h"
-
 class wxHyperlinkCtrl;
 class wxStaticBitmap;
 class wxStaticText;
@@ -23,7 +21,6 @@ public:
     bool TransferDataToWindow() override;
 
     static wxBitmap device_info_dialog_get_bitmap_resource(const wxString& name);
-    void set_open_path_chooser(OpenFileChooser chooser) { choose_open_path = std::move(chooser); }
 
     // Children: wx deletes them with the dialog.
     wxStaticText* model_text;
@@ -46,8 +43,6 @@ private:
     void device_info_dialog_create_controls();
     void device_info_dialog_on_copy(wxCommandEvent& event);
     void device_info_dialog_on_choose_picture(wxCommandEvent& event);
-
-    OpenFileChooser choose_open_path = choose_file_with_dialog;
 
     wxDECLARE_DYNAMIC_CLASS(DeviceInfoDialog);
     wxDECLARE_EVENT_TABLE();

@@ -1,6 +1,7 @@
 #include "tool_windows/module_list_dialog.h"
 
 #include <wx/button.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -19,6 +20,7 @@
 #include "app/grid/plain_cell_editor.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_walks.h"
+#include "tool_windows/file_dialog.h"
 #include "tool_windows/shared_handlers.h"
 
 const char* const ENTRY_SECTION = "Entries";
@@ -257,8 +259,12 @@ void ModuleListDialog::module_list_dialog_on_ok(wxCommandEvent&)
 void ModuleListDialog::module_list_dialog_on_add(wxCommandEvent&)
 {
     wxString path;
-    if (!choose_open_path(*this, _(ADD_MESSAGE), wxGetCwd(), _(ADD_WILDCARD), path))
-        return;
+    {
+        wxFileDialog chooser(this, _(ADD_MESSAGE), wxGetCwd(), wxEmptyString, _(ADD_WILDCARD),
+                             wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+        if (show_file_dialog(chooser, path) != wxID_OK)
+            return;
+    }
     with_hourglass(*this, [&] {
         if (device_e264_s(path.utf8_str()) == DEVICE_OK)
             module_list_dialog_fill_grid();

@@ -6,8 +6,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "tool_windows/open_file_chooser.h"
-
 class DataGrid;
 class wxGridEvent;
 class wxInitDialogEvent;
@@ -28,8 +26,6 @@ public:
     int ShowModal() override;
     void module_list_dialog_fill_grid();
 
-    void set_open_path_chooser(OpenFileChooser chooser) { choose_open_path = std::move(chooser); }
-
     DataGrid* entry_grid;  // a child: wx deletes it with us
     int32_t device_index;
     wxArrayString entry_paths;           // per row: the entry's path
@@ -46,8 +42,6 @@ private:
     void module_list_dialog_on_remove(wxCommandEvent& event);
     void module_list_dialog_on_ok(wxCommandEvent& event);
     void update_selection(int row, bool add_to_selection);
-
-    OpenFileChooser choose_open_path = choose_file_with_dialog;
 
     wxDECLARE_DYNAMIC_CLASS(ModuleListDialog);
     wxDECLARE_EVENT_TABLE();

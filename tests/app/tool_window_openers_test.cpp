@@ -11,6 +11,7 @@
 #include "app/grid/data_grid.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
+#include "tests/projects/dialog_answers.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
 #include "tool_windows/device_info_dialog.h"
@@ -20,25 +21,6 @@
 namespace {
 
 enum { DETAILS_QUERY = 104, OWNER_WINDOW = 157 };
-
-// Looks into a modal dialog as its modal run starts (filled as its start would fill it), then
-// closes it with Cancel.
-template <typename Dialog>
-class InspectModal : public wxExpectModalBase<Dialog, InspectModal<Dialog>> {
-public:
-    explicit InspectModal(std::function<void(Dialog&)> inspect) : inspect(std::move(inspect)) {}
-
-protected:
-    int OnInvoked(Dialog* dialog) const override
-    {
-        dialog->InitDialog();
-        inspect(*dialog);
-        return wxID_CANCEL;
-    }
-
-private:
-    std::function<void(Dialog&)> inspect;
-};
 
 class ToolWindowOpeners : public testing::Test {
 protected:
@@ -91,10 +73,12 @@ TEST_F(ToolWindowOpeners, TheInventoryIsMadeOnceAndShownAgainAfterItsClose)
 TEST_F(ToolWindowOpeners, TheEntryListNamesItsOwnerAndListsTheDeviceEntries)
 {
     int rows = 0;
-    wxTEST_DIALOG(command(ID_MODULE_LIST_MENU), InspectModal<ModuleListDialog>([&](ModuleListDialog& dialog) {
+    wxTEST_DIALOG(command(ID_MODULE_LIST_MENU), AnswerDialog<ModuleListDialog>([&](ModuleListDialog& dialog) {
+                      dialog.InitDialog();  // as its modal start fills it
                       EXPECT_EQ(dialog.GetParent(), frame.get());
                       EXPECT_EQ(dialog.device_index, 0);
                       rows = dialog.entry_grid->GetNumberRows();
+                      return wxID_CANCEL;
                   }));
     EXPECT_EQ(rows, 4);
     const std::vector<int> called = called_entries();
@@ -109,10 +93,12 @@ TEST_F(ToolWindowOpeners, TheDeviceInformationShowsTheDetailsUnlessTheDeviceHide
         if (hidden)
             sim_preset_output_double(DETAILS_QUERY, 0, 1.0);
         wxString model;
-        wxTEST_DIALOG(command(ID_DEVICE_INFO_MENU), InspectModal<DeviceInfoDialog>([&](DeviceInfoDialog& dialog) {
+        wxTEST_DIALOG(command(ID_DEVICE_INFO_MENU), AnswerDialog<DeviceInfoDialog>([&](DeviceInfoDialog& dialog) {
+                          dialog.InitDialog();
                           EXPECT_EQ(dialog.GetParent(), frame.get());
                           EXPECT_EQ(dialog.hide_device_details, hidden);
                           model = dialog.model_text->GetLabel();
+                          return wxID_CANCEL;
                       }));
         EXPECT_EQ(model == "SIM-6 six-axis simulator", !hidden);
     }

@@ -12,6 +12,7 @@
 
 #include "device/device_entries.h"
 #include "simulator/sim_demo.h"
+#include "tests/projects/dialog_answers.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
 #include "tool_windows/device_info_dialog.h"
@@ -20,22 +21,6 @@
 namespace {
 
 enum { FEATURE_FLAGS = 84, ITEM_LENGTH = 83, DEVICE_FOLDER = 72 };
-
-// Expects a message box with exactly this text and answers it.
-class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
-public:
-    explicit ExpectMessage(const wxString& text) : text(text) {}
-
-protected:
-    int OnInvoked(wxMessageDialog* dialog) const override
-    {
-        EXPECT_EQ(dialog->GetMessage(), text);
-        return wxID_OK;
-    }
-
-private:
-    wxString text;
-};
 
 class DeviceInfoDialogTest : public OpenDeviceTest {
 protected:
@@ -67,14 +52,13 @@ protected:
         device_e070_i_to_s(0, buffer, sizeof buffer);
         return wxString::FromUTF8(buffer);
     }
-    // The file chooser answers with path.
-    void choose(const wxString& path)
+    // Chooses path in the picture file dialog; the text of the message box that follows.
+    wxString choose_picture(const wxString& path)
     {
-        dialog->set_open_path_chooser([path](wxWindow&, const wxString&, const wxString&, const wxString&,
-                                             wxString& chosen) {
-            chosen = path;
-            return true;
-        });
+        const FileAnswer answer(path);
+        wxString message;
+        wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE), AnswerMessage(wxID_OK, message));
+        return message;
     }
     wxString write_file(const wxString& name, const std::string& bytes)
     {
@@ -188,27 +172,21 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsCopiedIntoThePictureFolderOverAnOld
     ASSERT_FALSE(device_folder().empty());
     static const char PNG_START[] = "\x89PNG\r\n\x1a\n first";
     const wxString first = write_file("first.png", std::string(PNG_START, sizeof PNG_START - 1));
-    choose(first);
-    wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
-                  ExpectMessage("The picture was copied into the device's folder."));
+    EXPECT_EQ(choose_picture(first), "The picture was copied into the device's folder.");
     ASSERT_TRUE(wxFileName::FileExists(target));
 
     const wxString second = write_file("second.png", "PNG second");
-    choose(second);
-    wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
-                  ExpectMessage("The picture was copied into the device's folder."));
+    EXPECT_EQ(choose_picture(second), "The picture was copied into the device's folder.");
     wxString copied;
     wxFFile(target, "rb").ReadAll(&copied, wxConvISO8859_1);
     EXPECT_EQ(copied, "PNG second");
 
     const wxString text = write_file("notes.txt", "just notes");
-    choose(text);
-    wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
-                  ExpectMessage("The file is not a picture that the program recognises."));
-    dialog->set_open_path_chooser([](wxWindow&, const wxString&, const wxString&, const wxString&, wxString&) {
-        return false;
-    });
-    click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE);  // cancelled: no message
+    EXPECT_EQ(choose_picture(text), "The file is not a picture that the program recognises.");
+    {
+        const FileAnswer cancel("");
+        click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE);  // cancelled: no message
+    }
 }
 
 TEST_F(DeviceInfoDialogTest, WithoutTheDeviceFolderNoPictureReachesTheRoot)
@@ -219,9 +197,7 @@ TEST_F(DeviceInfoDialogTest, WithoutTheDeviceFolderNoPictureReachesTheRoot)
         SCOPED_TRACE(fails ? "the folder entry fails" : "the folder entry gives an empty text");
         sim_preset_status(DEVICE_FOLDER, fails ? 5 : 0);
         sim_preset_output_text(DEVICE_FOLDER, 0, "");
-        choose(picture);
-        wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE),
-                      ExpectMessage("The device's folder is not known: the picture cannot be copied."));
+        EXPECT_EQ(choose_picture(picture), "The device's folder is not known: the picture cannot be copied.");
         EXPECT_FALSE(wxDirExists("/pictures") && wxFileName::FileExists("/pictures/device.gif"));
     }
 }

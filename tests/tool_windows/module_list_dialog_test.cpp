@@ -9,6 +9,7 @@
 #include "app/grid/button_cell_renderer.h"
 #include "app/grid/data_grid.h"
 #include "device/device_entries.h"
+#include "tests/projects/dialog_answers.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
 #include "tool_windows/module_list_dialog.h"
@@ -59,15 +60,6 @@ protected:
         device_read_setting_int(0, ENTRY_SECTION, name, &value, -1);
         return value;
     }
-    void answer_chooser_with(const wxString& path)
-    {
-        dialog->set_open_path_chooser([path](wxWindow&, const wxString&, const wxString&, const wxString&,
-                                             wxString& chosen) {
-            chosen = path;
-            return true;
-        });
-    }
-
     ModuleListDialog* dialog = nullptr;
     DataGrid* grid = nullptr;
 };
@@ -152,8 +144,10 @@ TEST_F(ModuleListDialogTest, AddThenRemoveActOnTheDeviceAndKeepRowsAndHandlesPai
 {
     const wxString file = wxFileName(wxGetCwd(), "extra.entry").GetFullPath();
     wxFFile(file, "w").Write("extra entry");
-    answer_chooser_with(file);
-    click(*dialog, ID_MODULE_LIST_ADD);
+    {
+        const FileAnswer answer(file);
+        click(*dialog, ID_MODULE_LIST_ADD);
+    }
     ASSERT_EQ(calls_of(ADD_ENTRY).size(), 1u);
     EXPECT_EQ(text_input(calls_of(ADD_ENTRY)[0], 0), file.utf8_string());
     ASSERT_EQ(grid->GetNumberRows(), 5);
@@ -182,8 +176,10 @@ TEST_F(ModuleListDialogTest, RowsPickedBeforeAnAddAreNotRemovedAfterIt)
     grid_click(wxEVT_GRID_LABEL_LEFT_CLICK, 3, -1, true);
     const wxString file = wxFileName(wxGetCwd(), "later.entry").GetFullPath();
     wxFFile(file, "w").Write("later entry");
-    answer_chooser_with(file);
-    click(*dialog, ID_MODULE_LIST_ADD);
+    {
+        const FileAnswer answer(file);
+        click(*dialog, ID_MODULE_LIST_ADD);
+    }
     ASSERT_EQ(grid->GetNumberRows(), 5);
     EXPECT_TRUE(dialog->selected_rows.empty());
     wxTEST_DIALOG(click(*dialog, ID_MODULE_LIST_REMOVE), wxExpectModal<wxMessageDialog>(wxYES));
