@@ -1,8 +1,14 @@
-// The whole program on the simulated device, as an operator starts it: time from the start to the
-// mapped main window, CPU of the idle program while it polls, and its peak resident memory.
-// Goals: at most 250 ms to the mapped window, at most 0.5% of one core idle, at most 110 MiB.
-// Needs a display (run it under xvfb-run).
+// The whole program on the simulated device, as an operator starts it, beside a bare wx frame with
+// a 50 ms timer measured in the same run: time from the start to the mapped window (median of
+// five starts), CPU while idle (20 s), peak resident memory and its slope while idle.
+// Goals: at most 250 ms and at most 1.6x the bare frame to the mapped window, idle CPU at most
+// 1.2x the bare frame, at most 110 MiB and flat. Needs a display (run it under xvfb-run).
 #include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
 
 #include <chrono>
 #include <cstdio>
@@ -19,7 +25,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr const char* MAIN_WINDOW_TITLE = "Operator station - SIM-6 six-axis simulator";
-constexpr int IDLE_SECONDS = 10;
+constexpr const char* BARE_WINDOW_TITLE = "bare frame";
+constexpr int STARTS = 5;          // start-up is the median of these
+constexpr int IDLE_SECONDS = 20;
+// Long enough for the simulated device's bounded call log to fill: the slope is then the program's.
+constexpr int SETTLE_SECONDS = 30;
 
 // User plus system CPU time of a process, in clock ticks.
 long cpu_ticks(pid_t pid)
@@ -41,14 +51,67 @@ long cpu_ticks(pid_t pid)
     return user + system;
 }
 
-long peak_resident_kib(pid_t pid)
+long status_kib(pid_t pid, const char* key)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(std::string(key).size()));
     return -1;
+}
+
+struct Figures {
+    double mapped_ms = 0;     // median time from the start to the mapped window
+    double idle_percent = 0;  // of one core, while it idles
+    double peak_mib = 0;
+    double rss_slope_kib_per_minute = 0;
+};
+
+// Starts the program until its window is mapped; the time it took, or a negative one.
+double start_once(X11Windows& windows, const std::vector<std::string>& command, const char* title,
+                  const TempWorkspace& workspace, std::unique_ptr<ChildProcess>& program)
+{
+    const Clock::time_point start = Clock::now();
+    program = std::make_unique<ChildProcess>(command, workspace.path(),
+                                             std::map<std::string, std::string>{{"HOME", workspace.path()},
+                                                                                {"XDG_RUNTIME_DIR", workspace.path()}});
+    unsigned long window = 0;
+    while (window == 0 && program->running() && Clock::now() - start < std::chrono::seconds(30)) {
+        window = windows.find_viewable(title, program->id());
+        if (window == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return window == 0 ? -1 : std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool measure(X11Windows& windows, const std::vector<std::string>& command, const char* title,
+             const TempWorkspace& workspace, Figures& figures)
+{
+    std::vector<double> starts;
+    std::unique_ptr<ChildProcess> program;
+    for (int k = 0; k < STARTS; ++k) {
+        program.reset();  // ends the previous one
+        const double ms = start_once(windows, command, title, workspace, program);
+        if (ms < 0) {
+            std::fprintf(stderr, "the window \"%s\" did not appear\n", title);
+            return false;
+        }
+        starts.push_back(ms);
+    }
+    std::sort(starts.begin(), starts.end());
+    figures.mapped_ms = starts[starts.size() / 2];
+
+    std::this_thread::sleep_for(std::chrono::seconds(SETTLE_SECONDS));
+    const long ticks_before = cpu_ticks(program->id());
+    const long rss_before = status_kib(program->id(), "VmRSS:");
+    std::this_thread::sleep_for(std::chrono::seconds(IDLE_SECONDS));
+    const long ticks = cpu_ticks(program->id()) - ticks_before;
+    const long rss_after = status_kib(program->id(), "VmRSS:");
+    figures.idle_percent = 100.0 * ticks / sysconf(_SC_CLK_TCK) / IDLE_SECONDS;
+    figures.peak_mib = status_kib(program->id(), "VmHWM:") / 1024.0;
+    figures.rss_slope_kib_per_minute = (rss_after - rss_before) * 60.0 / IDLE_SECONDS;
+    return true;
 }
 
 }  // namespace
@@ -64,30 +127,20 @@ int main()
     workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
     store_device_choice("demo");  // no selection dialog: the steady state of a configured station
 
-    const Clock::time_point start = Clock::now();
-    ChildProcess program({PROGRAM, "--folder=demo"}, workspace.path(), {{"HOME", workspace.path()}});
-    unsigned long window = 0;
-    while (window == 0 && program.running() && Clock::now() - start < std::chrono::seconds(30)) {
-        window = windows.find_viewable(MAIN_WINDOW_TITLE, program.id());
-        if (window == 0)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    if (window == 0) {
-        std::fprintf(stderr, "the main window did not appear\n");
+    Figures bare;
+    Figures ours;
+    if (!measure(windows, {BARE_FRAME}, BARE_WINDOW_TITLE, workspace, bare) ||
+        !measure(windows, {PROGRAM, "--folder=demo"}, MAIN_WINDOW_TITLE, workspace, ours))
         return 1;
-    }
-    const double mapped_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 
-    std::this_thread::sleep_for(std::chrono::seconds(2));  // let the start settle
-    const long ticks_before = cpu_ticks(program.id());
-    std::this_thread::sleep_for(std::chrono::seconds(IDLE_SECONDS));
-    const long ticks = cpu_ticks(program.id()) - ticks_before;
-    const double idle_percent = 100.0 * ticks / sysconf(_SC_CLK_TCK) / IDLE_SECONDS;
-    const long peak_kib = peak_resident_kib(program.id());
-
-    std::printf("start to mapped main window: %.0f ms (goal: at most 250)\n", mapped_ms);
-    std::printf("idle CPU while polling: %.2f%% of one core over %d s (goal: at most 0.5)\n", idle_percent,
-                IDLE_SECONDS);
-    std::printf("peak resident memory: %.1f MiB (goal: at most 110)\n", peak_kib / 1024.0);
+    std::printf("                         program   bare frame   ratio   goal\n");
+    std::printf("start to mapped window   %5.0f ms   %5.0f ms    %4.2fx   at most 250 ms and 1.6x\n", ours.mapped_ms,
+                bare.mapped_ms, ours.mapped_ms / bare.mapped_ms);
+    std::printf("idle CPU (50 ms timer)   %5.2f %%    %5.2f %%     %4.2fx   at most 1.2x\n", ours.idle_percent,
+                bare.idle_percent, bare.idle_percent > 0 ? ours.idle_percent / bare.idle_percent : 0.0);
+    std::printf("peak resident memory     %5.1f MiB  %5.1f MiB            at most 110 MiB\n", ours.peak_mib,
+                bare.peak_mib);
+    std::printf("resident memory slope    %+5.0f KiB/min %+5.0f KiB/min      flat\n", ours.rss_slope_kib_per_minute,
+                bare.rss_slope_kib_per_minute);
     return 0;
 }

@@ -26,7 +26,7 @@ public:
     bool output(int number, int index, SimValue& value) const;
 
     // The log keeps the newest calls only: a device polled for hours keeps a flat memory.
-    static constexpr std::size_t MAX_LOGGED_CALLS = 20000;
+    static constexpr std::size_t MAX_LOGGED_CALLS = 10000;
 
 private:
     mutable std::mutex mutex;

@@ -141,7 +141,7 @@ TEST_F(SimulatedDevice, TheCallLogKeepsTheNewestCallsAndAskForTheFolderOnlyForTe
     for (int32_t k = 0; k < 50000; ++k)
         device_e132_iid(0, 5201, k);
     std::vector<SimCall> calls = sim_calls();
-    EXPECT_LE(calls.size(), 20000u);
+    EXPECT_LE(calls.size(), 10000u);
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(std::get<double>(calls.back().inputs.at(2)), 49999);
     EXPECT_EQ(calls.back().working_directory, "");  // no text: the folder is not read
