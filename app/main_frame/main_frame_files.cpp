@@ -113,11 +113,16 @@ void MainFrame::on_edit_loaded_file_button(wxCommandEvent&)
                      file.empty() ? EDITOR_LOG_PROGRAM_NUMBER : EDITOR_LOG_FILE_NUMBER);
     // The program gets its arguments as they are: no shell reads the file name. When it ends, the
     // edited file goes to the device again, as long as this frame still exists.
-    ExternalProcess::start(this, editor_arguments(program, file), file, [](ExternalProcess& process, int) {
-        auto* frame = dynamic_cast<MainFrame*>(process.parent_frame.get());
-        if (frame != nullptr && !process.text.empty())
-            frame->load_file_into_device(process.device_index, process.text);
-    });
+    const long started =
+        ExternalProcess::start(this, editor_arguments(program, file), file, [](ExternalProcess& process, int) {
+            auto* frame = dynamic_cast<MainFrame*>(process.parent_frame.get());
+            if (frame != nullptr && !process.text.empty())
+                frame->load_file_into_device(process.device_index, process.text);
+        });
+    // A program that cannot start is taken as one that ended at once: the file goes back to the
+    // device instead of staying unloaded without a word.
+    if (started == 0 && !file.empty())
+        load_file_into_device(0, file);
 }
 
 void MainFrame::on_load_typed_file_menu(wxCommandEvent&)

@@ -289,3 +289,14 @@ TEST_F(FileLoadingTest, OutsideProgramWithoutAFileLoadsNothingAndOneEndingAfterT
     process_events(std::chrono::milliseconds(300));
     EXPECT_EQ(load_calls(), 0);
 }
+
+TEST_F(FileLoadingTest, OutsideProgramThatCannotStartLeavesTheFileLoaded)
+{
+    device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_FILE_EDITOR, (workspace.path() + "/no-editor").c_str());
+    const std::string file = write_file("kept.txt", "A\nB\n");
+    frame->load_file_into_device(0, wxString::FromUTF8(file));
+    ASSERT_TRUE(wait_for([&] { return shows_file(wxString::FromUTF8(file), 2); }));
+    press(ID_EDIT_LOADED_FILE_BUTTON);
+    EXPECT_TRUE(wait_for([&] { return shows_file(wxString::FromUTF8(file), 2); }));
+    EXPECT_TRUE(messages.shown().empty());
+}
