@@ -41,7 +41,11 @@ void CalculatorKeypadDialog::keypad_create_controls()
         const wxSize size = key->role == KeypadRole::EQUALS || key->role == KeypadRole::EQUALS_AND_CLOSE
                                 ? TALL_KEY_SIZE : KEY_SIZE;
         auto* button = new wxButton(this, key->id, wxGetTranslation(wxString::FromUTF8(key->label)),
-                                    wxDefaultPosition, size, 0);
+                                    wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+        // The key size is a minimum: GTK's frame and padding leave no room for the label in 25 pixels.
+        wxSize fitting = size;
+        fitting.IncTo(button->GetBestSize());
+        button->SetMinSize(fitting);
         // Bound per key from the key table, so no second list of the ids is kept.
         Bind(wxEVT_BUTTON, &CalculatorKeypadDialog::keypad_on_key, this, key->id);
         if (key->id == RESTORE_AND_CLOSE_ID)

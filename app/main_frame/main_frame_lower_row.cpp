@@ -26,6 +26,10 @@ constexpr int CURRENT_LINE_MAX_LENGTH = 6;
 constexpr int JOG_STEP_FONT_POINTS = 12;
 constexpr long VERTICAL_SLIDER_STYLE = wxSL_VERTICAL | wxSL_INVERSE | wxSL_LABELS;
 
+// The widest texts of the narrow fields: the factor as the slider sets it, a five-digit value.
+const char* const AXES_FACTOR_WIDEST_TEXT = "100.00";
+const char* const EVENT_VALUE_WIDEST_TEXT = "00000";
+
 wxString stop_all_caption() { return _("Stop all"); }
 
 // A page of the lower notebook, added once its content exists.
@@ -41,8 +45,10 @@ wxButton* add_coloured_button(wxWindow* parent, wxSizer* sizer, int id, const wx
                               const wxColour& background)
 {
     wxButton* button = make_button(parent, id, caption, size);
-    if (background.IsOk())
+    if (background.IsOk()) {
         button->SetBackgroundColour(background);
+        button->SetForegroundColour(readable_text_colour(background));  // the theme's grey is unreadable on red
+    }
     add_item(sizer, button, 1, wxEXPAND | wxALL, 2);
     return button;
 }
@@ -87,6 +93,7 @@ void MainFrame::create_lower_row(wxPanel* main_panel, wxBoxSizer* row)
     add_item(value_row, new wxStaticText(event_group_box, wxID_STATIC, _("Value")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     event_value_text = new wxTextCtrl(event_group_box, ID_EVENT_VALUE_TEXT, wxEmptyString, wxDefaultPosition,
                                       wxSize(30, -1), wxTE_PROCESS_ENTER);
+    fit_to_text(event_value_text, EVENT_VALUE_WIDEST_TEXT);
     add_item(value_row, event_value_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     add_item(value_row, new wxStaticText(event_group_box, wxID_STATIC, _("Sent")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     event_light = make_light(event_group_box, ID_EVENT_LIGHT, LIGHT_SIZE, {6, true});
@@ -310,6 +317,7 @@ wxNotebook* MainFrame::create_lower_notebook(wxPanel* main_panel)
              wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     axes_factor_text = new wxTextCtrl(jog_page, ID_AXES_FACTOR_TEXT, wxEmptyString, wxDefaultPosition, wxSize(40, -1),
                                       wxTE_PROCESS_ENTER);
+    fit_to_text(axes_factor_text, AXES_FACTOR_WIDEST_TEXT);
     add_item(factor_row, axes_factor_text, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
     add_item(factor_row, new wxStaticText(jog_page, wxID_STATIC, _("x")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT,
              2);

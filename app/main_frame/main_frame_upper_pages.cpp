@@ -371,7 +371,7 @@ void MainFrame::create_signals_page()
     selector_spin = new wxSpinCtrl(selector_box->GetStaticBox(), ID_SELECTOR_SPIN, "1", wxDefaultPosition,
                                    wxDefaultSize, wxSP_ARROW_KEYS, 1, 20, 1);
     // 50 pixels hold neither GTK's two arrow buttons nor the number: as narrow as "20" allows.
-    selector_spin->SetInitialSize(selector_spin->GetSizeFromTextSize(selector_spin->GetTextExtent("20").x));
+    fit_to_text(selector_spin, "20");
     add_item(selector_box, selector_spin, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     wxStaticBoxSizer* readout_box = make_static_box_sizer(page, wxVERTICAL, _("Read-outs"));

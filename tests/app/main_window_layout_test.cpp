@@ -15,6 +15,8 @@
 #include <wx/valtext.h>
 #include <wx/weakref.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -511,5 +513,45 @@ TEST_F(MainWindowLayoutTest, ScreenshotsOfEveryPage)
         lower->SetSelection(page);
         process_events(std::chrono::milliseconds(200));
         EXPECT_FALSE(save_screenshot(frame.get(), wxString::Format("main_window_page_%zu", page + 1)).empty());
+    }
+}
+
+namespace {
+
+// The contrast ratio of two colours as the accessibility guidelines define it: 1 to 21.
+double contrast_ratio(const wxColour& a, const wxColour& b)
+{
+    const auto luminance = [](const wxColour& colour) {
+        double sum = 0;
+        const double weights[3] = {0.2126, 0.7152, 0.0722};
+        const unsigned char channels[3] = {colour.Red(), colour.Green(), colour.Blue()};
+        for (int k = 0; k < 3; ++k) {
+            const double c = channels[k] / 255.0;
+            sum += weights[k] * (c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+        }
+        return sum;
+    };
+    const double lighter = std::max(luminance(a), luminance(b)), darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+}  // namespace
+
+TEST_F(MainWindowLayoutTest, ColouredButtonsKeepReadableLabelsAndNarrowFieldsHoldTheirTexts)
+{
+    process_events(std::chrono::milliseconds(200));  // as shown to the operator
+    for (int id : {ID_START_BUTTON, ID_STOP_ALL_BUTTON, ID_RED_COMMAND_BUTTON, ID_BLINK_BUTTON}) {
+        SCOPED_TRACE(id);
+        wxWindow* button = find(id);
+        EXPECT_GE(contrast_ratio(button->GetForegroundColour(), button->GetBackgroundColour()), 4.5);
+    }
+    const struct {
+        wxTextCtrl* field;
+        const char* text;
+    } fields[] = {{frame->event_value_text, "42"}, {frame->event_value_text, "12345"},
+                  {frame->axes_factor_text, "50.00"}, {frame->axes_factor_text, "100.00"}};
+    for (const auto& shown : fields) {
+        SCOPED_TRACE(shown.text);
+        EXPECT_GE(shown.field->GetSize().x, shown.field->GetSizeFromTextSize(shown.field->GetTextExtent(shown.text).x).x);
     }
 }

@@ -6,6 +6,9 @@
 #include <wx/testing.h>
 #include <wx/textctrl.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "app/controls/value_entry_host.h"
 #include "app/controls/value_entry_layout.h"
 #include "app/controls/value_label.h"
+#include "app/controls/keypad_engine.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {
@@ -269,4 +273,72 @@ TEST(CalculatorKeypadWindow, KeyIdsNeverReachTheParentsHandlers)
     keypad->Destroy();
     parent->Destroy();
     process_events();
+}
+
+namespace {
+
+// What the process writes to stderr while it lives: the toolkit prints its warnings there.
+class StderrCapture {
+public:
+    StderrCapture() : file(std::tmpfile()), saved(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        dup2(fileno(file), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        restore();
+        std::fclose(file);
+    }
+    std::string text()
+    {
+        restore();
+        std::string printed;
+        std::rewind(file);
+        for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+            printed += static_cast<char>(c);
+        return printed;
+    }
+
+private:
+    void restore()
+    {
+        if (saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+        saved = -1;
+    }
+    std::FILE* file;
+    int saved;
+};
+
+}  // namespace
+
+TEST(CalculatorKeypadWindow, EveryKeyShowsItsWholeLabelWithoutToolkitWarnings)
+{
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent", wxPoint(0, 0), wxSize(300, 300));
+    auto* source = new wxStaticText(parent, wxID_ANY, "42");
+    parent->Show();
+    StderrCapture printed;
+    auto* keypad = new CalculatorKeypadDialog(parent, source, wxID_ANY, "Keypad");
+    keypad->Show();
+    ASSERT_TRUE(wait_for([&] { return keypad->IsShownOnScreen(); }));
+    process_events(std::chrono::milliseconds(200));
+    for (const KeypadKey& key : KEYPAD_KEYS) {
+        auto* button = wxDynamicCast(keypad->FindWindow(key.id), wxButton);
+        ASSERT_NE(button, nullptr) << key.id;
+        SCOPED_TRACE(button->GetLabel());
+        const wxSize needed = button->GetBestSize();
+        EXPECT_GE(button->GetSize().x, needed.x);
+        EXPECT_GE(button->GetSize().y, needed.y);
+        EXPECT_GE(button->GetSize().x, 25);  // the key size stays the least
+    }
+    save_screenshot(keypad, "keypad");
+    keypad->Destroy();
+    parent->Destroy();
+    process_events();
+    const std::string text = printed.text();
+    EXPECT_EQ(text.find("Gtk-"), std::string::npos) << text;
 }
