@@ -16,6 +16,7 @@
 #include "app/main_frame/contents_after_first_show.h"
 #include "app/main_frame/work_area.h"
 #include "app/message_box.h"
+#include "app/window_state_config.h"
 #include "device/device_entries.h"
 #include "resources/images/operator_station_icon.xpm"
 #include "script/script_event.h"
@@ -28,10 +29,6 @@ namespace {
 const char* const MAIN_FRAME_ICON_NAME = "operator_station_icon";
 const wxColour MAIN_FRAME_BACKGROUND(230, 230, 230, 255);
 
-// Where the keypad's size is kept in the window-state configuration: below this, the group.
-const char* const OTHER_WINDOW_ROOT = "/";
-const char* const OTHER_WINDOW_WIDTH_KEY = "width";
-const char* const OTHER_WINDOW_HEIGHT_KEY = "height";
 
 }  // namespace
 
@@ -184,11 +181,22 @@ MainFrame::MainFrame()
 MainFrame::~MainFrame()
 {
     closing = true;
-    close_device_session();  // outside the lock: the device may be finishing a callback
-    wxMutexLocker lock(device_callback_mutex);
-    // A frame replaced by a newer one leaves the newer one as the callback's target.
-    if (main_frame_instance == this)
-        main_frame_instance = nullptr;
+    // A close never deletes the frame while a script runs (on_close waits for it), so there is
+    // no script to wait for here.
+    wxASSERT_MSG(script_idle && close_deferral_depth == 0, "main frame deleted while a script or the editor runs");
+    {
+        wxMutexLocker lock(device_callback_mutex);
+        // A frame replaced by a newer one leaves the newer one as the callback's target.
+        if (main_frame_instance == this)
+            main_frame_instance = nullptr;
+    }
+    // A frame deleted without the closing routine still leaves the device closed; outside the
+    // lock, as the device may be finishing a callback.
+    close_device_session();
+    poll_timer.reset();
+    blink_timer.reset();
+    script_tick_timer.reset();
+    close_window_state_config();
 }
 
 void MainFrame::main_frame_init()
@@ -219,6 +227,8 @@ bool MainFrame::main_frame_create(wxWindow* parent, wxWindowID id, const wxStrin
     SetBackgroundColour(MAIN_FRAME_BACKGROUND);
     main_frame_create_controls();
     SetIcon(main_frame_get_icon_resource(MAIN_FRAME_ICON_NAME));
+    Centre(wxBOTH);
+    restore_main_window_state();
     // A small desktop with a window manager's frame and panels leaves less than the layout's size.
     fit_to_work_area(*this, GetMinSize());
     show_contents_after_first_show(*this);
@@ -248,37 +258,34 @@ bool MainFrame::keypad_option() const
 
 namespace {
 
-// Runs use with the configuration's path set to the group's, then puts the old path back; does
-// nothing while no window-state configuration is open.
+// Runs use with the window-state configuration, opened for the call when the frame has none open.
 template <typename Use>
-void in_other_window_group(wxFileConfig* config, const wxString& group, Use use)
+void with_window_state_config(std::unique_ptr<wxFileConfig>& open_config, bool record_defaults, Use use)
 {
-    if (config == nullptr)
+    if (open_config) {
+        use(*open_config);
         return;
-    const wxString previous = config->GetPath();
-    config->SetPath(OTHER_WINDOW_ROOT + group);
+    }
+    const std::unique_ptr<wxFileConfig> config = open_window_state_file(record_defaults);
     use(*config);
-    config->SetPath(previous);
+    config->Flush();
 }
 
 }  // namespace
 
 void MainFrame::restore_other_window_geometry(wxWindow* window, const wxString& group)
 {
-    in_other_window_group(window_state_config.get(), group, [window](wxFileConfig& config) {
-        const int width = static_cast<int>(config.ReadLong(OTHER_WINDOW_WIDTH_KEY, -1));
-        const int height = static_cast<int>(config.ReadLong(OTHER_WINDOW_HEIGHT_KEY, -1));
+    with_window_state_config(window_state_config, false, [&](wxFileConfig& config) {
+        const wxSize stored = read_other_window_size(config, group);
         const wxSize best = window->GetBestSize();
-        window->SetSize(width == -1 ? best.x : width, height == -1 ? best.y : height);
+        window->SetSize(stored.x == -1 ? best.x : stored.x, stored.y == -1 ? best.y : stored.y);
     });
 }
 
 void MainFrame::save_other_window_geometry(wxWindow* window, const wxString& group)
 {
-    in_other_window_group(window_state_config.get(), group, [window](wxFileConfig& config) {
-        config.Write(OTHER_WINDOW_WIDTH_KEY, window->GetSize().x);
-        config.Write(OTHER_WINDOW_HEIGHT_KEY, window->GetSize().y);
-    });
+    with_window_state_config(window_state_config, false,
+                             [&](wxFileConfig& config) { write_other_window_size(config, group, window->GetSize()); });
 }
 
 void MainFrame::on_toggle_device_option(wxCommandEvent& event)

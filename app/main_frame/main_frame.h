@@ -8,6 +8,7 @@
 #include <wx/weakref.h>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "app/controls/value_entry_host.h"
 #include "app/device_event_queue.h"
+#include "app/flag_object.h"
 #include "app/jog/jog_controller.h"
 #include "app/live/live_window.h"
 #include "app/main_frame/command_history.h"
@@ -32,6 +34,7 @@ class LiveValuesDialog;
 class ParameterTableFrame;
 class RecordTableFrame;
 class ScriptState;
+enum class ScriptCallResult;
 class ValueEnteredEvent;
 class ValueEntryControl;
 class wxBoxSizer;
@@ -49,6 +52,7 @@ class wxStaticBox;
 class wxStaticBoxSizer;
 class wxStaticText;
 class wxTextCtrl;
+class wxTopLevelWindow;
 class wxToggleButton;
 
 // The program's one main window: owner of the device's timers, the script state and the pointers
@@ -81,6 +85,13 @@ public:
     // Main script runtime (main_frame_script.cpp): true when the script ran without error.
     bool load_and_run_script_file(const wxString& path);
     void on_script_tick_timer(wxTimerEvent& event);
+    // Every script run of the frame goes through here: the run flag global is 0 when the script
+    // starts, script_idle is false while it runs, and a close asked for meanwhile waits for it.
+    ScriptCallResult run_frame_script(const std::function<ScriptCallResult(ScriptState&)>& run);
+    wxString main_script_file_path() const;
+    void add_message_log_line(const wxString& line);  // a line in the message-log window
+    // Runs program on path and waits for it, events still running; false when it cannot start.
+    bool run_outside_editor(const wxString& program, const wxString& path);
     std::vector<std::string> option_text_list;
     wxString open_file_pattern;
     double first_device_option_value = 0;
@@ -238,6 +249,40 @@ public:
 
     // Closing (main_frame_close.cpp): the close box and menu 10004.
     void on_close(wxEvent& event);
+    // True when the frame may be destroyed: asked (unless skipped), state saved, device closed.
+    bool query_close_and_shutdown();
+    bool ask_exit_question();  // false when the operator answered No
+    void shut_down_session();  // everything after the question
+    // The window-state configuration, open only while the main window reads or writes it.
+    bool open_window_state_config(bool record_defaults);
+    void close_window_state_config();  // flushes and deletes it
+    void restore_window_geometry(wxTopLevelWindow* window, const wxString& group);
+    void save_window_geometry(wxTopLevelWindow* window, const wxString& group);
+    void read_skip_exit_prompt();
+    void write_skip_exit_prompt();
+    void restore_main_window_state();  // at creation: geometry and the skip flag
+    void save_jog_settings();
+    void save_recent_files();
+    // While a script or the outside editor runs, a close only hides the frame; the frame shuts
+    // down once the last of them has returned (deleting it under them would pull it away).
+    void begin_close_deferral();
+    void end_close_deferral();
+    void finish_deferred_close();
+    // Holds a close back for its lifetime: wraps whole handlers, boxes after the run included.
+    class CloseDeferral {
+    public:
+        explicit CloseDeferral(MainFrame& frame) : frame(frame) { frame.begin_close_deferral(); }
+        ~CloseDeferral() { frame.end_close_deferral(); }
+        CloseDeferral(const CloseDeferral&) = delete;
+        CloseDeferral& operator=(const CloseDeferral&) = delete;
+
+    private:
+        MainFrame& frame;
+    };
+    int close_deferral_depth = 0;
+    bool close_pending = false;
+    bool session_shut_down = false;
+    FlagObject flag_object;
 
     wxString start_folder;
     wxString device_folder;

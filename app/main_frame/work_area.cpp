@@ -29,7 +29,8 @@ wxRect fitted_in(const wxSize& wanted, const wxRect& area)
 void fit_to_work_area(wxTopLevelWindow& window, const wxSize& wanted_minimum)
 {
     const wxRect area = work_area_of(window);
-    const wxRect placed = fitted_in(window.GetSize(), area);
+    // A place that fits (the one kept from the last close) stays; anything else is centred.
+    const wxRect placed = area.Contains(window.GetRect()) ? window.GetRect() : fitted_in(window.GetSize(), area);
     window.SetMinSize(fitted_in(wanted_minimum, area).GetSize());
     window.SetSize(placed);
     // Many window managers ignore a requested position of 0,0 (the one a window as large as the

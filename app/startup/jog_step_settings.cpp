@@ -40,7 +40,7 @@ int axes_factor_slider_value(double factor)
     if (std::isnan(factor))
         return 0;
     const double whole = std::trunc(factor);
-    return static_cast<int>(std::fmax(-LIMIT, std::fmin(LIMIT, whole))) * 10;
+    return static_cast<int>(std::fmax(-LIMIT, std::fmin(LIMIT, whole))) * AXES_FACTOR_SLIDER_SCALE;
 }
 
 std::string step_label(const std::vector<double>& step_list, int step_index)

@@ -17,6 +17,9 @@ struct JogStepSettings {
 // list becomes 0.
 int choose_step_index(const std::vector<double>& step_list, double current, int old_index);
 
+// The axes factor slider shows the factor times this.
+constexpr int AXES_FACTOR_SLIDER_SCALE = 10;
+
 // The slider position of an axes factor: its integer part times 10, kept within int.
 int axes_factor_slider_value(double factor);
 

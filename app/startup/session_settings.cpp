@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "app/startup/jog_step_settings.h"
+#include "app/text/number_text.h"
+#include "device/device_entries.h"
 #include "device/device_literals.h"
 
 std::string read_script_file_path(const DeviceSettingsReader& settings)
@@ -41,4 +44,26 @@ std::vector<std::string> load_recent_files(const DeviceSettingsReader& settings)
             files.push_back(std::move(file));
     }
     return files;
+}
+
+void save_recent_files(const std::vector<std::string>& files)
+{
+    for (int n = 1; n <= DEVICE_RECENT_FILE_COUNT; ++n) {
+        const std::size_t index = static_cast<std::size_t>(n - 1);
+        const std::string& file = index < files.size() ? files[index] : std::string(DEVICE_DEFAULT_TEXT);
+        device_write_setting_text(0, DEVICE_SECTION_MAIN, recent_file_key(n).c_str(), file.c_str());
+    }
+}
+
+void save_jog_settings(const std::string& step_label, int axes_factor_slider)
+{
+    device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_CURRENT_STEP, step_label.c_str());
+    const std::string factor = format_number(static_cast<double>(axes_factor_slider) / AXES_FACTOR_SLIDER_SCALE);
+    device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_AXES_FACTOR, factor.c_str());
+}
+
+void save_script_settings(const std::string& script_file_path, bool check_option)
+{
+    device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_SCRIPT_FILE, script_file_path.c_str());
+    device_write_setting_int(0, DEVICE_SECTION_MAIN, DEVICE_KEY_CHECK_OPTION, check_option ? 1 : 0);
 }

@@ -18,3 +18,9 @@ std::string recent_file_key(int n);
 // The stored recent files in key order. Empty texts are not files, and neither is the default
 // text that a missing key gives (and that the frame writes for unused keys).
 std::vector<std::string> load_recent_files(const DeviceSettingsReader& settings = device_settings_reader());
+
+// The write side, at close: all ten recent-file keys (the default text for unused ones), the jog
+// step label and axes factor, the chosen script's path and the check option (device 0, UTF-8).
+void save_recent_files(const std::vector<std::string>& files);
+void save_jog_settings(const std::string& step_label, int axes_factor_slider);
+void save_script_settings(const std::string& script_file_path, bool check_option);

@@ -3,24 +3,13 @@
 #include <wx/frame.h>
 #include <wx/weakref.h>
 
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 
 #include "app/external_process.h"
 #include "tests/support/sim_workspace.h"
+#include "tests/tool_windows/file_bytes.h"
 #include "tests/support/wx_test_support.h"
-
-namespace {
-
-std::string file_text(const std::string& path)
-{
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-}  // namespace
 
 TEST(ExternalProcess, ArgumentsArriveWholeAndTheEndReachesTheLivingParent)
 {
@@ -40,7 +29,7 @@ TEST(ExternalProcess, ArgumentsArriveWholeAndTheEndReachesTheLivingParent)
     ASSERT_TRUE(wait_for([&] { return status.has_value(); }, std::chrono::seconds(10)));
     EXPECT_EQ(*status, 3);
     EXPECT_EQ(text_at_end, "the text");
-    EXPECT_EQ(file_text(output), "a b|'x\"; echo y|");
+    EXPECT_EQ(file_bytes(output), "a b|'x\"; echo y|");
     parent->Destroy();
     process_events();
 }

@@ -402,9 +402,15 @@ TEST_F(LiveWindowTest, NothingHappensOnceClosingHasStartedAndTheDeviceIsLeftClos
     frame->blink_button->SetBackgroundColour(wxColour(LIVE_OFF_COLOUR_NAME));
     IndicatorLight* mode_light = light(ID_MODE_SIGNAL_LIGHT);
     ASSERT_FALSE(mode_light->IsThisEnabled());
+    frame->skip_exit_prompt = true;  // closes without asking
+    sim_clear_calls();
     wxCloseEvent close(wxEVT_CLOSE_WINDOW, MAIN_FRAME_ID);
     frame->ProcessWindowEvent(close);
     ASSERT_TRUE(frame->closing);
+    // The callback went before the device was closed.
+    const std::vector<int> at_close = called_entries();
+    ASSERT_GE(at_close.size(), 2u);
+    EXPECT_EQ(std::vector<int>(at_close.end() - 2, at_close.end()), (std::vector<int>{155, 52}));
     sim_clear_calls();
     // Queued before the frame is gone: handled while it still exists, and ignored.
     for (DeviceEvent event : {DeviceEvent(1018, 164, 1, 0), DeviceEvent(1007, 0, 0, 0), DeviceEvent(1029, 0, 0, 0)})
@@ -415,8 +421,5 @@ TEST_F(LiveWindowTest, NothingHappensOnceClosingHasStartedAndTheDeviceIsLeftClos
     EXPECT_TRUE(called_entries().empty());
 
     EXPECT_TRUE(wait_for([&] { return !frame; }));
-    // The callback went before the device was closed, and nothing came after.
-    const std::vector<int> calls = called_entries();
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(std::vector<int>(calls.end() - 2, calls.end()), (std::vector<int>{155, 52}));
+    EXPECT_TRUE(called_entries().empty());  // nothing came after the close
 }

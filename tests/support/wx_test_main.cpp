@@ -9,6 +9,7 @@
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
+#include <cstdlib>
 #include <thread>
 
 #include "tests/support/wx_test_support.h"
@@ -100,6 +101,12 @@ int main(int argc, char** argv)
     // Listing the tests needs no display: CTest's discovery runs before Xvfb may be there.
     if (testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
+    // The program's own configuration files go to a home of the test run's own, never the tester's.
+    char home[] = "/tmp/operator-test-home-XXXXXX";
+    if (mkdtemp(home) == nullptr)
+        return 2;
+    setenv("HOME", home, 1);
+    unsetenv("XDG_CONFIG_HOME");
     if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "cannot start wx: is there a display?\n");
         return 2;
@@ -113,5 +120,6 @@ int main(int argc, char** argv)
     g_test_frame->Destroy();
     wxTheApp->ProcessPendingEvents();
     wxEntryCleanup();
+    wxFileName::Rmdir(home, wxPATH_RMDIR_RECURSIVE);
     return status;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+// Fixed texts of the main script: its wrapping, its tick function, the outside editor and the
+// messages the operator sees. Messages are English and translated where they are shown.
+
+// Written into a main script file that is missing at start-up: a tick function that does nothing.
+constexpr const char* MAIN_SCRIPT_DEFAULT_TEXT = "function tick()\n -- nothing\nend\n";
+// The file text runs inside one block, so its locals stay its own; the prefix adds no line, so
+// error lines are the file's own.
+constexpr const char* MAIN_SCRIPT_PREFIX = "do ";
+constexpr const char* MAIN_SCRIPT_SUFFIX = "\nend";
+constexpr const char* MAIN_SCRIPT_TICK_FUNCTION = "tick";
+
+// The outside editor: a program of this name in the device's folder, given the script's path.
+constexpr const char* MAIN_SCRIPT_EDITOR_NAME = "editor";
+
+constexpr const char* SCRIPT_ERROR_LINE_PREFIX = "Script error in line ";
+constexpr const char* SCRIPT_ERROR_SEPARATOR = "\n";
+constexpr const char* SCRIPT_ERROR_CAPTION = "Script error";
+constexpr const char* SCRIPT_TICK_STOPPED_TEXT = "\n\nThe script tick has stopped.";
+constexpr const char* SCRIPT_TICK_CAPTION = "Script tick";
+constexpr const char* EDITOR_MISSING_TEXT = "The script editor \"%s\" is not an executable program; the main script runs unchanged.";
+constexpr const char* SCRIPT_UNREADABLE_TEXT = "The main script \"%s\" cannot be read or created; no script runs.";

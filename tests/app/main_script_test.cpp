@@ -1,0 +1,258 @@
+#include <gtest/gtest.h>
+
+#include <lua.hpp>
+#include <wx/evtloop.h>
+#include <wx/listbox.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/main_frame/main_frame.h"
+#include "app/main_script_texts.h"
+#include "app/message_box.h"
+#include "app/message_log_frame.h"
+#include "device/device_entries.h"
+#include "device/device_literals.h"
+#include "script/script_state.h"
+#include "simulator/sim_control.h"
+#include "tests/app/app_test_support.h"
+#include "tests/support/sim_workspace.h"
+#include "tests/tool_windows/file_bytes.h"
+#include "tests/support/wx_test_support.h"
+
+namespace {
+
+void write_file(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class MainScriptTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        sim_reset();
+        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+    }
+    void TearDown() override
+    {
+        if (frame)
+            frame->Destroy();
+        process_events();
+    }
+    // The simulated device's folder is the working directory; its settings live below configurations/.
+    std::string device_folder() const { return workspace.path(); }
+    std::string script_path() const { return device_folder() + "/projects/" + start_folder + "/main.lua"; }
+    // The device's settings and the main script as the start-up finds them.
+    void prepare(const char* script, int tick_interval = 5)
+    {
+        std::filesystem::create_directories(device_folder() + "/projects/" + start_folder);
+        std::filesystem::create_directories(workspace.path() + "/configurations/" + start_folder);
+        if (script != nullptr)
+            write_file(script_path(), script);
+        device_open(start_folder.c_str(), 0);
+        device_write_setting_int(0, DEVICE_SECTION_MAIN, DEVICE_KEY_TICK_INTERVAL, tick_interval);
+        device_close(0);
+    }
+    void start()
+    {
+        frame = start_main_frame(start_folder);
+        ASSERT_EQ(frame->device_folder, wxString::FromUTF8(device_folder()));
+    }
+    lua_Integer global_integer(const char* name) const
+    {
+        lua_State* state = frame->script_state->lua();
+        lua_getglobal(state, name);  // push the global
+        const lua_Integer value = lua_tointeger(state, -1);
+        lua_pop(state, 1);  // pop it
+        return value;
+    }
+
+    std::string start_folder = "demo";
+    TempWorkspace workspace;
+    MessageBoxRecorder messages;
+    wxWeakRef<MainFrame> frame;
+};
+
+const char* const COUNTING_SCRIPT =
+    "ticks = 0\n"
+    "flag_not_zero = 0\n"
+    "function tick()\n"
+    "  if run_flag ~= 0 then flag_not_zero = flag_not_zero + 1 end\n"
+    "  run_flag = 7\n"
+    "  ticks = ticks + 1\n"
+    "end\n";
+
+}  // namespace
+
+TEST_F(MainScriptTest, AMissingScriptIsCreatedWithTheDefaultTextAndTicks)
+{
+    prepare(nullptr);
+    start();
+    EXPECT_EQ(file_bytes(script_path()), MAIN_SCRIPT_DEFAULT_TEXT);
+    EXPECT_EQ(frame->script_source, wxString(MAIN_SCRIPT_PREFIX) + MAIN_SCRIPT_DEFAULT_TEXT + MAIN_SCRIPT_SUFFIX);
+    ASSERT_TRUE(frame->script_tick_timer->IsRunning());
+    EXPECT_TRUE(frame->script_tick_timer->IsOneShot());
+    process_events(std::chrono::milliseconds(100));
+    EXPECT_TRUE(frame->script_tick_timer->IsRunning());  // re-armed after every tick
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainScriptTest, EveryTickCallsTheTickFunctionWithTheRunFlagAtZero)
+{
+    prepare(COUNTING_SCRIPT);
+    start();
+    ASSERT_TRUE(wait_for([&] { return global_integer("ticks") >= 5; }));
+    EXPECT_EQ(global_integer("flag_not_zero"), 0);
+
+    // Thousands of ticks leave the interpreter's stack as it was.
+    frame->script_tick_timer->Stop();
+    lua_State* state = frame->script_state->lua();
+    const int depth = lua_gettop(state);
+    const lua_Integer before = global_integer("ticks");
+    wxTimerEvent tick(*frame->script_tick_timer);
+    for (int i = 0; i < 3000; ++i)
+        frame->on_script_tick_timer(tick);
+    EXPECT_EQ(lua_gettop(state), depth);
+    EXPECT_EQ(global_integer("ticks"), before + 3000);
+    EXPECT_EQ(global_integer("flag_not_zero"), 0);
+    EXPECT_TRUE(frame->script_idle);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainScriptTest, WithoutATickFunctionTickingEndsAfterOneTick)
+{
+    prepare("started = 1\n");
+    start();
+    EXPECT_EQ(global_integer("started"), 1);
+    ASSERT_TRUE(frame->script_tick_timer->IsRunning());
+    ASSERT_TRUE(wait_for([&] { return !frame->script_tick_timer->IsRunning(); }));
+    process_events(std::chrono::milliseconds(50));
+    EXPECT_FALSE(frame->script_tick_timer->IsRunning());
+    EXPECT_TRUE(frame->script_idle);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainScriptTest, AnErrorInTheTickShowsTwoBoxesAndStopsTicking)
+{
+    prepare("function tick()\n  error('axis lost')\nend\n");
+    start();
+    ASSERT_TRUE(wait_for([&] { return messages.shown().size() >= 2; }));
+    process_events(std::chrono::milliseconds(50));
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_FALSE(frame->script_tick_timer->IsRunning());
+    const ShownMessage& error = messages.shown()[0];
+    EXPECT_EQ(error.caption, SCRIPT_ERROR_CAPTION);
+    EXPECT_TRUE(error.message.StartsWith(wxString(SCRIPT_ERROR_LINE_PREFIX) + "2\n")) << error.message;
+    EXPECT_TRUE(error.message.Contains("axis lost"));
+    const ShownMessage& stopped = messages.shown()[1];
+    EXPECT_EQ(stopped.caption, SCRIPT_TICK_CAPTION);
+    EXPECT_EQ(stopped.message, frame->last_script_message + SCRIPT_TICK_STOPPED_TEXT);
+    EXPECT_EQ(frame->last_script_line, 2);
+    EXPECT_EQ(error.style, wxOK | wxCENTRE);
+}
+
+TEST_F(MainScriptTest, AScriptThatDoesNotCompileShowsItsLineAndDoesNotTick)
+{
+    prepare("x = 1\ny = = 2\n");
+    start();
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].message.StartsWith(wxString(SCRIPT_ERROR_LINE_PREFIX) + "2\n"))
+        << messages.shown()[0].message;
+    EXPECT_FALSE(frame->script_tick_timer->IsRunning());
+}
+
+TEST_F(MainScriptTest, PrintsAreRememberedButShowNothing)
+{
+    prepare("print('hello', 2)\n", 0);  // no script at start: the edit road runs it
+    start();
+    EXPECT_TRUE(frame->script_source.empty());
+    EXPECT_TRUE(frame->load_and_run_script_file(wxString::FromUTF8(script_path())));
+    EXPECT_EQ(frame->last_script_message, "hello\t2");
+    EXPECT_EQ(frame->last_script_line, 1);
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainScriptTest, TheEditorGetsThePathWholeAndTheChangedScriptRunsAgain)
+{
+    start_folder = "my demo";  // a space in the script's path
+    prepare("function tick() end\n");
+    const std::string editor = device_folder() + "/" + MAIN_SCRIPT_EDITOR_NAME;
+    write_file(editor, "#!/bin/sh\nprintf '%s\\n' \"$#\" > \"$(dirname \"$0\")/arguments\"\n"
+                       "printf 'edited = 1\\n' >> \"$1\"\n");
+    std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+    start();
+    wxCommandEvent edit(wxEVT_MENU, ID_EDIT_SCRIPT_MENU);
+    frame->ProcessWindowEvent(edit);
+    EXPECT_EQ(file_bytes(device_folder() + "/arguments"), "1\n");
+    EXPECT_EQ(file_bytes(script_path()), "function tick() end\nedited = 1\n");
+    EXPECT_EQ(global_integer("edited"), 1);
+    EXPECT_FALSE(frame->closing);
+    EXPECT_TRUE(frame->script_tick_timer->IsRunning());
+    EXPECT_FALSE(frame->script_tick_timer->IsOneShot());  // the edit road arms it repeating
+    EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(MainScriptTest, WithoutAnEditorTheScriptRunsAgainUnchangedAndTheLogSaysWhy)
+{
+    prepare("runs = (runs or 0) + 1\nfunction tick() end\n", 60000);
+    start();
+    wxCommandEvent edit(wxEVT_MENU, ID_EDIT_SCRIPT_MENU);
+    frame->ProcessWindowEvent(edit);
+    EXPECT_EQ(global_integer("runs"), 2);  // at start and after the failed edit
+    wxListBox* log = frame->log_window->message_list;
+    ASSERT_EQ(log->GetCount(), 1u);
+    EXPECT_TRUE(log->GetString(0).Contains(wxString::FromUTF8(device_folder() + "/editor"))) << log->GetString(0);
+    EXPECT_TRUE(frame->script_tick_timer->IsRunning());
+    EXPECT_FALSE(frame->script_tick_timer->IsOneShot());
+}
+
+TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
+{
+    // The tick's error box stands for any modal window a script opens: the operator closes the
+    // main window while it is up, and its loop goes on running events and idle time.
+    prepare("function tick()\n  error('stop')\nend\n", 60000);
+    start();
+    process_events(std::chrono::milliseconds(200));  // mapped on the screen before it is closed
+    frame->skip_exit_prompt = true;
+    bool frame_alive_after_close = false;
+    bool tick_was_running = false;
+    MainFrame* raw = frame.get();
+    const MessageBoxShower previous = set_message_box_shower(nullptr);
+    static std::function<void()> during_box;
+    during_box = [&] {
+        tick_was_running = !raw->script_idle;
+        wxCloseEvent close(wxEVT_CLOSE_WINDOW, raw->GetId());
+        close.SetEventObject(raw);
+        raw->ProcessWindowEvent(close);
+        wxGUIEventLoop loop;
+        wxTimer end_loop;
+        end_loop.Bind(wxEVT_TIMER, [&loop](wxTimerEvent&) { loop.Exit(); });
+        end_loop.StartOnce(300);
+        loop.Run();  // with idle time, when pending deletions happen
+        frame_alive_after_close = frame.get() != nullptr && !raw->IsShown();
+    };
+    set_message_box_shower([](const wxString&, const wxString&, long, wxWindow*) {
+        if (during_box) {
+            auto run = std::move(during_box);
+            during_box = nullptr;
+            run();
+        }
+        return static_cast<int>(wxOK);
+    });
+    sim_clear_calls();
+    wxTimerEvent tick(*raw->script_tick_timer);
+    raw->on_script_tick_timer(tick);
+    set_message_box_shower(previous);
+    EXPECT_TRUE(tick_was_running);
+    EXPECT_TRUE(frame_alive_after_close);
+    const std::vector<int> during_tick = called_entries();
+    EXPECT_EQ(std::count(during_tick.begin(), during_tick.end(), 52), 0) << "the device stays open while the tick runs";
+    ASSERT_TRUE(wait_for([&] { return frame.get() == nullptr; }));
+    ASSERT_FALSE(called_entries().empty());
+    EXPECT_EQ(called_entries().back(), 52);  // device_close last
+}
