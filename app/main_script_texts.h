@@ -11,9 +11,6 @@ constexpr const char* MAIN_SCRIPT_PREFIX = "do ";
 constexpr const char* MAIN_SCRIPT_SUFFIX = "\nend";
 constexpr const char* MAIN_SCRIPT_TICK_FUNCTION = "tick";
 
-// The outside editor: a program of this name in the device's folder, given the script's path.
-constexpr const char* MAIN_SCRIPT_EDITOR_NAME = "editor";
-
 constexpr const char* SCRIPT_ERROR_LINE_PREFIX = "Script error in line ";
 constexpr const char* SCRIPT_ERROR_SEPARATOR = "\n";
 constexpr const char* SCRIPT_ERROR_CAPTION = "Script error";

@@ -23,7 +23,6 @@
 #include "app/text/number_text.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
-#include "device/device_script_globals.h"
 #include "script/script_state.h"
 #include "tool_windows/script_chooser_dialog.h"
 
@@ -129,10 +128,10 @@ void MainFrame::on_device_object_toggle_button(wxCommandEvent&)
 
 void MainFrame::run_chosen_script(const wxString& path)
 {
-    if (!script_state)
-        return;
-    script_state->set_global_integer(DEVICE_SCRIPT_RUN_FLAG_GLOBAL, 0);
-    script_state->run_file(path.utf8_string());
+    const std::string file = path.utf8_string();
+    run_frame_script([&file](ScriptState& state) {
+        return state.run_file(file) == 0 ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
+    });
 }
 
 void MainFrame::on_run_script_file(wxCommandEvent&)

@@ -8,6 +8,7 @@
 #include <wx/log.h>
 #include <wx/utils.h>
 
+#include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_script_texts.h"
 #include "app/message_box.h"
@@ -119,9 +120,13 @@ bool MainFrame::run_outside_editor(const wxString& program, const wxString& path
         return false;
     }
     // No shell: the path reaches the editor as one argument, whatever it holds.
-    const wchar_t* const arguments[] = {program.wc_str(), path.wc_str(), nullptr};
+    const std::vector<wxString> arguments = editor_arguments(program, path);
+    std::vector<const wchar_t*> argv;
+    for (const wxString& argument : arguments)
+        argv.push_back(argument.wc_str());
+    argv.push_back(nullptr);
     const CloseDeferral deferral(*this);
-    wxExecute(arguments, wxEXEC_SYNC);  // events keep running, the frame's input is disabled
+    wxExecute(argv.data(), wxEXEC_SYNC);  // events keep running, the frame's input is disabled
     return true;
 }
 
@@ -137,7 +142,7 @@ void MainFrame::on_edit_script(wxCommandEvent&)
     wxString program = device_folder;
     if (!program.empty() && !program.EndsWith("/"))
         program += "/";
-    run_outside_editor(program + MAIN_SCRIPT_EDITOR_NAME, path);
+    run_outside_editor(program + EDITOR_PROGRAM_NAME, path);
     if (close_pending)
         return;  // closed while the editor ran: closing stays set
     closing = false;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_script_texts.h"
 #include "app/message_box.h"
@@ -181,7 +182,7 @@ TEST_F(MainScriptTest, TheEditorGetsThePathWholeAndTheChangedScriptRunsAgain)
 {
     start_folder = "my demo";  // a space in the script's path
     prepare("function tick() end\n");
-    const std::string editor = device_folder() + "/" + MAIN_SCRIPT_EDITOR_NAME;
+    const std::string editor = device_folder() + "/" + EDITOR_PROGRAM_NAME;
     write_file(editor, "#!/bin/sh\nprintf '%s\\n' \"$#\" > \"$(dirname \"$0\")/arguments\"\n"
                        "printf 'edited = 1\\n' >> \"$1\"\n");
     std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
