@@ -17,6 +17,7 @@
 
 #include "app/exit_confirm_dialog.h"
 #include "app/main_frame/main_frame.h"
+#include "app/main_frame/work_area.h"
 #include "app/window_state_config.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
@@ -122,6 +123,7 @@ TEST_F(ClosingTest, NoAndTheCloseBoxLeaveEverythingAsItWas)
 TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
 {
     frame = start_main_frame();
+    wait_until_active(*frame, std::chrono::seconds(2));  // the first activation places it once
     frame->SetSize(40, 50, 1100, 800);
     process_events();
     const wxRect geometry = frame->GetRect();
