@@ -4,10 +4,11 @@
 #include <wx/filename.h>
 #include <wx/toplevel.h>
 
+#include "app/checked_file_config.h"
+
 namespace {
 
 const char* const WINDOW_STATE_APP_NAME = "operator_station_windows";
-const char* const WINDOW_STATE_VENDOR_NAME = "operator_station";
 const char* const STATE_KEY = "state";
 const char* const X_KEY = "left";
 const char* const Y_KEY = "top";
@@ -39,8 +40,9 @@ int read_int(wxConfigBase& config, const char* key, int default_value)
 
 std::unique_ptr<wxFileConfig> open_window_state_file(bool record_defaults)
 {
-    auto config = std::make_unique<wxFileConfig>(WINDOW_STATE_APP_NAME, WINDOW_STATE_VENDOR_NAME, wxEmptyString,
-                                                 wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
+    // A file that does not read cleanly is moved aside and the defaults are used.
+    std::unique_ptr<wxFileConfig> config = open_checked_file_config(
+        WINDOW_STATE_APP_NAME, wxEmptyString, wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
     config->SetRecordDefaults(record_defaults);
     // The configuration folder may not exist yet on a fresh account.
     wxFileName::Mkdir(wxFileConfig::GetLocalFile(WINDOW_STATE_APP_NAME).GetPath(), wxS_DIR_DEFAULT,
