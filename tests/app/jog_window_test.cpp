@@ -5,6 +5,7 @@
 #include <wx/modalhook.h>
 
 #include <wx/button.h>
+#include <wx/combobox.h>
 #include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -12,6 +13,7 @@
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 
@@ -380,4 +382,35 @@ TEST_F(JogWindowTest, AJogWhoseReleaseIsLostStopsAtTheNextPollTick)
     EXPECT_TRUE(axis_busy(1));  // still held: the poll leaves it running
     input.KeyUp(WXK_UP);
     EXPECT_TRUE(wait_for([] { return !axis_busy(1); }, std::chrono::milliseconds(200)));
+}
+
+TEST_F(JogWindowTest, AnotherWindowTakingThePointerStopsTheHeldJogAtOnce)
+{
+    // A capture of the program's own, and a popup list of the toolkit opened from the keyboard:
+    // the release would reach them, not the button.
+    auto* list = new wxComboBox(frame->FindWindow(ID_JOG_PAGE), wxID_ANY, "one", wxDefaultPosition, wxDefaultSize,
+                                wxArrayString(2, std::array<wxString, 2>{"one", "two"}.data()));
+    const struct {
+        const char* name;
+        std::function<void()> take;
+        std::function<void()> give_back;
+    } takers[] = {
+        {"mouse capture", [&] { frame->jog_speed_slider->CaptureMouse(); },
+         [&] { frame->jog_speed_slider->ReleaseMouse(); }},
+        {"popup list", [&] { list->Popup(); }, [&] { list->Dismiss(); }},
+    };
+    for (const auto& taker : takers) {
+        SCOPED_TRACE(taker.name);
+        const double start = position(0);
+        press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
+        sim_clock_advance(1.0);
+        taker.take();
+        EXPECT_TRUE(wait_for([] { return !axis_busy(0); }, std::chrono::milliseconds(150)));
+        taker.give_back();
+        input.MouseUp();
+        process_events(std::chrono::milliseconds(100));
+        sim_clock_advance(1.0);
+        EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
+    }
+    list->Destroy();
 }
