@@ -24,5 +24,6 @@ std::shared_ptr<ScriptState> create_frame_script_state(wxEvtHandler& handler)
     auto state = std::make_shared<ScriptState>(&handler, wxID_ANY);
     if (!state->is_ok())
         return nullptr;
+    state->set_memory_limit(FRAME_SCRIPT_MEMORY_LIMIT);
     return state;
 }

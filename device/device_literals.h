@@ -40,6 +40,12 @@ constexpr const char* DEVICE_KEY_FILE_PATTERN = "FilePattern";
 constexpr const char* DEVICE_DEFAULT_FILE_PATTERN = "*";  // a pattern, without a description
 constexpr const char* DEVICE_KEY_TICK_INTERVAL = "ScriptTick";    // integer, milliseconds; 0: no script
 constexpr int32_t DEVICE_DEFAULT_TICK_INTERVAL = 100;
+// Bounds of a script run, in whole seconds of processor time: a chosen or main script run, and
+// one tick; 0 or less: no bound.
+constexpr const char* DEVICE_KEY_SCRIPT_TIME_LIMIT = "ScriptTimeLimit";
+constexpr int32_t DEVICE_DEFAULT_SCRIPT_TIME_LIMIT = 30;
+constexpr const char* DEVICE_KEY_TICK_TIME_LIMIT = "ScriptTickTimeLimit";
+constexpr int32_t DEVICE_DEFAULT_TICK_TIME_LIMIT = 5;
 constexpr const char* DEVICE_KEY_OPTION_VALUE_1 = "OptionValue1";
 constexpr const char* DEVICE_KEY_OPTION_VALUE_2 = "OptionValue2";
 constexpr const char* DEVICE_DEFAULT_OPTION_VALUE = "0";           // shared by both option keys

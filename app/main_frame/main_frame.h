@@ -23,6 +23,7 @@
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/main_frame_live_view.h"
 #include "app/main_frame/main_window_ids.h"
+#include "device/device_literals.h"
 
 class DeviceEvent;
 class DeviceTextListBox;
@@ -71,8 +72,7 @@ public:
     // Device start-up (main_frame_startup.cpp) and the menus it builds at run time
     // (main_frame_run_time_menus.cpp); the settings command runs the fillers again.
     void read_device_item_list();
-    void log_notice(const wxString& line);
-    void stop_table_frame_device_reads();  // the device is being closed  // a line of the program's own in the message log
+    void stop_table_frame_device_reads();  // the device is being closed
     void build_device_entry_menu();
     void load_jog_step_settings();
     void load_list_and_tick_settings();
@@ -87,7 +87,11 @@ public:
     void on_script_tick_timer(wxTimerEvent& event);
     // Every script run of the frame goes through here: the run flag global is 0 when the script
     // starts, script_idle is false while it runs, and a close asked for meanwhile waits for it.
-    ScriptCallResult run_frame_script(const std::function<ScriptCallResult(ScriptState&)>& run);
+    // A tick is bounded by the shorter time limit; a run stopped by a limit stops the axes it may
+    // have set moving.
+    enum class ScriptRunKind { RUN, TICK };
+    ScriptCallResult run_frame_script(const std::function<ScriptCallResult(ScriptState&)>& run,
+                                      ScriptRunKind kind = ScriptRunKind::RUN);
     wxString main_script_file_path() const;
     void add_message_log_line(const wxString& line);  // a line in the message-log window
     // Runs program on path and waits for it, events still running; false when it cannot start.
@@ -309,6 +313,8 @@ public:
     std::unique_ptr<wxFileConfig> window_state_config;
 
     int32_t script_tick_interval = 0;
+    double script_time_limit = DEVICE_DEFAULT_SCRIPT_TIME_LIMIT;  // seconds; 0: none
+    double tick_time_limit = DEVICE_DEFAULT_TICK_TIME_LIMIT;
     int32_t device_state_code = 0;
     bool saved_check_option = false;
     bool device_choice_made = false;

@@ -75,7 +75,7 @@ void MainFrame::deliver_queued_device_events(wxEvent&)
             overflow = device_event_queue.take_overflow_count();
         }
         if (overflow > 0)
-            log_notice(wxString::Format(_("The device sent more events than the window could take: %zu were left "
+            add_message_log_line(wxString::Format(_("The device sent more events than the window could take: %zu were left "
                                           "out."),
                                         overflow));
         if (!taken)

@@ -263,7 +263,7 @@ void MainFrameLiveView::open_device_progress_dialog()
 {
     // One at a time: a further report while one is shown would nest modal loops without end.
     if (frame.progress_dialog_open) {
-        frame.log_notice(_("The device reported another operation with progress while one is shown; no second "
+        frame.add_message_log_line(_("The device reported another operation with progress while one is shown; no second "
                            "progress window is opened."));
         return;
     }

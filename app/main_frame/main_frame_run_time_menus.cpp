@@ -23,7 +23,7 @@ void MainFrame::build_device_entry_menu()
 {
     const DeviceEntryMenu entries = read_device_entry_menu();
     if (!entries.complete)
-        log_notice(_("The device's entry list did not end; the menu shows the entries read up to the bound."));
+        add_message_log_line(_("The device's entry list did not end; the menu shows the entries read up to the bound."));
     if (!entries.any_entry_read) {
         device_entry_menu = nullptr;
         return;

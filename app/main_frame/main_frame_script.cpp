@@ -14,6 +14,7 @@
 #include "app/message_box.h"
 #include "app/message_log_frame.h"
 #include "app/startup/project_paths.h"
+#include "device/device_entries.h"
 #include "device/device_script_globals.h"
 #include "script/script_event.h"
 #include "script/script_state.h"
@@ -34,7 +35,8 @@ void create_missing_file(const wxString& path, const wxString& text)
 
 }  // namespace
 
-ScriptCallResult MainFrame::run_frame_script(const std::function<ScriptCallResult(ScriptState&)>& run)
+ScriptCallResult MainFrame::run_frame_script(const std::function<ScriptCallResult(ScriptState&)>& run,
+                                             ScriptRunKind kind)
 {
     if (!script_state)
         return ScriptCallResult::FAILED;
@@ -42,9 +44,13 @@ ScriptCallResult MainFrame::run_frame_script(const std::function<ScriptCallResul
     const CloseDeferral deferral(*this);
     const bool was_idle = script_idle;
     script_idle = false;
+    if (was_idle)  // a run inside another keeps the outer run's bound
+        state.set_run_time_limit(kind == ScriptRunKind::TICK ? tick_time_limit : script_time_limit);
     state.set_global_integer(DEVICE_SCRIPT_RUN_FLAG_GLOBAL, 0);
     const ScriptCallResult result = run(state);
     script_idle = was_idle;
+    if (was_idle && state.last_run_hit_limit())
+        device_stop_all(0);  // a jog the stopped script started must not run on
     return result;
 }
 
@@ -56,7 +62,7 @@ wxString MainFrame::main_script_file_path() const
 void MainFrame::add_message_log_line(const wxString& line)
 {
     if (log_window != nullptr && log_window->message_list != nullptr)
-        log_window->message_list->Append(line);
+        log_window->append_line(line);
 }
 
 bool MainFrame::load_and_run_script_file(const wxString& path)
@@ -87,7 +93,8 @@ void MainFrame::on_script_tick_timer(wxTimerEvent&)
         return;  // the frame is on its way out
     const CloseDeferral deferral(*this);  // the error box below may run events too
     const ScriptCallResult result =
-        run_frame_script([](ScriptState& state) { return state.call_global_function(MAIN_SCRIPT_TICK_FUNCTION); });
+        run_frame_script([](ScriptState& state) { return state.call_global_function(MAIN_SCRIPT_TICK_FUNCTION); },
+                         ScriptRunKind::TICK);
     if (result == ScriptCallResult::MISSING) {
         script_tick_timer->Stop();  // ticking ends quietly, the repeating timer of an edit too
         return;

@@ -100,17 +100,11 @@ void MainFrame::start_device_session(wxInitDialogEvent&)
         device_choice_made = true;
 }
 
-void MainFrame::log_notice(const wxString& line)
-{
-    if (log_window != nullptr)
-        log_window->append_line(line);
-}
-
 void MainFrame::read_device_item_list()
 {
     const DeviceItemList items = ::read_device_item_list();
     if (!items.complete)
-        log_notice(_("The device's item list did not end; only the items read up to the bound are used."));
+        add_message_log_line(_("The device's item list did not end; only the items read up to the bound are used."));
     for (std::size_t i = 0; i < items.description_texts.size(); ++i)
         device_description_texts[i] = wxString::FromUTF8(items.description_texts[i]);
     for (const std::string& text : items.picture_texts) {
@@ -136,6 +130,8 @@ void MainFrame::load_list_and_tick_settings()
     option_text_list = std::move(settings.option_text_list);
     open_file_pattern = wxString::FromUTF8(settings.open_file_pattern);
     script_tick_interval = settings.script_tick_interval;
+    script_time_limit = settings.script_time_limit;
+    tick_time_limit = settings.tick_time_limit;
 }
 
 void MainFrame::apply_list_settings_to_device()

@@ -16,6 +16,10 @@ ListAndTickSettings load_list_and_tick_settings(const DeviceSettingsReader& sett
                                                  DEVICE_DEFAULT_FILE_PATTERN);
     lists.script_tick_interval =
         settings.read_int(DEVICE_SECTION_MAIN, DEVICE_KEY_TICK_INTERVAL, DEVICE_DEFAULT_TICK_INTERVAL);
+    lists.script_time_limit =
+        settings.read_int(DEVICE_SECTION_MAIN, DEVICE_KEY_SCRIPT_TIME_LIMIT, DEVICE_DEFAULT_SCRIPT_TIME_LIMIT);
+    lists.tick_time_limit =
+        settings.read_int(DEVICE_SECTION_MAIN, DEVICE_KEY_TICK_TIME_LIMIT, DEVICE_DEFAULT_TICK_TIME_LIMIT);
     return lists;
 }
 

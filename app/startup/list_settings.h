@@ -10,6 +10,8 @@ struct ListAndTickSettings {
     std::vector<std::string> option_text_list;  // the two fixed entries, then the eleven list texts
     std::string open_file_pattern;
     int32_t script_tick_interval = 0;  // milliseconds; 0: no main script at start
+    double script_time_limit = 0;      // seconds of processor time of a script run; 0: none
+    double tick_time_limit = 0;        // the same for one tick
 };
 
 ListAndTickSettings load_list_and_tick_settings(const DeviceSettingsReader& settings = device_settings_reader());

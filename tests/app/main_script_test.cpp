@@ -157,6 +157,23 @@ TEST_F(MainScriptTest, AnErrorInTheTickShowsTwoBoxesAndStopsTicking)
     EXPECT_EQ(error.style, wxOK | wxCENTRE);
 }
 
+TEST_F(MainScriptTest, ARunawayTickIsStoppedAtItsLimitAndTheAxisItJoggedStops)
+{
+    prepare("function tick()\n  dev.device_jog_start(0, 1, 5)\n  while true do end\nend\n");
+    device_open(start_folder.c_str(), 0);
+    device_write_setting_int(0, DEVICE_SECTION_MAIN, DEVICE_KEY_TICK_TIME_LIMIT, 1);
+    device_close(0);
+    start();
+    ASSERT_TRUE(wait_for([&] { return messages.shown().size() >= 2; }, std::chrono::milliseconds(20000)));
+    EXPECT_TRUE(messages.shown()[0].message.Contains("time limit of 1 s")) << messages.shown()[0].message;
+    EXPECT_FALSE(frame->script_tick_timer->IsRunning());
+    int32_t busy = 1;
+    ASSERT_EQ(device_get_axis_busy(0, 1, &busy), DEVICE_OK);
+    EXPECT_EQ(busy, 0);  // the script's jog does not run on
+    const std::vector<int> entries = called_entries();
+    EXPECT_NE(std::find(entries.begin(), entries.end(), 62), entries.end());  // stop all
+}
+
 TEST_F(MainScriptTest, AScriptThatDoesNotCompileShowsItsLineAndDoesNotTick)
 {
     prepare("x = 1\ny = = 2\n");

@@ -149,6 +149,7 @@ TEST_F(StartupSessionTest, WholeStartUpCallsTheDeviceInItsOrder)
         repeated({273}, 10),                 // the jog steps
         {273}, repeated({183}, 6),           // axes factor to every axis
         repeated({273}, 11), {273, 271},     // option list, file pattern, tick interval
+        {271, 271},                          // the time limits of a script run and of a tick
         {273, 273, 123, 129, 133},           // the option values and the joined list
         repeated({273}, 10),                 // recent files
         {60, 273, 271},                      // device state, script file, check option

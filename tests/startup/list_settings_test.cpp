@@ -18,11 +18,18 @@ TEST(ListAndTickSettings, FixedEntriesThenElevenListTextsEmptyOnesKept)
                                         "G54", "G40", "G64", "<none>", "<none>"}));
     EXPECT_EQ(lists.open_file_pattern, "*.nc");
     EXPECT_EQ(lists.script_tick_interval, 0);
-    ASSERT_EQ(settings.reads.size(), 13u);
+    ASSERT_EQ(settings.reads.size(), 15u);
     EXPECT_EQ(settings.reads[10].key, "Lists/List11");
     EXPECT_EQ(settings.reads[11].limit, 1023);
     EXPECT_EQ(settings.reads[12].key, "Main/ScriptTick");
     EXPECT_EQ(settings.reads[12].default_text, "100");
+    // Then the bounds of a script run and of a tick, in seconds.
+    EXPECT_EQ(settings.reads[13].key, "Main/ScriptTimeLimit");
+    EXPECT_EQ(settings.reads[13].default_text, "30");
+    EXPECT_EQ(settings.reads[14].key, "Main/ScriptTickTimeLimit");
+    EXPECT_EQ(settings.reads[14].default_text, "5");
+    EXPECT_EQ(lists.script_time_limit, 30);
+    EXPECT_EQ(lists.tick_time_limit, 5);
 }
 
 TEST(JoinOptionTexts, NonEmptyEntriesEachFollowedByTheSeparator)
