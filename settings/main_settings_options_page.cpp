@@ -57,14 +57,14 @@ void MainSettingsDialog::create_options_page()
     constexpr long COLUMN = wxRA_SPECIFY_COLS;
 
     // Group A: units and the modal settings the device starts with.
-    wxStaticBoxSizer* group_a = group(options_page, "Start-up state", wxHORIZONTAL);
+    wxStaticBoxSizer* group_a = group(options_page, wxTRANSLATE("Start-up state"), wxHORIZONTAL);
     groups->Add(group_a, 0, wxEXPAND | wxALL, 5);
     wxStaticBox* a = group_a->GetStaticBox();
     auto* column_a1 = new wxBoxSizer(wxVERTICAL);
     group_a->Add(column_a1, 0, wxEXPAND | wxALL, 5);
-    radio_10020 = radio(a, 10020, "Display units", units, ROW);
+    radio_10020 = radio(a, 10020, wxTRANSLATE("Display units"), units, ROW);
     column_a1->Add(radio_10020, 0, wxEXPAND | wxALL, 2);
-    wxStaticBoxSizer* group_a1 = group(a, "Position digits", wxVERTICAL);
+    wxStaticBoxSizer* group_a1 = group(a, wxTRANSLATE("Position digits"), wxVERTICAL);
     column_a1->Add(group_a1, 0, wxEXPAND | wxALL, 2);
     wxArrayString digits;
     for (const char* text : DISPLAY_DIGIT_CHOICES)
@@ -72,23 +72,23 @@ void MainSettingsDialog::create_options_page()
     choice_10026 = new wxChoice(group_a1->GetStaticBox(), 10026, wxDefaultPosition, wxDefaultSize, digits);
     choice_10026->SetStringSelection(wxGetTranslation(DISPLAY_DIGIT_INITIAL));
     group_a1->Add(choice_10026, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    radio_10183 = radio(a, 10183, "Program units", units, ROW);
-    radio_15157 = radio(a, 15157, "Distances", translated({"Absolute", "Incremental"}), ROW);
-    radio_10173 = radio(a, 10173, "Plane", translated({"XY", "ZX"}), COLUMN);
-    radio_10179 = radio(a, 10179, "Spindle", off_on, COLUMN);
+    radio_10183 = radio(a, 10183, wxTRANSLATE("Program units"), units, ROW);
+    radio_15157 = radio(a, 15157, wxTRANSLATE("Distances"), translated({wxTRANSLATE("Absolute"), wxTRANSLATE("Incremental")}), ROW);
+    radio_10173 = radio(a, 10173, wxTRANSLATE("Plane"), translated({wxTRANSLATE("XY"), wxTRANSLATE("ZX")}), COLUMN);
+    radio_10179 = radio(a, 10179, wxTRANSLATE("Spindle"), off_on, COLUMN);
     for (wxRadioBox* box : {radio_10183, radio_15157, radio_10173, radio_10179})
         column_a1->Add(box, 0, wxEXPAND | wxALL, 2);
 
     auto* column_a2 = new wxBoxSizer(wxVERTICAL);
     group_a->Add(column_a2, 0, wxEXPAND | wxALL, 5);
-    radio_10180 = radio(a, 10180, "Coolant", off_on, COLUMN);
-    radio_10182 = radio(a, 10182, "Tool length offset", translated({"Off", "Applied"}), COLUMN);
-    radio_10181 = radio(a, 10181, "Work offset", translated({"G54", "G55", "G56"}), ROW);
-    radio_10184 = radio(a, 10184, "Cutter compensation", translated({"Off", "Left"}), COLUMN);
-    radio_10185 = radio(a, 10185, "Path mode", translated({"Blended", "Exact stop"}), COLUMN);
+    radio_10180 = radio(a, 10180, wxTRANSLATE("Coolant"), off_on, COLUMN);
+    radio_10182 = radio(a, 10182, wxTRANSLATE("Tool length offset"), translated({wxTRANSLATE("Off"), wxTRANSLATE("Applied")}), COLUMN);
+    radio_10181 = radio(a, 10181, wxTRANSLATE("Work offset"), translated({wxTRANSLATE("G54"), wxTRANSLATE("G55"), wxTRANSLATE("G56")}), ROW);
+    radio_10184 = radio(a, 10184, wxTRANSLATE("Cutter compensation"), translated({wxTRANSLATE("Off"), wxTRANSLATE("Left")}), COLUMN);
+    radio_10185 = radio(a, 10185, wxTRANSLATE("Path mode"), translated({wxTRANSLATE("Blended"), wxTRANSLATE("Exact stop")}), COLUMN);
     for (wxRadioBox* box : {radio_10180, radio_10182, radio_10181, radio_10184, radio_10185})
         column_a2->Add(box, 0, wxEXPAND | wxALL, 2);
-    wxStaticBoxSizer* group_a2 = group(a, "Further start-up words", wxVERTICAL);
+    wxStaticBoxSizer* group_a2 = group(a, wxTRANSLATE("Further start-up words"), wxVERTICAL);
     column_a2->Add(group_a2, 1, wxEXPAND | wxALL, 2);
     text_10186 = new wxTextCtrl(group_a2->GetStaticBox(), 10186, wxEmptyString);
     text_10187 = new wxTextCtrl(group_a2->GetStaticBox(), 10187, wxEmptyString);
@@ -96,14 +96,14 @@ void MainSettingsDialog::create_options_page()
     group_a2->Add(text_10187, 0, wxEXPAND | wxALL, 2);
 
     // Group B: values of the main window and the program's options.
-    wxStaticBoxSizer* group_b = group(options_page, "Main window", wxHORIZONTAL);
+    wxStaticBoxSizer* group_b = group(options_page, wxTRANSLATE("Main window"), wxHORIZONTAL);
     groups->Add(group_b, 0, wxEXPAND | wxALL, 5);
     wxStaticBox* b = group_b->GetStaticBox();
     auto* column_b1 = new wxBoxSizer(wxVERTICAL);
     group_b->Add(column_b1, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     auto* b1_holder = new wxBoxSizer(wxVERTICAL);
     column_b1->Add(b1_holder, 0, wxEXPAND | wxBOTTOM, 5);
-    wxStaticBoxSizer* group_b1 = group(b, "Device options", wxVERTICAL);
+    wxStaticBoxSizer* group_b1 = group(b, wxTRANSLATE("Device options"), wxVERTICAL);
     b1_holder->Add(group_b1, 0, wxEXPAND | wxALL, 5);
     auto* option_grid = new wxFlexGridSizer(3, 2, 0, 0);
     group_b1->Add(option_grid, 0, wxEXPAND | wxALL, 5);
@@ -118,7 +118,7 @@ void MainSettingsDialog::create_options_page()
     option_grid->Add(new wxStaticText(b1, wxID_STATIC, _("Second option:")), 0, LABEL_FLAGS, 2);
     option_grid->Add(text_12202, 0, FIELD_FLAGS, 2);
 
-    wxStaticBoxSizer* group_b2 = group(b, "Jog steps", wxHORIZONTAL);
+    wxStaticBoxSizer* group_b2 = group(b, wxTRANSLATE("Jog steps"), wxHORIZONTAL);
     column_b1->Add(group_b2, 0, wxEXPAND | wxALL, 2);
     wxStaticBox* b2 = group_b2->GetStaticBox();
     auto* note_column = new wxBoxSizer(wxVERTICAL);
@@ -149,26 +149,26 @@ void MainSettingsDialog::create_options_page()
 
     auto* column_b2 = new wxBoxSizer(wxVERTICAL);
     group_b->Add(column_b2, 0, wxALL, 5);
-    wxStaticBoxSizer* group_b3 = group(b, "Station name", wxVERTICAL);
+    wxStaticBoxSizer* group_b3 = group(b, wxTRANSLATE("Station name"), wxVERTICAL);
     column_b2->Add(group_b3, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
     text_10003 = new wxTextCtrl(group_b3->GetStaticBox(), 10003, wxEmptyString, wxDefaultPosition, wxSize(200, -1));
     group_b3->Add(text_10003, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* check_group = group(b, "Options", wxVERTICAL);
+    auto* check_group = group(b, wxTRANSLATE("Options"), wxVERTICAL);
     check_group_box = check_group->GetStaticBox();
     column_b2->Add(check_group, 0, wxEXPAND | wxALL, 2);
-    check_10007 = check(check_group_box, 10007, "Show the command history");
-    check_10008 = check(check_group_box, 10008, "Ask before stopping");
-    check_10009 = check(check_group_box, 10009, "Sound at the program's end");
-    check_10015 = check(check_group_box, 10015, "Home the axes at start");
-    check_10016 = check(check_group_box, 10016, "Show this page first");
+    check_10007 = check(check_group_box, 10007, wxTRANSLATE("Show the command history"));
+    check_10008 = check(check_group_box, 10008, wxTRANSLATE("Ask before stopping"));
+    check_10009 = check(check_group_box, 10009, wxTRANSLATE("Sound at the program's end"));
+    check_10015 = check(check_group_box, 10015, wxTRANSLATE("Home the axes at start"));
+    check_10016 = check(check_group_box, 10016, wxTRANSLATE("Show this page first"));
     for (wxCheckBox* box : {check_10007, check_10008, check_10009, check_10015, check_10016}) {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
         check_group->Add(line, 0, wxEXPAND, 5);
         line->Add(box, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     }
 
-    wxStaticBoxSizer* group_b4 = group(b, "Return delay", wxVERTICAL);
+    wxStaticBoxSizer* group_b4 = group(b, wxTRANSLATE("Return delay"), wxVERTICAL);
     column_b2->Add(group_b4, 0, wxEXPAND | wxALL, 2);
     auto* delay_row = new wxBoxSizer(wxHORIZONTAL);
     group_b4->Add(delay_row, 0, wxEXPAND | wxALL, 0);
@@ -177,20 +177,20 @@ void MainSettingsDialog::create_options_page()
     delay_row->Add(new wxStaticText(group_b4->GetStaticBox(), wxID_STATIC, _("ms")), 0,
                    wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    wxStaticBoxSizer* group_b5 = group(b, "Axes factor", wxVERTICAL);
+    wxStaticBoxSizer* group_b5 = group(b, wxTRANSLATE("Axes factor"), wxVERTICAL);
     column_b2->Add(group_b5, 0, wxEXPAND | wxALL, 1);
     text_10006 = new wxTextCtrl(group_b5->GetStaticBox(), 10006, wxEmptyString);
     group_b5->Add(text_10006, 0, wxEXPAND | wxALL, 5);
 
-    wxStaticBoxSizer* group_b6 = group(b, "Program", wxVERTICAL);
+    wxStaticBoxSizer* group_b6 = group(b, wxTRANSLATE("Program"), wxVERTICAL);
     column_b2->Add(group_b6, 0, wxEXPAND | wxALL, 2);
-    check_10017 = check(group_b6->GetStaticBox(), 10017, "Confirm the program start");
-    check_10018 = check(group_b6->GetStaticBox(), 10018, "Reload the last file");
-    check_10019 = check(group_b6->GetStaticBox(), 10019, "Stop on an error");
+    check_10017 = check(group_b6->GetStaticBox(), 10017, wxTRANSLATE("Confirm the program start"));
+    check_10018 = check(group_b6->GetStaticBox(), 10018, wxTRANSLATE("Reload the last file"));
+    check_10019 = check(group_b6->GetStaticBox(), 10019, wxTRANSLATE("Stop on an error"));
     for (wxCheckBox* box : {check_10017, check_10018, check_10019})
         group_b6->Add(box, 0, wxALL, 2);
 
-    wxStaticBoxSizer* group_b7 = group(b, "Data file", wxHORIZONTAL);
+    wxStaticBoxSizer* group_b7 = group(b, wxTRANSLATE("Data file"), wxHORIZONTAL);
     column_b2->Add(group_b7, 0, wxEXPAND | wxALL, 2);
     text_10021 = new wxTextCtrl(group_b7->GetStaticBox(), 10021, wxEmptyString);
     group_b7->Add(text_10021, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);

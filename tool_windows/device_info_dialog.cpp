@@ -25,8 +25,8 @@
 const char* const DEVICE_PICTURE_FOLDER = "pictures";
 const char* const DEVICE_PICTURE_NAME = "device_picture";
 const char* const DEVICE_INFO_FOOTER_NAME = "device_footer";
-const char* const FLAGGED_FEATURE_TEXT = "active";
-const char* const UNFLAGGED_FEATURE_TEXT = "inactive";
+const char* const FLAGGED_FEATURE_TEXT = wxTRANSLATE("active");
+const char* const UNFLAGGED_FEATURE_TEXT = wxTRANSLATE("inactive");
 
 namespace {
 
@@ -35,28 +35,28 @@ constexpr int32_t DEVICE_TEXT_BUFFER = 1024;
 
 const char* const FIXED_VALUE_TEXT = "1.0.0 2026";  // ten characters
 const char* const FIXED_SHORT_TEXT = "0001";        // four characters
-const char* const SECOND_TITLE_LABEL = "Operator station";
-const char* const LINE_2_LABEL = "Version";
-const char* const LINE_3_LABEL = "Build";
-const char* const PICTURE_CAPTION = "The device:";
-const char* const INFORMATION_LABEL = "Information:";
-const char* const COPY_LABEL = "&Copy";
-const char* const CHOOSE_PICTURE_LABEL = "Choose &picture...";
-const char* const NOTE_FORMAT = "Note: %s";
-const char* const FIRST_LINK_CAPTION = "Web site:";
-const char* const OWN_PICTURE_CAPTION = "The device maker's web site:";
+const char* const SECOND_TITLE_LABEL = wxTRANSLATE("Operator station");
+const char* const LINE_2_LABEL = wxTRANSLATE("Version");
+const char* const LINE_3_LABEL = wxTRANSLATE("Build");
+const char* const PICTURE_CAPTION = wxTRANSLATE("The device:");
+const char* const INFORMATION_LABEL = wxTRANSLATE("Information:");
+const char* const COPY_LABEL = wxTRANSLATE("&Copy");
+const char* const CHOOSE_PICTURE_LABEL = wxTRANSLATE("Choose &picture...");
+const char* const NOTE_FORMAT = wxTRANSLATE("Note: %s");
+const char* const FIRST_LINK_CAPTION = wxTRANSLATE("Web site:");
+const char* const OWN_PICTURE_CAPTION = wxTRANSLATE("The device maker's web site:");
 const char* const FIRST_LINK_TEXT = "https://example.org/operator-station";
-const char* const SECOND_LINK_CAPTION = "Search for:";
+const char* const SECOND_LINK_CAPTION = wxTRANSLATE("Search for:");
 const char* const SECOND_LINK_TEXT = "Operator station";
 const char* const SECOND_LINK_URL_PREFIX = "https://example.org/search?q=";
-const char* const FOOTER_TEXT = "Operator station for multi-axis motion devices";
+const char* const FOOTER_TEXT = wxTRANSLATE("Operator station for multi-axis motion devices");
 const char* const FONT_FACE = "Sans";
-const char* const CHOOSE_PICTURE_MESSAGE = "Choose a picture of the device";
+const char* const CHOOSE_PICTURE_MESSAGE = wxTRANSLATE("Choose a picture of the device");
 const char* const PICTURE_WILDCARD = "Pictures (*.png;*.jpg;*.gif;*.xpm)|*.png;*.jpg;*.jpeg;*.gif;*.xpm|All files (*)|*";
-const char* const UNRECOGNISED_FILE_TEXT = "The file is not a picture that the program recognises.";
-const char* const COPIED_TEXT = "The picture was copied into the device's folder.";
-const char* const COPY_FAILED_TEXT = "The picture could not be copied.";
-const char* const NO_DEVICE_FOLDER_TEXT = "The device's folder is not known: the picture cannot be copied.";
+const char* const UNRECOGNISED_FILE_TEXT = wxTRANSLATE("The file is not a picture that the program recognises.");
+const char* const COPIED_TEXT = wxTRANSLATE("The picture was copied into the device's folder.");
+const char* const COPY_FAILED_TEXT = wxTRANSLATE("The picture could not be copied.");
+const char* const NO_DEVICE_FOLDER_TEXT = wxTRANSLATE("The device's folder is not known: the picture cannot be copied.");
 
 wxFont dialog_font(int points)
 {

@@ -1,9 +1,11 @@
 #include "tool_windows/device_info_texts.h"
 
+#include <wx/translation.h>
+
 #include "device/device_literals.h"
 
-const char* const DEFAULT_MODEL_TEXT = "Multi-axis motion device";
-const char* const FIRST_MODEL_TEXT = "Motion device with three axes";
+const char* const DEFAULT_MODEL_TEXT = wxTRANSLATE("Multi-axis motion device");
+const char* const FIRST_MODEL_TEXT = wxTRANSLATE("Motion device with three axes");
 
 namespace {
 

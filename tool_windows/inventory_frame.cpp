@@ -27,32 +27,32 @@ const wxSize INVENTORY_DEFAULT_SIZE(500, 300);
 constexpr int32_t ENTRY_ITEM_TEXT = 80;
 
 const char* const ROOT_TEXT = "Inventory";
-const char* const LABEL_HEADING = "Property";
+const char* const LABEL_HEADING = wxTRANSLATE("Property");
 const char* const VALUE_HEADING = "Value";
-const char* const NAME_LABEL = "Name";
-const char* const SECOND_TEXT_LABEL = "Label";
-const char* const PATH_LABEL = "Path";
-const char* const KIND_LABEL = "Main kind";
-const char* const ITEM_PREFIX = "Item: ";
-const char* const UNNAMED_TEXT = "(unnamed)";
+const char* const NAME_LABEL = wxTRANSLATE("Name");
+const char* const SECOND_TEXT_LABEL = wxTRANSLATE("Label");
+const char* const PATH_LABEL = wxTRANSLATE("Path");
+const char* const KIND_LABEL = wxTRANSLATE("Main kind");
+const char* const ITEM_PREFIX = wxTRANSLATE("Item: ");
+const char* const UNNAMED_TEXT = wxTRANSLATE("(unnamed)");
 const char* const NO_PATH_PLACEHOLDER = "-";
-const char* const YES_TEXT = "yes";
-const char* const NO_TEXT = "no";
+const char* const YES_TEXT = wxTRANSLATE("yes");
+const char* const NO_TEXT = wxTRANSLATE("no");
 
 struct FlagRow {
     int32_t bit;
     const char* label;
 };
 // Bits 0x1, 0x2 and 0x20 have one label for entries and objects.
-const char* const FLAG_1_LABEL = "Flag 0x1";
-const char* const FLAG_2_LABEL = "Flag 0x2";
-const char* const FLAG_20_LABEL = "Flag 0x20";
+const char* const FLAG_1_LABEL = wxTRANSLATE("Flag 0x1");
+const char* const FLAG_2_LABEL = wxTRANSLATE("Flag 0x2");
+const char* const FLAG_20_LABEL = wxTRANSLATE("Flag 0x20");
 const FlagRow ENTRY_FLAGS[] = {{0x1, FLAG_1_LABEL},     {0x2, FLAG_2_LABEL},
-                               {0x4, "Flag 0x4"},       {0x8, "Offers an action"},
-                               {0x10, "In the device menu"}, {0x20, FLAG_20_LABEL}};
+                               {0x4, wxTRANSLATE("Flag 0x4")},       {0x8, wxTRANSLATE("Offers an action")},
+                               {0x10, wxTRANSLATE("In the device menu")}, {0x20, FLAG_20_LABEL}};
 const FlagRow OBJECT_FLAGS[] = {{0x1, FLAG_1_LABEL},    {0x2, FLAG_2_LABEL},    {0x20, FLAG_20_LABEL},
-                                {0x800, "Flag 0x800"},  {0x80, "Flag 0x80"},    {0x1000, "Flag 0x1000"},
-                                {0x100, "Flag 0x100"},  {0x200, "Flag 0x200"},  {0x400, "Flag 0x400"}};
+                                {0x800, wxTRANSLATE("Flag 0x800")},  {0x80, wxTRANSLATE("Flag 0x80")},    {0x1000, wxTRANSLATE("Flag 0x1000")},
+                                {0x100, wxTRANSLATE("Flag 0x100")},  {0x200, wxTRANSLATE("Flag 0x200")},  {0x400, wxTRANSLATE("Flag 0x400")}};
 
 wxString yes_no(bool condition)
 {

@@ -25,8 +25,8 @@
 
 const char* const ENTRY_SECTION = "Entries";
 const char* const NO_ACTION_TEXT = "---";
-const char* const ENABLED_HEADING = "Enabled";
-const char* const DESCRIPTION_HEADING = "Description";
+const char* const ENABLED_HEADING = wxTRANSLATE("Enabled");
+const char* const DESCRIPTION_HEADING = wxTRANSLATE("Description");
 
 namespace {
 
@@ -34,14 +34,14 @@ constexpr long MODULE_LIST_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU |
 constexpr int ACTION_FLAG = 0x8;
 enum { ENABLED_COLUMN = 0, LABEL_COLUMN = 1, DESCRIPTION_COLUMN = 2, ACTION_COLUMN = 3 };
 
-const char* const LABEL_HEADING = "Name";
-const char* const ACTION_HEADING = "Action";
-const char* const ADD_LABEL = "&Add...";
-const char* const REMOVE_LABEL = "&Remove";
-const char* const ADD_MESSAGE = "Choose the file of the entry to add";
-const char* const ADD_WILDCARD = "Entry files (*.entry)|*.entry|All files (*)|*";
-const char* const REMOVE_QUESTION = "Remove the chosen entries from the device?";
-const char* const REMOVE_CAPTION = "Remove entries";
+const char* const LABEL_HEADING = wxTRANSLATE("Name");
+const char* const ACTION_HEADING = wxTRANSLATE("Action");
+const char* const ADD_LABEL = wxTRANSLATE("&Add...");
+const char* const REMOVE_LABEL = wxTRANSLATE("&Remove");
+const char* const ADD_MESSAGE = wxTRANSLATE("Choose the file of the entry to add");
+const char* const ADD_WILDCARD = wxTRANSLATE("Entry files (*.entry)|*.entry|All files (*)|*");
+const char* const REMOVE_QUESTION = wxTRANSLATE("Remove the chosen entries from the device?");
+const char* const REMOVE_CAPTION = wxTRANSLATE("Remove entries");
 const char* const TRUE_TEXT = "1";
 const char* const FALSE_TEXT = "0";
 

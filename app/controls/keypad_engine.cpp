@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/text/number_text.h"
+#include "app/text/translatable_text.h"
 
 const KeypadKey KEYPAD_KEYS[KEYPAD_KEY_COUNT] = {
     {10008, KeypadRole::DIGIT, '7', 0, "7"},
@@ -23,10 +24,10 @@ const KeypadKey KEYPAD_KEYS[KEYPAD_KEY_COUNT] = {
     {10001, KeypadRole::OPERATOR, 0, KEYPAD_MULTIPLY, "\xC3\x97"},  // the multiplication sign
     {10002, KeypadRole::OPERATOR, 0, KEYPAD_DIVIDE, "\xC3\xB7"},    // the division sign
     {10018, KeypadRole::EQUALS, 0, 0, "="},
-    {10019, KeypadRole::EQUALS_AND_CLOSE, 0, 0, "OK"},
-    {10006, KeypadRole::CLEAR, 0, 0, "C"},
-    {10007, KeypadRole::RESTORE, 0, 0, "R"},
-    {10005, KeypadRole::RESTORE_AND_CLOSE, 0, 0, "Esc"},
+    {10019, KeypadRole::EQUALS_AND_CLOSE, 0, 0, TRANSLATABLE_TEXT("OK")},
+    {10006, KeypadRole::CLEAR, 0, 0, TRANSLATABLE_TEXT("C")},
+    {10007, KeypadRole::RESTORE, 0, 0, TRANSLATABLE_TEXT("R")},
+    {10005, KeypadRole::RESTORE_AND_CLOSE, 0, 0, TRANSLATABLE_TEXT("Esc")},
 };
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const BUTTON_CELL_CAPTION = "Run";
+const char* const BUTTON_CELL_CAPTION = wxTRANSLATE("Run");
 const char* const BUTTON_MEASURING_LABEL = "Execute";
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr int COMMAND_LINE_PAGE = 1;
 // The state codes in which the start button never sends the command line.
 constexpr int32_t NO_COMMAND_LINE_STATES[] = {201, 207};
 
-const char* const START_TEXT = "Start";
+const char* const START_TEXT = wxTRANSLATE("Start");
 
 }  // namespace
 

@@ -129,8 +129,8 @@ void MainFrame::create_lower_row(wxPanel* main_panel, wxBoxSizer* row)
         int id;
         int maximum;
         wxSlider** slider;
-    } speed_columns[2] = {{"Jog", ID_JOG_SPEED_SLIDER, 100, &jog_speed_slider},
-                          {"Feed", ID_SECOND_SPEED_SLIDER, 250, &second_speed_slider}};
+    } speed_columns[2] = {{wxTRANSLATE("Jog"), ID_JOG_SPEED_SLIDER, 100, &jog_speed_slider},
+                          {wxTRANSLATE("Feed"), ID_SECOND_SPEED_SLIDER, 250, &second_speed_slider}};
     for (const auto& column_layout : speed_columns) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         add_item(speed_box, column, 1, wxEXPAND | wxALL, 0);
@@ -171,10 +171,10 @@ wxNotebook* MainFrame::create_lower_notebook(wxPanel* main_panel)
     file_page->SetSizer(file_row, true);
     auto* file_buttons = new wxBoxSizer(wxVERTICAL);
     add_item(file_row, file_buttons, 1, wxEXPAND | wxALL, 2);
-    const std::pair<int, const char*> file_commands[4] = {{ID_EDIT_LOADED_FILE_BUTTON, "Edit file"},
-                                                          {ID_CHOOSE_RECENT_FILE_BUTTON, "Recent files..."},
-                                                          {ID_CLEAR_LOADED_BUTTON, "Clear"},
-                                                          {ID_OPEN_FILE_BUTTON, "Open file..."}};
+    const std::pair<int, const char*> file_commands[4] = {{ID_EDIT_LOADED_FILE_BUTTON, wxTRANSLATE("Edit file")},
+                                                          {ID_CHOOSE_RECENT_FILE_BUTTON, wxTRANSLATE("Recent files...")},
+                                                          {ID_CLEAR_LOADED_BUTTON, wxTRANSLATE("Clear")},
+                                                          {ID_OPEN_FILE_BUTTON, wxTRANSLATE("Open file...")}};
     for (const auto& [id, caption] : file_commands) {
         wxButton* button = make_button(file_page, id, wxGetTranslation(caption), SMALL_SIZE);
         add_item(file_buttons, button, 1, wxEXPAND | wxALL, 2);

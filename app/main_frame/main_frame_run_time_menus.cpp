@@ -14,7 +14,7 @@
 
 namespace {
 
-const char* const RECENT_FILES_MENU_TITLE = "Recent &files";
+const char* const RECENT_FILES_MENU_TITLE = wxTRANSLATE("Recent &files");
 constexpr int RECENT_FILES_MENU_POSITION = 1;
 
 }  // namespace

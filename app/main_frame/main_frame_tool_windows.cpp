@@ -12,8 +12,8 @@
 namespace {
 
 const char* const INVENTORY_CAPTION = "Inventory";  // used untranslated
-const char* const MODULE_LIST_CAPTION = "Device entries";
-const char* const DEVICE_INFO_CAPTION = "Device information";
+const char* const MODULE_LIST_CAPTION = wxTRANSLATE("Device entries");
+const char* const DEVICE_INFO_CAPTION = wxTRANSLATE("Device information");
 
 // What the device answers to the details query when it lets the information dialog show its
 // details; any other answer, a value that is not a number included, hides them.

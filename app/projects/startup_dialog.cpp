@@ -33,7 +33,7 @@ enum {
     ID_IMPORT_ARCHIVE = 10000,
 };
 
-constexpr const char* FOLDER_REPORT_LABEL = "&Documents...";
+constexpr const char* FOLDER_REPORT_LABEL = wxTRANSLATE("&Documents...");
 constexpr int MAX_LISTED_LEFT_OUT = 20;  // named in the import's message; the rest are counted
 
 void show_message(const wxString& message, const wxString& caption, wxWindow* parent)
