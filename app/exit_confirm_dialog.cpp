@@ -11,10 +11,10 @@
 
 namespace {
 
-const char* const EXIT_QUESTION = "Do you really want to end the program?";
-const char* const EXIT_SKIP_LABEL = "Do not ask again";
-const char* const EXIT_YES_LABEL = "&Yes";
-const char* const EXIT_NO_LABEL = "&No";
+const char* const EXIT_QUESTION = wxTRANSLATE("Do you really want to end the program?");
+const char* const EXIT_SKIP_LABEL = wxTRANSLATE("Do not ask again");
+const char* const EXIT_YES_LABEL = wxTRANSLATE("&Yes");
+const char* const EXIT_NO_LABEL = wxTRANSLATE("&No");
 constexpr int BORDER = 5;
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <wx/translation.h>
+
 // Fixed texts of the main script: its wrapping, its tick function, the outside editor and the
 // messages the operator sees. Messages are English and translated where they are shown.
 
@@ -11,10 +13,10 @@ constexpr const char* MAIN_SCRIPT_PREFIX = "do ";
 constexpr const char* MAIN_SCRIPT_SUFFIX = "\nend";
 constexpr const char* MAIN_SCRIPT_TICK_FUNCTION = "tick";
 
-constexpr const char* SCRIPT_ERROR_LINE_PREFIX = "Script error in line ";
+constexpr const char* SCRIPT_ERROR_LINE_PREFIX = wxTRANSLATE("Script error in line ");
 constexpr const char* SCRIPT_ERROR_SEPARATOR = "\n";
-constexpr const char* SCRIPT_ERROR_CAPTION = "Script error";
-constexpr const char* SCRIPT_TICK_STOPPED_TEXT = "\n\nThe script tick has stopped.";
-constexpr const char* SCRIPT_TICK_CAPTION = "Script tick";
+constexpr const char* SCRIPT_ERROR_CAPTION = wxTRANSLATE("Script error");
+constexpr const char* SCRIPT_TICK_STOPPED_TEXT = wxTRANSLATE("\n\nThe script tick has stopped.");
+constexpr const char* SCRIPT_TICK_CAPTION = wxTRANSLATE("Script tick");
 constexpr const char* EDITOR_MISSING_TEXT = "The script editor \"%s\" is not an executable program; the main script runs unchanged.";
-constexpr const char* SCRIPT_UNREADABLE_TEXT = "The main script \"%s\" cannot be read or created; no script runs.";
+constexpr const char* SCRIPT_UNREADABLE_TEXT = wxTRANSLATE("The main script \"%s\" cannot be read or created; no script runs.");

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const EXIT_CONFIRM_CAPTION = "End the program";
+const char* const EXIT_CONFIRM_CAPTION = wxTRANSLATE("End the program");
 const wxSize EXIT_CONFIRM_SIZE(400, 300);
 
 }  // namespace
