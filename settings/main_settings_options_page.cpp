@@ -73,7 +73,8 @@ void MainSettingsDialog::create_options_page()
     choice_10026->SetStringSelection(wxGetTranslation(DISPLAY_DIGIT_INITIAL));
     group_a1->Add(choice_10026, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     radio_10183 = radio(a, 10183, wxTRANSLATE("Program units"), units, ROW);
-    radio_15157 = radio(a, 15157, wxTRANSLATE("Distances"), translated({wxTRANSLATE("Absolute"), wxTRANSLATE("Incremental")}), ROW);
+    radio_15157 = radio(a, 15157, wxTRANSLATE("Distances"),
+                        translated({wxTRANSLATE("Absolute"), wxTRANSLATE("Incremental")}), ROW);
     radio_10173 = radio(a, 10173, wxTRANSLATE("Plane"), translated({wxTRANSLATE("XY"), wxTRANSLATE("ZX")}), COLUMN);
     radio_10179 = radio(a, 10179, wxTRANSLATE("Spindle"), off_on, COLUMN);
     for (wxRadioBox* box : {radio_10183, radio_15157, radio_10173, radio_10179})
@@ -82,10 +83,14 @@ void MainSettingsDialog::create_options_page()
     auto* column_a2 = new wxBoxSizer(wxVERTICAL);
     group_a->Add(column_a2, 0, wxEXPAND | wxALL, 5);
     radio_10180 = radio(a, 10180, wxTRANSLATE("Coolant"), off_on, COLUMN);
-    radio_10182 = radio(a, 10182, wxTRANSLATE("Tool length offset"), translated({wxTRANSLATE("Off"), wxTRANSLATE("Applied")}), COLUMN);
-    radio_10181 = radio(a, 10181, wxTRANSLATE("Work offset"), translated({wxTRANSLATE("G54"), wxTRANSLATE("G55"), wxTRANSLATE("G56")}), ROW);
-    radio_10184 = radio(a, 10184, wxTRANSLATE("Cutter compensation"), translated({wxTRANSLATE("Off"), wxTRANSLATE("Left")}), COLUMN);
-    radio_10185 = radio(a, 10185, wxTRANSLATE("Path mode"), translated({wxTRANSLATE("Blended"), wxTRANSLATE("Exact stop")}), COLUMN);
+    radio_10182 = radio(a, 10182, wxTRANSLATE("Tool length offset"),
+                        translated({wxTRANSLATE("Off"), wxTRANSLATE("Applied")}), COLUMN);
+    radio_10181 = radio(a, 10181, wxTRANSLATE("Work offset"),
+                        translated({wxTRANSLATE("G54"), wxTRANSLATE("G55"), wxTRANSLATE("G56")}), ROW);
+    radio_10184 = radio(a, 10184, wxTRANSLATE("Cutter compensation"),
+                        translated({wxTRANSLATE("Off"), wxTRANSLATE("Left")}), COLUMN);
+    radio_10185 = radio(a, 10185, wxTRANSLATE("Path mode"),
+                        translated({wxTRANSLATE("Blended"), wxTRANSLATE("Exact stop")}), COLUMN);
     for (wxRadioBox* box : {radio_10180, radio_10182, radio_10181, radio_10184, radio_10185})
         column_a2->Add(box, 0, wxEXPAND | wxALL, 2);
     wxStaticBoxSizer* group_a2 = group(a, wxTRANSLATE("Further start-up words"), wxVERTICAL);

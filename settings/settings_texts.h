@@ -21,8 +21,10 @@ constexpr const char* PAGE_CAPTION_COLOURS = wxTRANSLATE("Colours");
 constexpr const char* SLOT_GROUP_MOTION = wxTRANSLATE("Motion");
 constexpr const char* SLOT_GROUP_BLANK = "";
 constexpr const char* SLOT_GROUP_OTHER = wxTRANSLATE("Other");
-constexpr const char* SLOT_FIELD_LABELS[7] = {wxTRANSLATE("Steps per unit"), wxTRANSLATE("Velocity (units/min)"), wxTRANSLATE("Acceleration"),
-                                              wxTRANSLATE("Acceleration (in)"), wxTRANSLATE("Backlash"), wxTRANSLATE("Flag"), wxTRANSLATE("Counter")};
+constexpr const char* SLOT_FIELD_LABELS[7] = {wxTRANSLATE("Steps per unit"), wxTRANSLATE("Velocity (units/min)"),
+                                              wxTRANSLATE("Acceleration"),   wxTRANSLATE("Acceleration (in)"),
+                                              wxTRANSLATE("Backlash"),       wxTRANSLATE("Flag"),
+                                              wxTRANSLATE("Counter")};
 constexpr const char* SLOT_LIST_PLACEHOLDER = wxTRANSLATE("(no slots)");
 constexpr const char* X_AXIS_TITLE = wxTRANSLATE("Time (s)");
 constexpr const char* Y_AXIS_TITLE = wxTRANSLATE("Velocity");
@@ -41,31 +43,40 @@ constexpr const char* ITEM_SELECTION_FORMAT = wxTRANSLATE("Tool {n} (item {i})")
 
 // Page 8.
 constexpr const char* COLOURS_GROUP_TITLE = wxTRANSLATE("Display colours");
-constexpr const char* COLOUR_LABELS[8] = {wxTRANSLATE("Background:"), wxTRANSLATE("Text:"), wxTRANSLATE("Axis X:"), wxTRANSLATE("Axis Y:"),
-                                          wxTRANSLATE("Axis Z:"), wxTRANSLATE("Axis A:"), wxTRANSLATE("Path:"), wxTRANSLATE("Rapid moves:")};
+constexpr const char* COLOUR_LABELS[8] = {
+    wxTRANSLATE("Background:"), wxTRANSLATE("Text:"),   wxTRANSLATE("Axis X:"), wxTRANSLATE("Axis Y:"),
+    wxTRANSLATE("Axis Z:"),     wxTRANSLATE("Axis A:"), wxTRANSLATE("Path:"),   wxTRANSLATE("Rapid moves:")};
 constexpr const char* COLOUR_FLAG_GROUP_TITLE = wxTRANSLATE("Display");
 constexpr const char* COLOUR_FLAG_LABEL = wxTRANSLATE("Use the device colours");
 
 // Grids.
-constexpr const char* ITEM_SLOT_COLUMN_LABELS[7] = {wxTRANSLATE("Enabled"), wxTRANSLATE("Slot 1"), wxTRANSLATE("Slot 2"), wxTRANSLATE("Slot 3"),
-                                                    wxTRANSLATE("Slot 4"), wxTRANSLATE("Slot 5"), wxTRANSLATE("Slot 6")};
-constexpr const char* ITEM_VALUE_COLUMN_LABELS[8] = {wxTRANSLATE("Direction"), wxTRANSLATE("Number"), wxTRANSLATE("Value 1"), wxTRANSLATE("Value 2"),
-                                                     wxTRANSLATE("Flag A"), wxTRANSLATE("Flag B"), wxTRANSLATE("Value 3"), wxTRANSLATE("Value 4")};
-constexpr const char* ITEM_ROW_LABELS[6] = {wxTRANSLATE("Axis X"), wxTRANSLATE("Axis Y"), wxTRANSLATE("Axis Z"), wxTRANSLATE("Axis A"), wxTRANSLATE("Axis B"), wxTRANSLATE("Axis C")};
-constexpr const char* ITEM_TEXTS[6] = {wxTRANSLATE("Tool 1"), wxTRANSLATE("Tool 2"), wxTRANSLATE("Tool 3"), wxTRANSLATE("Tool 4"), wxTRANSLATE("Tool 5"), wxTRANSLATE("Tool 6")};
+constexpr const char* ITEM_SLOT_COLUMN_LABELS[7] = {
+    wxTRANSLATE("Enabled"), wxTRANSLATE("Slot 1"), wxTRANSLATE("Slot 2"), wxTRANSLATE("Slot 3"),
+    wxTRANSLATE("Slot 4"),  wxTRANSLATE("Slot 5"), wxTRANSLATE("Slot 6")};
+constexpr const char* ITEM_VALUE_COLUMN_LABELS[8] = {
+    wxTRANSLATE("Direction"), wxTRANSLATE("Number"), wxTRANSLATE("Value 1"), wxTRANSLATE("Value 2"),
+    wxTRANSLATE("Flag A"),    wxTRANSLATE("Flag B"), wxTRANSLATE("Value 3"), wxTRANSLATE("Value 4")};
+constexpr const char* ITEM_ROW_LABELS[6] = {wxTRANSLATE("Axis X"), wxTRANSLATE("Axis Y"), wxTRANSLATE("Axis Z"),
+                                            wxTRANSLATE("Axis A"), wxTRANSLATE("Axis B"), wxTRANSLATE("Axis C")};
+constexpr const char* ITEM_TEXTS[6] = {wxTRANSLATE("Tool 1"), wxTRANSLATE("Tool 2"), wxTRANSLATE("Tool 3"),
+                                       wxTRANSLATE("Tool 4"), wxTRANSLATE("Tool 5"), wxTRANSLATE("Tool 6")};
 constexpr const char* DIRECTION_POSITIVE = wxTRANSLATE("P");
 constexpr const char* DIRECTION_NEGATIVE = wxTRANSLATE("N");
-constexpr const char* UNIT_COLUMN_LABELS[4] = {wxTRANSLATE("Active"), wxTRANSLATE("Switch"), wxTRANSLATE("Input"), wxTRANSLATE("Inverted")};
-constexpr const char* SWITCH_COLUMN_LABELS[4] = {wxTRANSLATE("Active"), wxTRANSLATE("Switch"), wxTRANSLATE("Output"), wxTRANSLATE("Inverted")};
+constexpr const char* UNIT_COLUMN_LABELS[4] = {wxTRANSLATE("Active"), wxTRANSLATE("Switch"), wxTRANSLATE("Input"),
+                                               wxTRANSLATE("Inverted")};
+constexpr const char* SWITCH_COLUMN_LABELS[4] = {wxTRANSLATE("Active"), wxTRANSLATE("Switch"), wxTRANSLATE("Output"),
+                                                 wxTRANSLATE("Inverted")};
 // The row table's column labels; those of columns 0, 1 and 5 are also their setting keys.
-constexpr const char* ROW_COLUMN_LABELS[6] = {ROW_KEYS[0], ROW_KEYS[1], wxTRANSLATE("Speed"), wxTRANSLATE("Start"), wxTRANSLATE("Tolerance"), ROW_KEYS[5]};
+constexpr const char* ROW_COLUMN_LABELS[6] = {
+    ROW_KEYS[0], ROW_KEYS[1], wxTRANSLATE("Speed"), wxTRANSLATE("Start"), wxTRANSLATE("Tolerance"), ROW_KEYS[5]};
 
 // Options page.
 constexpr const char* UNIT_CHOICES[2] = {wxTRANSLATE("Millimetres"), wxTRANSLATE("Inches")};
 constexpr const char* OFF_ON_CHOICES[2] = {wxTRANSLATE("Off"), wxTRANSLATE("On")};
 constexpr const char* NOTICE_MESSAGE = wxTRANSLATE("The change takes effect when the program starts again.");
 constexpr const char* NOTICE_CAPTION = wxTRANSLATE("Settings");
-constexpr const char* NOT_LOADED_MESSAGE = wxTRANSLATE("The device library is not loaded: the settings cannot be read.");
+constexpr const char* NOT_LOADED_MESSAGE =
+    wxTRANSLATE("The device library is not loaded: the settings cannot be read.");
 constexpr const char* NOT_LOADED_CAPTION = wxTRANSLATE("Settings");
 constexpr const char* BROWSE_MESSAGE = wxTRANSLATE("Choose the data file");
 constexpr const char* BROWSE_WILDCARD = wxTRANSLATE("All files (*)|*");

@@ -56,7 +56,8 @@ const char* const PICTURE_WILDCARD = "Pictures (*.png;*.jpg;*.gif;*.xpm)|*.png;*
 const char* const UNRECOGNISED_FILE_TEXT = wxTRANSLATE("The file is not a picture that the program recognises.");
 const char* const COPIED_TEXT = wxTRANSLATE("The picture was copied into the device's folder.");
 const char* const COPY_FAILED_TEXT = wxTRANSLATE("The picture could not be copied.");
-const char* const NO_DEVICE_FOLDER_TEXT = wxTRANSLATE("The device's folder is not known: the picture cannot be copied.");
+const char* const NO_DEVICE_FOLDER_TEXT =
+    wxTRANSLATE("The device's folder is not known: the picture cannot be copied.");
 
 wxFont dialog_font(int points)
 {

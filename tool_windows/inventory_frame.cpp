@@ -47,12 +47,21 @@ struct FlagRow {
 const char* const FLAG_1_LABEL = wxTRANSLATE("Flag 0x1");
 const char* const FLAG_2_LABEL = wxTRANSLATE("Flag 0x2");
 const char* const FLAG_20_LABEL = wxTRANSLATE("Flag 0x20");
-const FlagRow ENTRY_FLAGS[] = {{0x1, FLAG_1_LABEL},     {0x2, FLAG_2_LABEL},
-                               {0x4, wxTRANSLATE("Flag 0x4")},       {0x8, wxTRANSLATE("Offers an action")},
-                               {0x10, wxTRANSLATE("In the device menu")}, {0x20, FLAG_20_LABEL}};
-const FlagRow OBJECT_FLAGS[] = {{0x1, FLAG_1_LABEL},    {0x2, FLAG_2_LABEL},    {0x20, FLAG_20_LABEL},
-                                {0x800, wxTRANSLATE("Flag 0x800")},  {0x80, wxTRANSLATE("Flag 0x80")},    {0x1000, wxTRANSLATE("Flag 0x1000")},
-                                {0x100, wxTRANSLATE("Flag 0x100")},  {0x200, wxTRANSLATE("Flag 0x200")},  {0x400, wxTRANSLATE("Flag 0x400")}};
+const FlagRow ENTRY_FLAGS[] = {{0x1, FLAG_1_LABEL},
+                               {0x2, FLAG_2_LABEL},
+                               {0x4, wxTRANSLATE("Flag 0x4")},
+                               {0x8, wxTRANSLATE("Offers an action")},
+                               {0x10, wxTRANSLATE("In the device menu")},
+                               {0x20, FLAG_20_LABEL}};
+const FlagRow OBJECT_FLAGS[] = {{0x1, FLAG_1_LABEL},
+                                {0x2, FLAG_2_LABEL},
+                                {0x20, FLAG_20_LABEL},
+                                {0x800, wxTRANSLATE("Flag 0x800")},
+                                {0x80, wxTRANSLATE("Flag 0x80")},
+                                {0x1000, wxTRANSLATE("Flag 0x1000")},
+                                {0x100, wxTRANSLATE("Flag 0x100")},
+                                {0x200, wxTRANSLATE("Flag 0x200")},
+                                {0x400, wxTRANSLATE("Flag 0x400")}};
 
 wxString yes_no(bool condition)
 {

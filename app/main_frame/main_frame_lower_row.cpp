@@ -171,10 +171,11 @@ wxNotebook* MainFrame::create_lower_notebook(wxPanel* main_panel)
     file_page->SetSizer(file_row, true);
     auto* file_buttons = new wxBoxSizer(wxVERTICAL);
     add_item(file_row, file_buttons, 1, wxEXPAND | wxALL, 2);
-    const std::pair<int, const char*> file_commands[4] = {{ID_EDIT_LOADED_FILE_BUTTON, wxTRANSLATE("Edit file")},
-                                                          {ID_CHOOSE_RECENT_FILE_BUTTON, wxTRANSLATE("Recent files...")},
-                                                          {ID_CLEAR_LOADED_BUTTON, wxTRANSLATE("Clear")},
-                                                          {ID_OPEN_FILE_BUTTON, wxTRANSLATE("Open file...")}};
+    const std::pair<int, const char*> file_commands[4] = {
+        {ID_EDIT_LOADED_FILE_BUTTON, wxTRANSLATE("Edit file")},
+        {ID_CHOOSE_RECENT_FILE_BUTTON, wxTRANSLATE("Recent files...")},
+        {ID_CLEAR_LOADED_BUTTON, wxTRANSLATE("Clear")},
+        {ID_OPEN_FILE_BUTTON, wxTRANSLATE("Open file...")}};
     for (const auto& [id, caption] : file_commands) {
         wxButton* button = make_button(file_page, id, wxGetTranslation(caption), SMALL_SIZE);
         add_item(file_buttons, button, 1, wxEXPAND | wxALL, 2);

@@ -35,7 +35,8 @@ wxPanel* make_upper_page(wxNotebook* notebook, int id, const char* name, const w
 
 wxString zero_caption(int axis)
 {
-    static const char* const CAPTIONS[POSITION_AXIS_COUNT] = {wxTRANSLATE("X=0"), wxTRANSLATE("Y=0"), wxTRANSLATE("Z=0"), wxTRANSLATE("A=0")};
+    static const char* const CAPTIONS[POSITION_AXIS_COUNT] = {wxTRANSLATE("X=0"), wxTRANSLATE("Y=0"),
+                                                              wxTRANSLATE("Z=0"), wxTRANSLATE("A=0")};
     return wxGetTranslation(CAPTIONS[axis]);
 }
 
@@ -276,7 +277,8 @@ void MainFrame::create_list_page()
     add_item(left, device_text_list_b, 7, wxEXPAND | wxALL, 5);
     auto* readouts = new wxBoxSizer(wxVERTICAL);
     add_item(left, readouts, 3, wxEXPAND | wxALL, 0);
-    static const char* const AXIS_NAMES[POSITION_AXIS_COUNT] = {wxTRANSLATE("X"), wxTRANSLATE("Y"), wxTRANSLATE("Z"), wxTRANSLATE("A")};
+    static const char* const AXIS_NAMES[POSITION_AXIS_COUNT] = {wxTRANSLATE("X"), wxTRANSLATE("Y"), wxTRANSLATE("Z"),
+                                                                wxTRANSLATE("A")};
     const wxFont label_font(READOUT_FONT_POINTS, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false,
                             READOUT_FACE_NAME);
     for (int axis = 0; axis < POSITION_AXIS_COUNT; ++axis) {
