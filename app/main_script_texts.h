@@ -18,6 +18,7 @@ constexpr const char* SCRIPT_ERROR_SEPARATOR = "\n";
 constexpr const char* SCRIPT_ERROR_CAPTION = wxTRANSLATE("Script error");
 constexpr const char* SCRIPT_TICK_STOPPED_TEXT = wxTRANSLATE("\n\nThe script tick has stopped.");
 constexpr const char* SCRIPT_TICK_CAPTION = wxTRANSLATE("Script tick");
-constexpr const char* EDITOR_MISSING_TEXT = "The script editor \"%s\" is not an executable program; the main script runs unchanged.";
+constexpr const char* EDITOR_MISSING_TEXT =
+    wxTRANSLATE("The script editor \"%s\" is not an executable program; the main script runs unchanged.");
 constexpr const char* SCRIPT_UNREADABLE_TEXT =
     wxTRANSLATE("The main script \"%s\" cannot be read or created; no script runs.");

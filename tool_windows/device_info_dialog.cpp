@@ -52,7 +52,8 @@ const char* const SECOND_LINK_URL_PREFIX = "https://example.org/search?q=";
 const char* const FOOTER_TEXT = wxTRANSLATE("Operator station for multi-axis motion devices");
 const char* const FONT_FACE = "Sans";
 const char* const CHOOSE_PICTURE_MESSAGE = wxTRANSLATE("Choose a picture of the device");
-const char* const PICTURE_WILDCARD = "Pictures (*.png;*.jpg;*.gif;*.xpm)|*.png;*.jpg;*.jpeg;*.gif;*.xpm|All files (*)|*";
+const char* const PICTURE_WILDCARD =
+    wxTRANSLATE("Pictures (*.png;*.jpg;*.gif;*.xpm)|*.png;*.jpg;*.jpeg;*.gif;*.xpm|All files (*)|*");
 const char* const UNRECOGNISED_FILE_TEXT = wxTRANSLATE("The file is not a picture that the program recognises.");
 const char* const COPIED_TEXT = wxTRANSLATE("The picture was copied into the device's folder.");
 const char* const COPY_FAILED_TEXT = wxTRANSLATE("The picture could not be copied.");
