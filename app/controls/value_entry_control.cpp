@@ -11,6 +11,7 @@
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_host.h"
 #include "app/controls/value_entry_layout.h"
+#include "app/controls/value_font_cache.h"
 #include "app/controls/value_label.h"
 #include "app/text/number_text.h"
 
@@ -95,6 +96,7 @@ bool ValueEntryControl::SetFont(const wxFont& font)
         font_style = font.GetStyle();
         font_weight = font.GetWeight();
         font_underlined = font.GetUnderlined();
+        label_font_height = 0;  // the next size builds the label's font in the new look
     }
     return wxPanel::SetFont(font);
 }
@@ -191,11 +193,10 @@ void ValueEntryControl::value_entry_control_on_size(wxSizeEvent& event)
         return;
     label->SetSize(wxSize(std::max(0, size.x - LABEL_INSET), std::max(0, size.y - LABEL_INSET)));
     const int pixel_height = value_label_font_height(label->GetClientSize().y);
-    if (pixel_height > 0) {
-        label->SetFont(wxNullFont);
-        label_font = wxFont(wxSize(0, pixel_height), font_family, font_style, font_weight, font_underlined);
+    if (pixel_height > 0 && pixel_height != label_font_height) {
+        label_font = value_label_font({pixel_height, font_family, font_style, font_weight, font_underlined});
         label->SetFont(label_font);
-        label->Update();
+        label_font_height = pixel_height;
     }
     if (editor != nullptr)
         editor->SetSize(size);

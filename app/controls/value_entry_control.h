@@ -50,6 +50,7 @@ private:
     wxColour foreground;
     wxColour background;
     wxFont label_font;
+    int label_font_height = 0;  // the pixel height label_font was built for; 0 before the first
     wxFontFamily font_family = wxFONTFAMILY_DEFAULT;
     wxFontStyle font_style = wxFONTSTYLE_NORMAL;
     wxFontWeight font_weight = wxFONTWEIGHT_NORMAL;

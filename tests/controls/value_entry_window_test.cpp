@@ -17,6 +17,7 @@
 #include "app/controls/value_entry_control.h"
 #include "app/controls/value_entry_host.h"
 #include "app/controls/value_entry_layout.h"
+#include "app/controls/value_font_cache.h"
 #include "app/controls/value_label.h"
 #include "app/controls/keypad_engine.h"
 #include "tests/support/wx_test_support.h"
@@ -239,6 +240,21 @@ TEST_F(ValueEntryWindow, LabelFontFollowsTheHeightOnlyWhenItHasRoom)
     EXPECT_FALSE(control->get_label()->GetFont() == tall);
     EXPECT_EQ(control->get_label()->GetBestSize(), wxSize(10, 10));
     control->Destroy();
+}
+
+TEST(ValueLabelFont, OneFontPerHeightAndLook)
+{
+    const ValueFontKey key{30, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false};
+    const wxFont font = value_label_font(key);
+    EXPECT_EQ(font.GetPixelSize().y, 30);
+    EXPECT_EQ(value_label_font(key).GetRefData(), font.GetRefData()) << "built once";
+    const ValueFontKey others[] = {{31, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false},
+                                   {30, wxFONTFAMILY_ROMAN, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false},
+                                   {30, wxFONTFAMILY_SWISS, wxFONTSTYLE_ITALIC, wxFONTWEIGHT_BOLD, false},
+                                   {30, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false},
+                                   {30, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, true}};
+    for (const ValueFontKey& other : others)
+        EXPECT_NE(value_label_font(other).GetRefData(), font.GetRefData());
 }
 
 TEST(CalculatorKeypadWindow, KeyIdsNeverReachTheParentsHandlers)
