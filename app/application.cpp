@@ -50,6 +50,10 @@ bool Application::OnInit()
     if (!wxApp::OnInit())
         return false;
     disable_toolkit_animations();
+    // Only the windows that ask for them get idle and update-UI events: visiting every control after
+    // each poll tick costs more than the tick.
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
     single_instance_checker = acquire_single_instance();
     if (!single_instance_checker)
         return false;

@@ -10,6 +10,7 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
+#include "app/controls/update_ui_windows.h"
 #include "app/event_table_entry.h"
 #include "app/main_frame/layout_pictures.h"
 #include "app/main_frame/main_window_ids.h"
@@ -81,6 +82,7 @@ bool MessageLogFrame::message_log_frame_create(wxWindow* parent, const wxString&
     wxFrame::Create(parent, ID_MESSAGE_LOG_FRAME, caption, wxDefaultPosition, size, MESSAGE_LOG_STYLE,
                     wxFrameNameStr);
     message_log_frame_create_controls();
+    mark_update_ui_windows(*this);
     SetIcon(message_log_frame_get_icon_resource(TOOL_FRAME_ICON_NAME));
     Centre(wxBOTH);
     return true;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/controls/update_ui_windows.h"
 #include "app/controls/end_dialog.h"
 #include "device/device_entries.h"
 #include "settings/settings_texts.h"
@@ -93,6 +94,7 @@ bool MainSettingsDialog::Create(wxWindow* parent, wxWindowID, const wxString& ca
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, DIALOG_ID, caption, wxDefaultPosition, size, DIALOG_STYLE);
     main_settings_dialog_create_controls();
+    mark_update_ui_windows(*this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     // The pages need more room than small screens have: the dialog never grows past the screen.

@@ -57,7 +57,7 @@ void LiveValuesDialog::live_values_dialog_init()
 bool LiveValuesDialog::live_values_dialog_create(wxWindow* parent, wxWindowID, const wxString& caption,
                                                  const wxPoint&, const wxSize& size, long)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
+    SetExtraStyle(wxWS_EX_BLOCK_EVENTS | wxWS_EX_PROCESS_IDLE);  // it refreshes on idle
     wxDialog::Create(parent, ID_LIVE_VALUES_DIALOG, caption, wxDefaultPosition, size,
                      TOOL_DIALOG_STYLE);
     live_values_dialog_create_controls();

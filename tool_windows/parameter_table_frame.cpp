@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "app/controls/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "tool_windows/shared_handlers.h"
 #include "tool_windows/table_cells.h"
@@ -84,6 +85,7 @@ bool ParameterTableFrame::parameter_table_frame_create(wxWindow* parent, const w
     SetExtraStyle(wxWS_EX_PROCESS_IDLE);  // it refreshes on idle even where idle events are sent on request
     wxFrame::Create(parent, ID_PARAMETER_TABLE_FRAME, title, wxDefaultPosition, size, PARAMETER_TABLE_STYLE);
     parameter_table_frame_create_controls();
+    mark_update_ui_windows(*this);
     SetIcon(parameter_table_frame_get_icon_resource(TOOL_FRAME_ICON_NAME));
     Centre(wxBOTH);
     parameter_table_frame_restore_geometry();

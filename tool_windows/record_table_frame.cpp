@@ -11,6 +11,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/controls/update_ui_windows.h"
 #include "app/text/number_text.h"
 #include "app/text/utf8_text.h"
 #include "device/device_entries.h"
@@ -123,6 +124,7 @@ bool RecordTableFrame::record_table_frame_create(wxWindow* parent, const wxStrin
     SetExtraStyle(wxWS_EX_PROCESS_IDLE);  // it refreshes on idle even where idle events are sent on request
     wxFrame::Create(parent, ID_RECORD_TABLE_FRAME, title, wxDefaultPosition, size, RECORD_TABLE_STYLE);
     record_table_frame_create_controls();
+    mark_update_ui_windows(*this);
     SetIcon(record_table_frame_get_icon_resource(TOOL_FRAME_ICON_NAME));
     Centre(wxBOTH);
     record_table_frame_restore_geometry();

@@ -1,3 +1,4 @@
+#include "app/controls/update_ui_windows.h"
 #include "app/main_frame/main_frame.h"
 
 #include <wx/fileconf.h>
@@ -226,6 +227,7 @@ bool MainFrame::main_frame_create(wxWindow* parent, wxWindowID id, const wxStrin
     wxFrame::Create(nullptr, MAIN_FRAME_ID, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr);
     SetBackgroundColour(MAIN_FRAME_BACKGROUND);
     main_frame_create_controls();
+    mark_update_ui_windows(*this);
     SetIcon(main_frame_get_icon_resource(MAIN_FRAME_ICON_NAME));
     Centre(wxBOTH);
     restore_main_window_state();

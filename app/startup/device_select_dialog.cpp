@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/controls/update_ui_windows.h"
 #include "app/startup/device_choice.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
@@ -67,6 +68,7 @@ bool DeviceSelectDialog::Create(wxWindow* parent, const wxString& caption, const
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, ID_DEVICE_SELECT_DIALOG, caption, wxDefaultPosition, size, DEVICE_SELECT_STYLE);
     CreateControls();
+    mark_update_ui_windows(*this);
     const wxIcon icon = get_icon_resource(DEVICE_SELECT_ICON_NAME);
     if (icon.IsOk())
         SetIcon(icon);

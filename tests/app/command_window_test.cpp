@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
@@ -11,9 +12,11 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <vector>
 
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
+#include "app/controls/update_ui_windows.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_window_ids.h"
 #include "device/device_entries.h"
@@ -209,6 +212,34 @@ TEST_F(CommandWindowTest, ChannelButtonsFollowTheBusyFlag)
     frame->device_busy_flag = true;
     frame->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(channel->IsEnabled());
+}
+
+// The program sends update-UI events only to windows that ask for them: every control with a rule
+// must have asked, and the rule must still reach it from the idle pass.
+TEST_F(CommandWindowTest, UpdateUiRulesReachTheirControlsWhenOnlyMarkedWindowsAreAsked)
+{
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    std::vector<wxWindow*> pending{frame};
+    int ruled = 0;
+    for (size_t i = 0; i < pending.size() && i < 10000; ++i) {
+        for (wxWindow* child : pending[i]->GetChildren())
+            pending.push_back(child);
+        if (pending[i] != frame && has_update_ui_rule(*pending[i])) {
+            ++ruled;
+            EXPECT_TRUE(pending[i]->GetExtraStyle() & wxWS_EX_PROCESS_UI_UPDATES) << pending[i]->GetId();
+        }
+    }
+    EXPECT_GT(ruled, 10);
+
+    show_upper_page(3);
+    wxWindow* channel = frame->FindWindow(ID_CHANNEL_BUTTON_1);
+    frame->device_busy_flag = false;
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(channel->IsEnabled());
+    frame->device_busy_flag = true;
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(channel->IsEnabled());
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_ALL);
 }
 
 TEST_F(CommandWindowTest, StartButtonSendsTheCommandLineOnItsPageExceptInStates201And207)
