@@ -13,6 +13,7 @@
 
 #include "app/controls/device_text.h"
 #include "app/controls/native_window_handle.h"
+#include "app/controls/update_ui_windows.h"
 #include "app/grid/bitmap_cell_renderer.h"
 #include "app/grid/bool_cell_texts.h"
 #include "app/grid/button_cell_renderer.h"
@@ -109,6 +110,7 @@ bool ModuleListDialog::module_list_dialog_create(wxWindow* parent, wxWindowID, c
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, ID_MODULE_LIST_DIALOG, caption, wxDefaultPosition, size, MODULE_LIST_STYLE);
     module_list_dialog_create_controls();
+    mark_update_ui_windows(*this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);

@@ -1,4 +1,3 @@
-#include "app/controls/update_ui_windows.h"
 #include "app/main_frame/main_frame.h"
 
 #include <wx/fileconf.h>
@@ -8,6 +7,7 @@
 #include <wx/tglbtn.h>
 
 #include "app/controls/indicator_light.h"
+#include "app/controls/update_ui_windows.h"
 #include "app/device_callback.h"
 #include "app/device_callback_mutex.h"
 #include "app/device_event.h"
