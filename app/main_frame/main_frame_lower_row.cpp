@@ -13,6 +13,7 @@
 #include <wx/tglbtn.h>
 
 #include "app/controls/indicator_light.h"
+#include "app/controls/notebook_page.h"
 #include "app/main_frame/layout_parts.h"
 #include "app/live/live_texts.h"
 #include "app/main_frame/main_frame.h"
@@ -35,7 +36,7 @@ wxString stop_all_caption() { return _("Stop all"); }
 // A page of the lower notebook, added once its content exists.
 wxPanel* make_lower_page(wxNotebook* notebook, int id, const wxColour& background = wxNullColour)
 {
-    auto* page = new wxPanel(notebook, id, wxDefaultPosition, wxSize(10, -1), wxTAB_TRAVERSAL | wxBORDER_SUNKEN);
+    auto* page = new NotebookPage(notebook, id, wxDefaultPosition, wxSize(10, -1), wxTAB_TRAVERSAL | wxBORDER_SUNKEN);
     if (background.IsOk())
         page->SetBackgroundColour(background);
     return page;

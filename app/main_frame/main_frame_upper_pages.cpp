@@ -12,6 +12,7 @@
 
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
+#include "app/controls/notebook_page.h"
 #include "app/controls/value_entry_control.h"
 #include "app/main_frame/layout_parts.h"
 #include "app/main_frame/layout_pictures.h"
@@ -27,7 +28,7 @@ const char* const READOUT_FACE_NAME = "DejaVu Sans";
 // A page of the upper notebook: sunken, named, coloured; added once its content exists.
 wxPanel* make_upper_page(wxNotebook* notebook, int id, const char* name, const wxColour& background)
 {
-    auto* page = new wxPanel(notebook, id, wxDefaultPosition, wxSize(100, 100), wxTAB_TRAVERSAL | wxBORDER_SUNKEN);
+    auto* page = new NotebookPage(notebook, id, wxDefaultPosition, wxSize(100, 100), wxTAB_TRAVERSAL | wxBORDER_SUNKEN);
     page->SetName(name);
     page->SetBackgroundColour(background);
     return page;

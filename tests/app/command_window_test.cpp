@@ -242,6 +242,25 @@ TEST_F(CommandWindowTest, UpdateUiRulesReachTheirControlsWhenOnlyMarkedWindowsAr
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_ALL);
 }
 
+// Most of the frame's controls sit on pages not shown; the idle pass leaves those out and reaches
+// them again once their page is shown.
+TEST_F(CommandWindowTest, WindowsOnHiddenPagesAreLeftOutOfTheIdlePassUntilTheirPageIsShown)
+{
+    auto* probe = new wxWindow(frame->main_notebook->GetPage(3), wxID_ANY);
+    probe->SetExtraStyle(wxWS_EX_PROCESS_IDLE);
+    int idle_events = 0;
+    probe->Bind(wxEVT_IDLE, [&idle_events](wxIdleEvent&) { ++idle_events; });
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    show_upper_page(0);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(idle_events, 0);
+    show_upper_page(3);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(idle_events, 1);
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_ALL);
+    probe->Destroy();
+}
+
 TEST_F(CommandWindowTest, StartButtonSendsTheCommandLineOnItsPageExceptInStates201And207)
 {
     show_upper_page(1);
