@@ -128,6 +128,7 @@ template <int Number, typename... Arguments>
 DeviceStatus sim_record_call(Arguments... arguments)
 {
     SimCall call{Number, {}, {}};
+    call.inputs.reserve(sizeof...(Arguments));  // one allocation per call: the poll makes ~30 a tick
     sim_detail::InputRecorder recorder{call};
     sim_detail::visit_all(recorder, arguments...);
     SimRecorder::instance().record(std::move(call));
