@@ -51,12 +51,8 @@ void LiveWindow::show_state_texts(LiveWindowView& view)
     code = last_state_code;
     view.set_device_state_code(code);
     device_get_state_text(0, code, message_buffer.data(), message_buffer.limit());
-    const std::string_view state = message_buffer.text();
-    if (view.text(ID_STATE_TEXT) != state)
-        view.set_text(ID_STATE_TEXT, state);
-    const std::string& values = build_device_values_text();
-    if (view.text(ID_VALUES_TEXT) != values)
-        view.set_text(ID_VALUES_TEXT, values);
+    view.set_text(ID_STATE_TEXT, message_buffer.text());
+    view.set_text(ID_VALUES_TEXT, build_device_values_text());
 }
 
 const std::string& LiveWindow::build_device_values_text()
@@ -145,8 +141,7 @@ void LiveWindow::show_status_fields(LiveWindowView& view, const DeviceUnits& uni
     device_e333_i_to_d(0, &second);
     status_scratch = captions.second_prefix;
     append_plain_number(status_scratch, second);
-    if (view.status_text(SECOND_FIELD) != status_scratch)
-        view.set_status_text(SECOND_FIELD, status_scratch);
+    view.set_status_text(SECOND_FIELD, status_scratch);
 
     int32_t count = 0;
     device_e351_i_to_i(0, &count);
@@ -157,8 +152,7 @@ void LiveWindow::show_status_fields(LiveWindowView& view, const DeviceUnits& uni
 
     int32_t selector = 0;
     device_e319_i_to_i(0, &selector);
-    if (view.spin_value() != selector)
-        view.set_spin_value(selector);
+    view.set_spin_value(selector);
 }
 
 void LiveWindow::blink_tick(LiveWindowView& view)

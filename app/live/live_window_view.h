@@ -1,14 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "app/main_frame/main_window_ids.h"
 
 // The main window's controls as the live logic sees them. The frame implements it over its real
 // controls; texts cross as UTF-8 (the frame converts them leniently). The window ids of
-// app/main_window_ids.h name the controls.
+// app/main_window_ids.h name the controls. The text, label, status, spin and background setters
+// write only what differs from what the control shows, so the poll tick calls them every time.
 enum class DeviceList { A, B };  // device_text_list_a (10022), device_text_list_b (10076)
 
 // Named colours of the frame: DEFAULT is the library's null colour (the default background).
@@ -35,16 +35,13 @@ public:
     virtual void enable_light(int light_id, bool enabled) = 0;
 
     // Text controls by window id (10148, 10149, 10164, 10202, 10204, 10205).
-    virtual std::string text(int text_id) const = 0;
     virtual void set_text(int text_id, std::string_view text) = 0;
     // Labels by window id: blink_button (10154) and the twelve axis position entries.
     virtual void set_label(int window_id, std::string_view text) = 0;
     virtual void set_loaded_file_label(std::string_view text) = 0;  // a static text (5105)
     // Status-bar fields 0 to 4.
-    virtual std::string status_text(int field) const = 0;
     virtual void set_status_text(int field, std::string_view text) = 0;
     // selector_spin (10137).
-    virtual int32_t spin_value() const = 0;
     virtual void set_spin_value(int32_t value) = 0;
 
     // Device lists. select_list_row takes a row below list_row_count, or -1 for no selection.

@@ -8,6 +8,8 @@
 
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
+#include "app/controls/value_entry_control.h"
+#include "app/controls/value_label.h"
 #include "app/live/live_texts.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
@@ -54,6 +56,42 @@ void index_windows(wxWindow& parent, std::unordered_map<int, wxWindow*>& windows
 }
 
 }  // namespace
+
+MainFrameLiveView::MainFrameLiveView(MainFrame& frame) : frame(frame)
+{
+    // Typing and the spin's arrows reach the frame as these; the program's own writes send none.
+    frame.Bind(wxEVT_TEXT, &MainFrameLiveView::on_control_changed, this);
+    frame.Bind(wxEVT_SPINCTRL, &MainFrameLiveView::on_control_changed, this);
+}
+
+MainFrameLiveView::~MainFrameLiveView()
+{
+    frame.Unbind(wxEVT_TEXT, &MainFrameLiveView::on_control_changed, this);
+    frame.Unbind(wxEVT_SPINCTRL, &MainFrameLiveView::on_control_changed, this);
+    for (ValueEntryControl* entry : watched_entries)
+        entry->get_label()->Unbind(wxEVT_LEFT_DOWN, &MainFrameLiveView::on_entry_click, this);
+}
+
+void MainFrameLiveView::on_control_changed(wxCommandEvent& event)
+{
+    event.Skip();  // only noted: the frame's own handlers still run
+    written_texts.forget(event.GetId());
+    written_spin.forget(event.GetId());
+}
+
+void MainFrameLiveView::watch_entry(ValueEntryControl& entry)
+{
+    // Bound after the entry's own handler, so called before it: the click that starts an entry.
+    if (watched_entries.insert(&entry).second)
+        entry.get_label()->Bind(wxEVT_LEFT_DOWN, &MainFrameLiveView::on_entry_click, this);
+}
+
+void MainFrameLiveView::on_entry_click(wxMouseEvent& event)
+{
+    event.Skip();
+    if (const auto* label = dynamic_cast<wxWindow*>(event.GetEventObject()); label != nullptr && label->GetParent())
+        written_texts.forget(label->GetParent()->GetId());
+}
 
 wxWindow* MainFrameLiveView::window(int id) const
 {
@@ -106,27 +144,34 @@ void MainFrameLiveView::enable_light(int light_id, bool enabled)
         light->Enable(enabled);
 }
 
-std::string MainFrameLiveView::text(int text_id) const
-{
-    const wxTextCtrl* text = control<wxTextCtrl>(text_id);
-    return text != nullptr ? text->GetValue().utf8_string() : std::string();
-}
-
 void MainFrameLiveView::set_text(int text_id, std::string_view text)
 {
+    // Compared before the conversion, so a text with a faulty byte is not written on every tick.
+    if (written_texts.holds(text_id, text))
+        return;
     wxTextCtrl* control_text = control<wxTextCtrl>(text_id);
     if (control_text == nullptr)
         return;
-    // Compared after the conversion, so a text with a faulty byte is not written on every tick.
-    const wxString value = device_text(text);
-    if (control_text->GetValue() != value)
-        control_text->ChangeValue(value);  // no text event: the program wrote it, not the operator
+    written_texts.keep(text_id, text);
+    control_text->ChangeValue(device_text(text));  // no text event: the program wrote it, not the operator
 }
 
 void MainFrameLiveView::set_label(int window_id, std::string_view text)
 {
-    if (wxWindow* labelled = window(window_id))
-        labelled->SetLabel(device_text(text));
+    wxWindow* labelled = window(window_id);
+    if (labelled == nullptr)
+        return;
+    auto* entry = dynamic_cast<ValueEntryControl*>(labelled);
+    // An open entry keeps the operator's text and may leave it shown: written again once it ends.
+    if (entry != nullptr && entry->is_editing()) {
+        written_texts.forget(window_id);
+        return;
+    }
+    if (!written_texts.changes(window_id, text))
+        return;
+    if (entry != nullptr)
+        watch_entry(*entry);
+    labelled->SetLabel(device_text(text));
 }
 
 void MainFrameLiveView::set_loaded_file_label(std::string_view text)
@@ -135,28 +180,18 @@ void MainFrameLiveView::set_loaded_file_label(std::string_view text)
         frame.loaded_file_label->SetLabelText(device_text(text));  // a file name, not mnemonics
 }
 
-std::string MainFrameLiveView::status_text(int field) const
-{
-    if (frame.status_bar == nullptr || field >= frame.status_bar->GetFieldsCount())
-        return std::string();
-    return frame.status_bar->GetStatusText(field).utf8_string();
-}
-
 void MainFrameLiveView::set_status_text(int field, std::string_view text)
 {
-    if (frame.status_bar == nullptr || field >= frame.status_bar->GetFieldsCount())
-        return;
-    frame.status_bar->SetStatusText(device_text(text), field);
-}
-
-int32_t MainFrameLiveView::spin_value() const
-{
-    return frame.selector_spin != nullptr ? frame.selector_spin->GetValue() : 0;
+    // Nothing else writes the fields the live logic writes (menu help takes field 0).
+    if (frame.status_bar != nullptr && field < frame.status_bar->GetFieldsCount() && written_status.changes(field, text))
+        frame.status_bar->SetStatusText(device_text(text), field);
 }
 
 void MainFrameLiveView::set_spin_value(int32_t value)
 {
-    if (frame.selector_spin != nullptr)
+    // The last value asked for, not the one shown: a value outside the spin's range is not
+    // written again on every tick.
+    if (frame.selector_spin != nullptr && written_spin.changes(ID_SELECTOR_SPIN, value))
         frame.selector_spin->SetValue(value);
 }
 
@@ -205,7 +240,8 @@ void MainFrameLiveView::scroll_list_to_row(DeviceList list, int32_t first_row)
 
 void MainFrameLiveView::set_background(int window_id, LiveColour colour)
 {
-    if (wxWindow* coloured = window(window_id)) {
+    wxWindow* coloured = window(window_id);
+    if (coloured != nullptr && written_colours.changes(window_id, colour)) {
         coloured->SetBackgroundColour(live_colour(colour));
         coloured->Refresh();
     }

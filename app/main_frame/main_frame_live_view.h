@@ -1,18 +1,31 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
+#include "app/live/last_written.h"
 #include "app/live/live_window_view.h"
 
 class MainFrame;
+class ValueEntryControl;
+class wxCommandEvent;
+class wxMouseEvent;
 class wxWindow;
 
 // The live logic's view of the main window, over the frame's real controls. Controls are found
 // by window id; a control the frame does not have (no layout yet) is read as empty and not
 // written. Texts from the device arrive as UTF-8 and are converted leniently.
+// A write of what the view last wrote to a control is skipped, without reading the control back;
+// a control that the operator changes (a text typed, the spin turned, a position entry clicked)
+// is written again at the next write.
 class MainFrameLiveView : public LiveWindowView {
 public:
-    explicit MainFrameLiveView(MainFrame& frame) : frame(frame) {}
+    explicit MainFrameLiveView(MainFrame& frame);
+    ~MainFrameLiveView() override;
+    MainFrameLiveView(const MainFrameLiveView&) = delete;
+    MainFrameLiveView& operator=(const MainFrameLiveView&) = delete;
 
     bool closing() const override;
     void set_device_state_code(int32_t code) override;
@@ -23,13 +36,10 @@ public:
     bool light_enabled(int light_id) const override;
     void enable_light(int light_id, bool enabled) override;
 
-    std::string text(int text_id) const override;
     void set_text(int text_id, std::string_view text) override;
     void set_label(int window_id, std::string_view text) override;
     void set_loaded_file_label(std::string_view text) override;
-    std::string status_text(int field) const override;
     void set_status_text(int field, std::string_view text) override;
-    int32_t spin_value() const override;
     void set_spin_value(int32_t value) override;
 
     int32_t list_row_count(DeviceList list) const override;
@@ -60,6 +70,15 @@ private:
     template <typename Control>
     Control* control(int id) const;
 
+    void on_control_changed(wxCommandEvent& event);
+    void on_entry_click(wxMouseEvent& event);
+    void watch_entry(ValueEntryControl& entry);
+
     MainFrame& frame;
     mutable std::unordered_map<int, wxWindow*> windows;
+    LastWritten<std::string> written_texts;   // text controls and labels, by window id
+    LastWritten<std::string> written_status;  // by field
+    LastWritten<int32_t> written_spin;
+    LastWritten<LiveColour> written_colours;
+    std::unordered_set<ValueEntryControl*> watched_entries;
 };

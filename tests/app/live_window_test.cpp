@@ -5,6 +5,7 @@
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
@@ -14,6 +15,7 @@
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
 #include "app/controls/value_entry_control.h"
+#include "app/controls/value_label.h"
 #include "app/device_callback.h"
 #include "app/device_event.h"
 #include "app/live/live_texts.h"
@@ -167,13 +169,94 @@ TEST_F(LiveWindowTest, PollTickShowsTheDeviceAndAQuietTickRewritesNothing)
     for (wxTextCtrl* control : change_only_texts())
         EXPECT_TRUE(control->IsModified()) << control->GetId();
 
-    // The operator's change of a change-only control is put back at the next tick.
-    frame->selector_spin->SetValue(9);
+    // A changed device value is written; the others are not.
     sim_preset_output_int(351, 0, 43);
     poll();
-    EXPECT_EQ(frame->selector_spin->GetValue(), 3);
     EXPECT_EQ(text(ID_EVENT_VALUE_TEXT)->GetValue(), "43");
     EXPECT_TRUE(text(ID_STATE_TEXT)->IsModified());
+}
+
+TEST_F(LiveWindowTest, AQuietTickSkipsWhatTheViewLastWroteAndAChangeIsWritten)
+{
+    sim_set_state(7, "Ready");
+    device_sends(1018, 1130, 1);  // axis 1's markers on
+    poll();
+    // Put there behind the view's back, with no event: a tick or signal that gives the same values
+    // again leaves them, so none was written.
+    ValueEntryControl* entry = frame->axis_position_entries_a[1];
+    wxWindow* marker = frame->FindWindow(AXIS_MARKER_A_IDS[1]);
+    const wxColour planted_colour(0, 0, 255);
+    text(ID_STATE_TEXT)->ChangeValue("planted");
+    entry->get_label()->SetLabel("planted");
+    frame->status_bar->SetStatusText("planted", PATH_FIELD);
+    marker->SetBackgroundColour(planted_colour);
+    poll();
+    device_sends(1018, 1130, 1);
+    EXPECT_EQ(text(ID_STATE_TEXT)->GetValue(), "planted");
+    EXPECT_EQ(entry->GetLabel(), "planted");
+    EXPECT_EQ(status(PATH_FIELD), "planted");
+    EXPECT_EQ(marker->GetBackgroundColour(), planted_colour);
+
+    sim_clock_stop();
+    ASSERT_EQ(device_move_relative(0, 1, 5.0), DEVICE_OK);
+    sim_clock_advance(60.0);
+    sim_preset_output_double(21, 0, 7.0);  // the path
+    sim_set_state(7, "Moved");
+    device_sends(1018, 1130, 0);
+    poll();
+    EXPECT_EQ(text(ID_STATE_TEXT)->GetValue(), "Moved");
+    EXPECT_NE(entry->GetLabel(), "planted");
+    EXPECT_NE(status(PATH_FIELD), "planted");
+    EXPECT_EQ(marker->GetBackgroundColour(), wxColour(LIVE_OFF_COLOUR_NAME));
+}
+
+TEST_F(LiveWindowTest, WhatTheOperatorChangesShowsTheDeviceAgainAtTheNextTick)
+{
+    sim_set_state(7, "Ready");
+    sim_preset_output_int(319, 0, 3);
+    poll();
+    ValueEntryControl* entry = frame->axis_position_entries_a[0];
+    const wxString position = entry->GetLabel();
+    ASSERT_FALSE(position.empty());
+    // The operator clears a position field and presses Enter, with the real mouse and keyboard: no
+    // number, so the device is not moved and the field shows what the operator left.
+    wxUIActionSimulator input;
+    ASSERT_TRUE(wait_for([&] { return entry->IsShownOnScreen(); }));
+    process_events(std::chrono::milliseconds(200));
+    const auto open_entry = [&] {
+        input.MouseMove(entry->GetScreenRect().GetPosition() + entry->GetSize() / 2);
+        process_events();
+        input.MouseClick();
+        ASSERT_TRUE(wait_for([&] { return entry->is_editing() && wxWindow::FindFocus() == entry->get_editor(); }));
+    };
+    const auto clear_and_enter = [&] {
+        input.Char(WXK_BACK);
+        input.Char(WXK_RETURN);
+        ASSERT_TRUE(wait_for([&] { return !entry->is_editing(); }));
+        EXPECT_EQ(entry->GetLabel(), "");
+    };
+
+    text(ID_STATE_TEXT)->SetValue("typed");  // a text event, as typing sends
+    frame->selector_spin->SetValue(9);
+    wxSpinEvent turned(wxEVT_SPINCTRL, ID_SELECTOR_SPIN);  // as the spin's arrows send
+    turned.SetPosition(9);
+    turned.SetEventObject(frame->selector_spin);
+    frame->selector_spin->ProcessWindowEvent(turned);
+    open_entry();  // and ended between two ticks
+    clear_and_enter();
+    poll();
+    EXPECT_EQ(text(ID_STATE_TEXT)->GetValue(), "Ready");
+    EXPECT_EQ(frame->selector_spin->GetValue(), 3);
+    EXPECT_EQ(entry->GetLabel(), position);
+
+    // A tick while the entry is open leaves the field to the operator, and the next one after it
+    // shows the device again.
+    process_events(std::chrono::milliseconds(600));  // past the double-click time
+    open_entry();
+    poll();
+    clear_and_enter();
+    poll();
+    EXPECT_EQ(entry->GetLabel(), position);
 }
 
 TEST_F(LiveWindowTest, MessagesReachTheLogWindowOnlyWhileSwitchedOn)

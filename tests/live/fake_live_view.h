@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "app/live/last_written.h"
 #include "app/live/live_window_view.h"
 
 // The frame's controls as plain state. Every write is counted (flags apart) and, while record is
-// set, described in log in order: "light 10203 on", "text 10164 8", "select A -1", ...
+// set, described in log in order: "light 10203 on", "text 10164 8", "select A -1", ... As the
+// frame's view does, a text, label, status field, spin or background setter that gives what the
+// control already shows writes nothing.
 class FakeLiveView : public LiveWindowView {
 public:
     std::vector<std::string> log;
@@ -18,9 +21,6 @@ public:
     bool is_closing = false;
     bool messages_on = true;
     std::map<int, bool> lights;
-    std::map<int, std::string> texts;
-    std::map<int, std::string> status;
-    int32_t spin = 0;
     int32_t rows[2] = {0, 0};
     int32_t visible_rows[2] = {5, 5};
     std::set<int> hidden_panels;
@@ -37,34 +37,29 @@ public:
         lights[id] = enabled;
         write([&] { return "light " + std::to_string(id) + " " + on_off(enabled); });
     }
-    std::string text(int id) const override { return texts.count(id) != 0 ? texts.at(id) : std::string(); }
     void set_text(int id, std::string_view value) override
     {
-        texts[id] = std::string(value);
-        write([&] { return "text " + std::to_string(id) + " " + texts[id]; });
+        if (texts.changes(id, value))
+            write([&] { return "text " + std::to_string(id) + " " + std::string(value); });
     }
     void set_label(int id, std::string_view value) override
     {
-        write([&] { return "label " + std::to_string(id) + " " + std::string(value); });
+        if (labels.changes(id, value))
+            write([&] { return "label " + std::to_string(id) + " " + std::string(value); });
     }
     void set_loaded_file_label(std::string_view value) override
     {
         write([&] { return "file label " + std::string(value); });
     }
-    std::string status_text(int field) const override
-    {
-        return status.count(field) != 0 ? status.at(field) : std::string();
-    }
     void set_status_text(int field, std::string_view value) override
     {
-        status[field] = std::string(value);
-        write([&] { return "status " + std::to_string(field) + " " + status[field]; });
+        if (status.changes(field, value))
+            write([&] { return "status " + std::to_string(field) + " " + std::string(value); });
     }
-    int32_t spin_value() const override { return spin; }
     void set_spin_value(int32_t value) override
     {
-        spin = value;
-        write([&] { return "spin " + std::to_string(value); });
+        if (spin.changes(ID_SELECTOR_SPIN, value))
+            write([&] { return "spin " + std::to_string(value); });
     }
 
     int32_t list_row_count(DeviceList list) const override { return rows[index(list)]; }
@@ -86,7 +81,8 @@ public:
     void set_background(int id, LiveColour colour) override
     {
         static const char* const NAMES[] = {"DEFAULT", "BLINK", "ON", "OFF"};
-        write([&] { return "background " + std::to_string(id) + " " + NAMES[static_cast<int>(colour)]; });
+        if (backgrounds.changes(id, colour))
+            write([&] { return "background " + std::to_string(id) + " " + NAMES[static_cast<int>(colour)]; });
     }
     void start_blink_timer(int period_ms) override
     {
@@ -114,6 +110,12 @@ public:
     }
 
 private:
+    LastWritten<std::string> texts;
+    LastWritten<std::string> labels;
+    LastWritten<std::string> status;
+    LastWritten<int32_t> spin;
+    LastWritten<LiveColour> backgrounds;
+
     static const char* on_off(bool on) { return on ? "on" : "off"; }
     static int index(DeviceList list) { return list == DeviceList::A ? 0 : 1; }
     static std::string name(DeviceList list) { return list == DeviceList::A ? "A" : "B"; }

@@ -9,19 +9,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// The writes of a tick that the window makes only when a value changed.
-bool is_change_only(const std::string& write)
-{
-    return write.rfind("label ", 0) != 0 && write.rfind("status 3 ", 0) != 0 && write.rfind("flag ", 0) != 0;
-}
-
-Lines change_only_writes(const Lines& writes)
-{
-    Lines result;
-    std::copy_if(writes.begin(), writes.end(), std::back_inserter(result), is_change_only);
-    return result;
-}
-
 bool contains(const Lines& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -107,7 +94,7 @@ TEST_F(PollTick, AFailedStateCodeReadKeepsTheLastCode)
     EXPECT_TRUE(contains(view.log, "flag state code 0"));
 }
 
-TEST_F(PollTick, QuietTickWritesOnlyTheEveryTickFields)
+TEST_F(PollTick, QuietTickWritesNothing)
 {
     sim_preset_output_text(99, 0, "Idle");
     sim_preset_output_double(90, 0, 1.0);
@@ -118,12 +105,13 @@ TEST_F(PollTick, QuietTickWritesOnlyTheEveryTickFields)
     sim_preset_output_int(79, 0, 2);
     view.rows[0] = view.rows[1] = 10;
     tick();
-    EXPECT_EQ(change_only_writes(view.log).size(), 8u);  // state, values and row texts, two selections, field 4, count, spin
+    // State, values and row texts, two selections, twelve positions, fields 3 and 4, count, spin.
+    EXPECT_EQ(view.control_writes, 21);
 
     const long before = view.control_writes;
     tick();
-    EXPECT_EQ(change_only_writes(view.log), Lines{});
-    EXPECT_EQ(view.control_writes - before, 13);  // twelve axis fields and the path field
+    EXPECT_EQ(view.log, (Lines{"flag state code 0"}));
+    EXPECT_EQ(view.control_writes, before);
 }
 
 TEST_F(PollTick, CurrentRowFollowsTheDeviceOnlyWhenItChanges)
@@ -171,6 +159,7 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.light_c << c.light_b);
+        view = FakeLiveView();  // shows nothing yet: every position is written
         view.lights[ID_POSITION_LIGHT_C] = c.light_c;
         view.lights[ID_POSITION_LIGHT_B] = c.light_b;
         tick();
@@ -182,6 +171,8 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
     }
     // A failed read blanks only the last axis; the others show what the device left.
     sim_preset_status(74, 1);
+    view = FakeLiveView();
+    view.lights[ID_POSITION_LIGHT_C] = true;
     tick();
     EXPECT_TRUE(contains(view.log, "label 10026 3.000"));
     EXPECT_TRUE(contains(view.log, "label 10080 0.000"));
@@ -224,7 +215,7 @@ TEST_F(PollTick, OutputLinesGoToTheStatusBarAndHistoryAndGoOnAtTheNextTick)
     sim_preset_output_text(80, 0, "");
     on_device_event(live, view, OUTPUT_LINES_QUEUED, 0, 0);
     EXPECT_EQ(count_calls(80), MAX_TEXTS_PER_DRAIN);
-    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "status 1 "), MAX_TEXTS_PER_DRAIN);
+    EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "status 1 "), 1);  // the same line is not written again
     EXPECT_FALSE(contains(view.log, "history "));  // empty lines stay out of the history
 
     sim_preset_output_text(80, 0, "G1 X5");
