@@ -1,9 +1,20 @@
 // One quiet poll tick of the main window against the simulated device, through the forwarding
-// functions, with a counting view: CPU time, device calls and control writes per tick.
+// functions, with a counting view: CPU time, device calls and control writes per tick. Then the
+// real main window polling on its own timer: the GUI thread's CPU time per tick and the idle and
+// update-UI events wx processes per tick. Needs a display (run it under xvfb-run).
 #include <benchmark/benchmark.h>
+#include <wx/evtloop.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <chrono>
 
 #include "app/live/live_window.h"
+#include "app/main_frame/main_frame.h"
+#include "app/toolkit_animations.h"
+#include "bench/wx_bench_app.h"
 #include "simulator/sim_control.h"
+#include "tests/app/app_test_support.h"
 #include "tests/live/fake_live_view.h"
 #include "tests/support/sim_workspace.h"
 
@@ -64,6 +75,99 @@ void BM_QuietPollTick(benchmark::State& state)
 // Every tick sleeps 1 ms on purpose (wall time); CPU time is what the goal measures.
 BENCHMARK(BM_QuietPollTick)->Unit(benchmark::kMicrosecond)->Iterations(1000)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Counts what wx processes: idle and update-UI events, and the main window's poll ticks. wx hands
+// one idle event down each window tree, so a filter sees it once per top-level window and pass.
+class EventCounter : public wxEventFilter {
+public:
+    long idle_events = 0;
+    long update_ui_events = 0;
+    long poll_ticks = 0;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_IDLE)
+            ++idle_events;
+        else if (type == wxEVT_UPDATE_UI)
+            ++update_ui_events;
+        else if (type == wxEVT_TIMER && event.GetId() == POLL_TIMER_ID)
+            ++poll_ticks;
+        return Event_Skip;
+    }
+};
+
+// The windows of a tree that an idle pass gives its event to.
+int idle_windows(const wxWindow& window)
+{
+    int count = wxIdleEvent::GetMode() == wxIDLE_PROCESS_ALL || window.HasExtraStyle(wxWS_EX_PROCESS_IDLE) ? 1 : 0;
+    for (const wxWindow* child : window.GetChildren())
+        count += idle_windows(*child);
+    return count;
+}
+
+// The main window started on the simulated device, its poll timer running every 50 ms; each
+// iteration runs the event loop until the next poll tick. The CPU time is the GUI thread's. With
+// blink:0 the blink timer is stopped, which shows what the blink costs per tick.
+void BM_MainWindowPollTick(benchmark::State& state)
+{
+    TempWorkspace workspace;
+    workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
+    sim_reset();
+    wxWeakRef<MainFrame> frame = start_main_frame();
+    EventCounter counter;
+    wxEvtHandler::AddFilter(&counter);
+    wxEventLoop loop;
+    wxEventLoopActivator active(&loop);
+    // False when no tick comes within a second.
+    const auto run_until_tick = [&] {
+        const long next = counter.poll_ticks + 1;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (counter.poll_ticks < next) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            loop.DispatchTimeout(100);
+        }
+        return true;
+    };
+    bool ticking = frame && frame->poll_timer && frame->poll_timer->IsRunning();
+    for (int tick = 0; ticking && tick < 20; ++tick)  // the start-up's events and first paints
+        ticking = run_until_tick();
+    if (ticking && state.range(0) == 0 && frame->blink_timer)
+        frame->blink_timer->Stop();
+    const long idle_before = counter.idle_events;
+    const long update_ui_before = counter.update_ui_events;
+    for (auto _ : state)
+        ticking = ticking && run_until_tick();
+    if (!ticking)
+        state.SkipWithError("the main window's poll timer does not tick");
+    const auto per_tick = [](long count) { return benchmark::Counter(static_cast<double>(count), benchmark::Counter::kAvgIterations); };
+    state.counters["idle_events"] = per_tick(counter.idle_events - idle_before);
+    state.counters["update_ui_events"] = per_tick(counter.update_ui_events - update_ui_before);
+    wxEvtHandler::RemoveFilter(&counter);
+    if (!frame)
+        return;
+    state.counters["idle_windows"] = idle_windows(*frame);
+    frame->Destroy();
+    for (int pass = 0; pass < 10 && frame; ++pass)
+        wxTheApp->ProcessIdle();
+}
+
+// 50 ms of wall time per iteration: the poll timer's period.
+BENCHMARK(BM_MainWindowPollTick)->ArgName("blink")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Iterations(100)->Repetitions(3)->ReportAggregatesOnly(true);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    if (!start_wx_bench(argc, argv))
+        return 2;
+    // As the application sets them: only the windows that ask get idle and update-UI events.
+    wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
+    wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
+    disable_toolkit_animations();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxEntryCleanup();
+    return 0;
+}
