@@ -68,6 +68,9 @@ public:
                            const wxSize& size, long style);
     // The start step, called once right after the frame is shown; the event is not read.
     virtual void start_device_session(wxInitDialogEvent& event);
+    // The pages not shown at start (all but the first of each notebook) and their bindings: made
+    // by the start step once the window is on screen, before anything reads them. Once only.
+    void create_late_pages();
 
     // Device start-up (main_frame_startup.cpp) and the menus it builds at run time
     // (main_frame_run_time_menus.cpp); the settings command runs the fillers again.
@@ -402,15 +405,18 @@ private:
     void create_menu_bar();
     void create_status_bar();
     void bind_run_time_handlers(wxPanel* main_panel);
+    void bind_jog_keys(wxWindow* window);
+    void bind_value_entries(const std::array<ValueEntryControl*, POSITION_AXIS_COUNT>& entries);
     // The upper notebook's four pages (main_frame_upper_pages.cpp).
-    void create_upper_pages();
     void create_first_axes_page();
     void create_second_axes_page();
     void create_list_page();
     void create_signals_page();
     // The lower row (main_frame_lower_row.cpp).
     void create_lower_row(wxPanel* main_panel, wxBoxSizer* row);
-    wxNotebook* create_lower_notebook(wxPanel* main_panel);
+    wxNotebook* create_lower_notebook(wxPanel* main_panel);  // with its first page
+    void create_lower_late_pages(wxNotebook* notebook);
+    void bind_late_page_handlers();
 
     wxDECLARE_DYNAMIC_CLASS(MainFrame);
     wxDECLARE_EVENT_TABLE();

@@ -47,7 +47,7 @@ void MainFrame::main_frame_create_controls()
     auto* upper_row = new wxBoxSizer(wxHORIZONTAL);
     panel_sizer->Add(upper_row, 2, wxEXPAND | wxALL, 0);
     main_notebook = new wxNotebook(main_panel, ID_MAIN_NOTEBOOK, wxDefaultPosition, wxSize(100, 100), 0);
-    create_upper_pages();
+    create_first_axes_page();
     upper_row->Add(main_notebook, 1, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, 2);
 
     auto* lower_row = new wxBoxSizer(wxHORIZONTAL);
@@ -55,22 +55,14 @@ void MainFrame::main_frame_create_controls()
     create_lower_row(main_panel, lower_row);
 
     // Numeric input only; no bound variable.
-    for (wxTextCtrl* text : {current_line_text, axes_factor_text, event_value_text})
+    for (wxTextCtrl* text : {current_line_text, event_value_text})
         text->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
 
     bind_run_time_handlers(main_panel);
 
     log_window = new MessageLogFrame(this, _("Device messages"), MESSAGE_LOG_SIZE);
 
-    for (const auto* entries : {&axis_position_entries_a, &axis_position_entries_b, &axis_position_entries_c})
-        for (int axis = 0; axis < 3; ++axis)
-            (*entries)[axis]->Bind(VALUE_ENTERED_EVENT, &MainFrame::on_axis_value_entered, this,
-                                   (*entries)[axis]->GetId());
-    for (const auto* entries : {&axis_position_entries_a, &axis_position_entries_b, &axis_position_entries_c})
-        (*entries)[3]->Bind(VALUE_ENTERED_EVENT, &MainFrame::on_axis3_value_entered, this, (*entries)[3]->GetId());
-
-    for (ValueEntryControl* entry : axis_position_entries_b)
-        entry->SetMinSize(POSITION_ENTRY_B_MINIMUM);
+    bind_value_entries(axis_position_entries_a);
     SetMinSize(MAIN_FRAME_MINIMUM);
 
     // The history button takes its place in field 0 before the first real resize.
@@ -79,6 +71,33 @@ void MainFrame::main_frame_create_controls()
     status_bar->SetStatusText(_("Folder: ") + start_folder, 2);
 
     event_light->Disable();
+}
+
+void MainFrame::create_late_pages()
+{
+    if (main_notebook->GetPageCount() > 1)
+        return;
+    create_second_axes_page();
+    create_list_page();
+    create_signals_page();
+    auto* lower_notebook = wxStaticCast(FindWindow(ID_LOWER_NOTEBOOK), wxNotebook);
+    create_lower_late_pages(lower_notebook);
+    axes_factor_text->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
+    bind_late_page_handlers();
+    bind_value_entries(axis_position_entries_b);
+    bind_value_entries(axis_position_entries_c);
+    for (ValueEntryControl* entry : axis_position_entries_b)
+        entry->SetMinSize(POSITION_ENTRY_B_MINIMUM);
+    // A notebook is as large as its largest page: the sizes measured before these pages are stale.
+    main_notebook->InvalidateBestSize();
+    lower_notebook->InvalidateBestSize();
+}
+
+void MainFrame::bind_value_entries(const std::array<ValueEntryControl*, POSITION_AXIS_COUNT>& entries)
+{
+    for (int axis = 0; axis < 3; ++axis)
+        entries[axis]->Bind(VALUE_ENTERED_EVENT, &MainFrame::on_axis_value_entered, this, entries[axis]->GetId());
+    entries[3]->Bind(VALUE_ENTERED_EVENT, &MainFrame::on_axis3_value_entered, this, entries[3]->GetId());
 }
 
 void MainFrame::create_menu_bar()
@@ -136,19 +155,26 @@ void MainFrame::create_status_bar()
     SetStatusBar(status_bar);
 }
 
+void MainFrame::bind_jog_keys(wxWindow* window)
+{
+    window->Bind(wxEVT_KEY_DOWN, &MainFrame::on_jog_key_down, this, window->GetId());
+    window->Bind(wxEVT_KEY_UP, &MainFrame::on_jog_key_up, this, window->GetId());
+}
+
 void MainFrame::bind_run_time_handlers(wxPanel* main_panel)
 {
-    const auto bind_jog_keys = [this](wxWindow* window) {
-        window->Bind(wxEVT_KEY_DOWN, &MainFrame::on_jog_key_down, this, window->GetId());
-        window->Bind(wxEVT_KEY_UP, &MainFrame::on_jog_key_up, this, window->GetId());
-    };
     bind_jog_keys(main_panel);
     bind_jog_keys(main_notebook);
     run_script_button->Bind(wxEVT_SIZE, skip_event, ID_RUN_SCRIPT_BUTTON);
     device_view_panels[0]->Bind(wxEVT_CREATE, skip_event, ID_DEVICE_VIEW_PANEL_A);
-    command_line_text->Bind(wxEVT_CHAR, &MainFrame::on_command_line_char, this, ID_COMMAND_LINE_TEXT);
     main_panel->FindWindow(ID_STOP_ALL_BUTTON)
         ->Bind(wxEVT_LEFT_DOWN, &MainFrame::on_stop_all_button_down, this, ID_STOP_ALL_BUTTON);
+    bind_jog_handlers();
+}
+
+void MainFrame::bind_late_page_handlers()
+{
+    command_line_text->Bind(wxEVT_CHAR, &MainFrame::on_command_line_char, this, ID_COMMAND_LINE_TEXT);
 
     using MouseHandler = void (MainFrame::*)(wxMouseEvent&);
     struct JogBinding {
@@ -167,7 +193,7 @@ void MainFrame::bind_run_time_handlers(wxPanel* main_panel)
         {ID_JOG_AXIS_2_MINUS, &MainFrame::on_jog_axis2_minus_down, &MainFrame::on_jog_axis2_up},
     };
     for (const JogBinding& binding : jog_bindings) {
-        wxWindow* button = main_panel->FindWindow(binding.id);
+        wxWindow* button = FindWindow(binding.id);
         button->Bind(wxEVT_LEFT_DOWN, binding.down, this, binding.id);
         button->Bind(wxEVT_LEFT_UP, binding.up, this, binding.id);
     }
@@ -177,5 +203,4 @@ void MainFrame::bind_run_time_handlers(wxPanel* main_panel)
     keyboard_jog_button->Bind(wxEVT_SET_FOCUS, skip_event, ID_KEYBOARD_JOG_BUTTON);
     keyboard_jog_button->Bind(wxEVT_KILL_FOCUS, &MainFrame::on_keyboard_jog_focus_lost, this,
                               ID_KEYBOARD_JOG_BUTTON);
-    bind_jog_handlers();
 }

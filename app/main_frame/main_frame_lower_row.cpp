@@ -203,7 +203,11 @@ wxNotebook* MainFrame::create_lower_notebook(wxPanel* main_panel)
     for (int k = 0; k < 2; ++k)
         add_spacer(line_column, wxSize(5, 5), 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     notebook->AddPage(file_page, _("File"), false);
+    return notebook;
+}
 
+void MainFrame::create_lower_late_pages(wxNotebook* notebook)
+{
     // Options page.
     options_page = make_lower_page(notebook, ID_OPTIONS_PAGE, LAYOUT_LIGHT_GREY);
     auto* option_columns = new wxBoxSizer(wxHORIZONTAL);
@@ -352,6 +356,4 @@ wxNotebook* MainFrame::create_lower_notebook(wxPanel* main_panel)
     keyboard_jog_button->SetToolTip(_("Press, then jog with the arrow and page keys while the button has the focus"));
     add_item(mode_row, keyboard_jog_button, 1, wxEXPAND | wxALL, 5);
     notebook->AddPage(jog_page, _("Jog"), false);
-
-    return notebook;
 }

@@ -62,6 +62,10 @@ void MainFrame::start_device_session(wxInitDialogEvent&)
     SetTitle(wxString::FromUTF8(
         frame_title(GetTitle().utf8_string(), read_model_text(), feature_flags, translate_text)));
 
+    // The device's title is on screen before the pages not shown yet are made; the steps below
+    // and everything that reaches the window later find them.
+    Update();
+    create_late_pages();
     build_device_entry_menu();
     load_jog_step_settings();
     load_list_and_tick_settings();

@@ -61,14 +61,6 @@ struct AxisRowLayout {
 
 }  // namespace
 
-void MainFrame::create_upper_pages()
-{
-    create_first_axes_page();
-    create_second_axes_page();
-    create_list_page();
-    create_signals_page();
-}
-
 namespace {
 
 // One axis row: zero button, marker panel and position entry.

@@ -63,6 +63,7 @@ protected:
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         std::filesystem::create_directories(workspace.path() + "/configurations/demo");
         frame = make_main_frame();
+        frame->create_late_pages();  // as the start step does, before it reads or writes a control
         ASSERT_EQ(device_open("demo", 0), DEVICE_OK);
         frame->device_opened = true;
         for (auto [timer, id, handler] : {std::make_tuple(&frame->poll_timer, POLL_TIMER_ID, &MainFrame::on_poll_timer),

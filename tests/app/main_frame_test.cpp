@@ -97,6 +97,7 @@ TEST_F(MainFrameTest, OptionButtonTwiceReturnsLightAndDeviceFlag)
 {
     link_device();
     frame = make_main_frame();
+    frame->create_late_pages();  // the options page is one of them
     ASSERT_FALSE(frame->device_option_light->IsThisEnabled());  // the layout creates it disabled
     for (const int flag_read : {0, 1}) {
         sim_preset_output_int(97, 0, flag_read);  // the device reports what was written before
@@ -114,6 +115,7 @@ TEST_F(MainFrameTest, RecentFileCommandLoadsTheItemsFile)
 {
     link_device();
     frame = make_main_frame();
+    frame->create_late_pages();
     const wxString paths[] = {"/data/first.txt", wxString::FromUTF8("/data/zweite D\xC3\xA4tei.txt")};
     for (const wxString& path : paths)
         frame->recent_files.Add(path);

@@ -42,6 +42,7 @@ protected:
         sim_reset();
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         frame = make_main_frame();  // the layout alone: the start-up fills some controls later
+        frame->create_late_pages();  // as the start-up does, before the first layout
         process_events();
     }
     void TearDown() override

@@ -2,6 +2,7 @@
 #include <wx/checklst.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -191,6 +192,33 @@ TEST_F(StartupSessionTest, WholeStartUpCallsTheDeviceInItsOrder)
     EXPECT_NE(frame->script_tick_timer->GetId(), wxID_ANY);  // its handler must not take every timer
     EXPECT_FALSE(wait_cursor_shown());
     EXPECT_TRUE(messages.shown().empty());
+}
+
+TEST_F(StartupSessionTest, PagesNotShownAtStartArriveWithTheStartStepInTheirPlaces)
+{
+    store_settings({{"DeviceChoice", "sim-unit-a"}});
+    make_frame();
+    start_without_dialog();
+    ASSERT_TRUE(frame);
+    process_events();
+    const std::pair<int, std::vector<wxString>> notebooks[] = {
+        {ID_MAIN_NOTEBOOK, {"Positions", "Commands", "Device view", "Signals"}},
+        {ID_LOWER_NOTEBOOK, {"File", "Options", "Progress", "Jog"}}};
+    for (const auto& [id, captions] : notebooks) {
+        auto* notebook = wxStaticCast(frame->FindWindow(id), wxNotebook);
+        std::vector<wxString> shown;
+        for (std::size_t page = 0; page < notebook->GetPageCount(); ++page) {
+            shown.push_back(notebook->GetPageText(page));
+            EXPECT_EQ(notebook->GetPage(page)->GetSize(), notebook->GetCurrentPage()->GetSize()) << page;
+        }
+        EXPECT_EQ(shown, captions);
+    }
+    // The start step's own writes and the first poll reach controls on those pages.
+    EXPECT_EQ(frame->jog_step_label->GetLabel(), "1.0000");
+    sim_set_state(3, "Moving");
+    wxTimerEvent tick(*frame->poll_timer);
+    frame->on_poll_timer(tick);
+    EXPECT_EQ(frame->state_texts[0]->GetValue(), "Moving");
 }
 
 TEST_F(StartupSessionTest, FailedOpenRestoresTheCursorTellsTheOperatorAndDestroysTheFrame)
