@@ -10,6 +10,7 @@
 #include <wx/valtext.h>
 
 #include "app/controls/indicator_light.h"
+#include "app/controls/update_ui_windows.h"
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
@@ -88,6 +89,7 @@ void MainFrame::create_late_pages()
     bind_value_entries(axis_position_entries_c);
     for (ValueEntryControl* entry : axis_position_entries_b)
         entry->SetMinSize(POSITION_ENTRY_B_MINIMUM);
+    mark_update_ui_windows(*this);  // their controls' update-UI rules run as the first page's do
     // A notebook is as large as its largest page: the sizes measured before these pages are stale.
     main_notebook->InvalidateBestSize();
     lower_notebook->InvalidateBestSize();
