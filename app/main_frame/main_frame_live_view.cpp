@@ -6,9 +6,10 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
+#include <algorithm>
+
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
-#include "app/controls/value_entry_control.h"
 #include "app/controls/value_label.h"
 #include "app/live/live_texts.h"
 #include "app/main_frame/main_frame.h"
@@ -69,7 +70,8 @@ MainFrameLiveView::~MainFrameLiveView()
     frame.Unbind(wxEVT_TEXT, &MainFrameLiveView::on_control_changed, this);
     frame.Unbind(wxEVT_SPINCTRL, &MainFrameLiveView::on_control_changed, this);
     for (ValueEntryControl* entry : watched_entries)
-        entry->get_label()->Unbind(wxEVT_LEFT_DOWN, &MainFrameLiveView::on_entry_click, this);
+        if (entry != nullptr)
+            entry->get_label()->Unbind(wxEVT_LEFT_DOWN, &MainFrameLiveView::on_entry_click, this);
 }
 
 void MainFrameLiveView::on_control_changed(wxCommandEvent& event)
@@ -82,8 +84,10 @@ void MainFrameLiveView::on_control_changed(wxCommandEvent& event)
 void MainFrameLiveView::watch_entry(ValueEntryControl& entry)
 {
     // Bound after the entry's own handler, so called before it: the click that starts an entry.
-    if (watched_entries.insert(&entry).second)
-        entry.get_label()->Bind(wxEVT_LEFT_DOWN, &MainFrameLiveView::on_entry_click, this);
+    if (std::find(watched_entries.begin(), watched_entries.end(), &entry) != watched_entries.end())
+        return;
+    watched_entries.emplace_back(&entry);
+    entry.get_label()->Bind(wxEVT_LEFT_DOWN, &MainFrameLiveView::on_entry_click, this);
 }
 
 void MainFrameLiveView::on_entry_click(wxMouseEvent& event)

@@ -3,13 +3,15 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
+#include <wx/weakref.h>
+
+#include "app/controls/value_entry_control.h"
 #include "app/live/last_written.h"
 #include "app/live/live_window_view.h"
 
 class MainFrame;
-class ValueEntryControl;
 class wxCommandEvent;
 class wxMouseEvent;
 class wxWindow;
@@ -80,5 +82,5 @@ private:
     LastWritten<std::string> written_status;  // by field
     LastWritten<int32_t> written_spin;
     LastWritten<LiveColour> written_colours;
-    std::unordered_set<ValueEntryControl*> watched_entries;
+    std::vector<wxWeakRef<ValueEntryControl>> watched_entries;
 };
