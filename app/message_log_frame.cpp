@@ -143,7 +143,7 @@ wxBitmap MessageLogFrame::message_log_frame_get_bitmap_resource(const wxString& 
 
 wxIcon MessageLogFrame::message_log_frame_get_icon_resource(const wxString& name)
 {
-    return find_named_icon({TOOL_FRAME_ICON_NAME, tool_frame_icon_picture}, name);
+    return find_tool_frame_icon(name);
 }
 
 void MessageLogFrame::on_hide_message_log(wxEvent&)

@@ -269,14 +269,12 @@ void RecordTableFrame::record_table_frame_restore_geometry()
 
 wxBitmap RecordTableFrame::record_table_frame_get_bitmap_resource(const wxString& name)
 {
-    static const NamedPicture pictures[] = {{STAY_ON_TOP_PICTURE_NAME, stay_on_top_picture}};
-    return find_named_picture(pictures, name);
+    return find_table_frame_picture(name);
 }
 
 wxIcon RecordTableFrame::record_table_frame_get_icon_resource(const wxString& name)
 {
-    static const NamedPicture icon = {TOOL_FRAME_ICON_NAME, tool_frame_icon_picture};
-    return find_named_icon(icon, name);
+    return find_tool_frame_icon(name);
 }
 
 void RecordTableFrame::record_table_frame_on_close(wxEvent&)

@@ -28,6 +28,17 @@ wxIcon find_named_icon(const NamedPicture& icon, const wxString& name)
     return result;
 }
 
+wxBitmap find_table_frame_picture(const wxString& name)
+{
+    static const NamedPicture pictures[] = {{STAY_ON_TOP_PICTURE_NAME, stay_on_top_picture}};
+    return find_named_picture(pictures, name);
+}
+
+wxIcon find_tool_frame_icon(const wxString& name)
+{
+    return find_named_icon({TOOL_FRAME_ICON_NAME, tool_frame_icon_picture}, name);
+}
+
 wxBitmap draw_masked_picture(int width, int height, const std::function<void(wxDC&)>& draw)
 {
     wxBitmap bitmap(width, height, 24);

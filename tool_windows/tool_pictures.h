@@ -38,6 +38,9 @@ extern const char* const STAY_ON_TOP_PICTURE_NAME;
 wxBitmap stay_on_top_picture();
 // A sheet with lines: the icon of the message log and the table frames.
 wxBitmap tool_frame_icon_picture();
+// The getters of the table frames, whose only picture is the pin and whose icon is the sheet.
+wxBitmap find_table_frame_picture(const wxString& name);
+wxIcon find_tool_frame_icon(const wxString& name);
 // A small tree: the inventory's icon.
 wxBitmap inventory_icon_picture();
 // The device information dialog's device (built-in picture 1) and its footer (picture 2).
