@@ -8,6 +8,7 @@
 
 #include "app/main_frame/main_frame.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/started_frame_fixture.h"
 #include "tests/projects/dialog_answers.h"
 #include "tests/projects/project_files.h"
 #include "tests/support/sim_workspace.h"
@@ -17,31 +18,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class ProjectCommands : public testing::Test {
+class ProjectCommands : public StartedFrameTest {
 protected:
     void SetUp() override
     {
         sim_reset();
-        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         make_configuration(workspace.path(), "demo");
         write_file(workspace.path() + "/configurations/demo/documents/a.txt", "a");
-        frame = start_main_frame("demo");
+        StartedFrameTest::SetUp();
     }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        process_events();
-    }
-    void command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-    }
-
-    TempWorkspace workspace;
-    MessageBoxRecorder messages;
-    wxWeakRef<MainFrame> frame;
 };
 
 TEST_F(ProjectCommands, PackWritesTheArchiveTheOperatorNamed)

@@ -11,6 +11,7 @@
 #include "app/grid/data_grid.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/started_frame_fixture.h"
 #include "tests/projects/dialog_answers.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
@@ -22,31 +23,14 @@ namespace {
 
 enum { DETAILS_QUERY = 104, OWNER_WINDOW = 157 };
 
-class ToolWindowOpeners : public testing::Test {
+class ToolWindowOpeners : public StartedFrameTest {
 protected:
     void SetUp() override
     {
         sim_reset();
-        workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
-        frame = start_main_frame();
-        ASSERT_TRUE(frame->device_opened);
+        StartedFrameTest::SetUp();
         sim_clear_calls();
     }
-    void TearDown() override
-    {
-        if (frame)
-            frame->Destroy();
-        process_events();
-    }
-    void command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-    }
-
-    TempWorkspace workspace;
-    MessageBoxRecorder messages;
-    wxWeakRef<MainFrame> frame;
 };
 
 }  // namespace
