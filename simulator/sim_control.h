@@ -21,7 +21,8 @@ extern "C" {
 // time, queues, presets and call log empty. Files already written stay.
 void sim_reset();
 
-// The call log.
+// The calls since the library was loaded or last reset or cleared. The log of their inputs is kept
+// from the first sim_reset or sim_clear_calls on: a program that uses neither keeps none.
 int sim_call_count();
 void sim_clear_calls();
 

@@ -10,9 +10,9 @@
 #include "simulator/sim_recorder.h"
 #include "simulator/sim_text.h"
 
-// What every exported entry does: record the call with its inputs and working directory, let the
-// entry's behaviour fill its outputs (an entry of unknown role: zero or empty), then lay the
-// presets of the tests over the outputs and the status.
+// What every exported entry does: count the call and, while the log is kept, record its inputs
+// and working directory; let the entry's behaviour fill its outputs (an entry of unknown role:
+// zero or empty), then lay the presets of the tests over the outputs and the status.
 namespace sim_detail {
 
 inline std::string working_directory()
@@ -127,11 +127,14 @@ struct PresetApplier {
 template <int Number, typename... Arguments>
 DeviceStatus sim_record_call(Arguments... arguments)
 {
-    SimCall call{Number, {}, {}};
-    call.inputs.reserve(sizeof...(Arguments));  // one allocation per call: the poll makes ~30 a tick
-    sim_detail::InputRecorder recorder{call};
-    sim_detail::visit_all(recorder, arguments...);
-    SimRecorder::instance().record(std::move(call));
+    SimRecorder::instance().count_call();
+    if (SimRecorder::instance().recording()) {
+        SimCall call{Number, {}, {}};
+        call.inputs.reserve(sizeof...(Arguments));  // one allocation per call: the poll makes ~30 a tick
+        sim_detail::InputRecorder recorder{call};
+        sim_detail::visit_all(recorder, arguments...);
+        SimRecorder::instance().record(std::move(call));
+    }
 
     DeviceStatus status = DEVICE_OK;
     if constexpr (SimBehaviour<Number>::DEFINED) {

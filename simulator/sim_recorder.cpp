@@ -1,5 +1,7 @@
 #include "simulator/sim_recorder.h"
 
+#include <algorithm>
+
 SimRecorder& SimRecorder::instance()
 {
     static SimRecorder* recorder = new SimRecorder;  // never destroyed: entries may run at exit
@@ -22,14 +24,15 @@ std::vector<SimCall> SimRecorder::calls() const
 
 int SimRecorder::call_count() const
 {
-    std::lock_guard<std::mutex> lock(mutex);
-    return static_cast<int>(log.size());
+    return static_cast<int>(std::min<int64_t>(counted.load(std::memory_order_relaxed), INT32_MAX));
 }
 
 void SimRecorder::clear_calls()
 {
     std::lock_guard<std::mutex> lock(mutex);
     log.clear();
+    counted = 0;
+    logging = true;
 }
 
 void SimRecorder::reset()
@@ -38,6 +41,8 @@ void SimRecorder::reset()
     log.clear();
     statuses.clear();
     outputs.clear();
+    counted = 0;
+    logging = true;
 }
 
 void SimRecorder::preset_status(int number, int32_t status)

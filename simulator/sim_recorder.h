@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -12,6 +14,11 @@ class SimRecorder {
 public:
     static SimRecorder& instance();
 
+    // Every call is counted; its inputs are logged only from the first reset or clear of the log
+    // on. Only the tests read the log, and the program, which never resets it, would otherwise
+    // build a record for each of the ~30 calls of every poll tick.
+    void count_call() { counted.fetch_add(1, std::memory_order_relaxed); }
+    bool recording() const { return logging.load(std::memory_order_relaxed); }
     void record(SimCall call);
     std::vector<SimCall> calls() const;
     int call_count() const;
@@ -29,6 +36,8 @@ public:
     static constexpr std::size_t MAX_LOGGED_CALLS = 10000;
 
 private:
+    std::atomic<int64_t> counted{0};
+    std::atomic<bool> logging{false};
     mutable std::mutex mutex;
     std::vector<SimCall> log;
     std::map<int, int32_t> statuses;
