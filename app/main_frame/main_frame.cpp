@@ -226,6 +226,9 @@ bool MainFrame::main_frame_create(wxWindow* parent, wxWindowID id, const wxStrin
     (void)style;
     wxFrame::Create(nullptr, MAIN_FRAME_ID, title, wxDefaultPosition, size, wxDEFAULT_FRAME_STYLE, wxFrameNameStr);
     SetBackgroundColour(MAIN_FRAME_BACKGROUND);
+    // The toolkit's font, held by the frame: each paint of the frame, twice a second with the
+    // blink, would otherwise look it up in the theme again. Children inherit nothing.
+    SetOwnFont(GetFont());
     main_frame_create_controls();
     mark_update_ui_windows(*this);
     SetIcon(main_frame_get_icon_resource(MAIN_FRAME_ICON_NAME));
