@@ -287,7 +287,9 @@ CommandUiState MainFrame::command_ui_state() const
     state.device_busy_flag = device_busy_flag;
     state.device_choice_made = device_choice_made;
     state.list_has_rows = device_text_list_a != nullptr && device_text_list_a->GetItemCount() > 0;
-    state.file_loaded = loaded_file_label != nullptr && !loaded_file_label->GetLabelText().empty();
+    // Set only as plain text, so the label is empty exactly when its text is; GetLabel asks the
+    // toolkit nothing, and every rule of every idle pass reads this.
+    state.file_loaded = loaded_file_label != nullptr && !loaded_file_label->GetLabel().empty();
     state.aux_library_described = !device_description_texts[0].empty();
     return state;
 }
