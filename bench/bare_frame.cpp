@@ -1,5 +1,7 @@
 // The yardstick of the whole-program benchmark: a bare wx frame with a few controls and a timer
 // at the main window's poll period that changes nothing, so its cost is the toolkit's own.
+// With --main-window-timers it runs the main window's three timers as well, each tick doing
+// nothing but what their periods and the poll's sleep cost: the least the main window can idle at.
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
@@ -10,13 +12,25 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 constexpr int POLL_MS = 50;
+constexpr int BLINK_MS = 500;
+constexpr int SCRIPT_TICK_MS = 100;
+constexpr int POLL_TIMER_ID = 500;
+constexpr int BLINK_TIMER_ID = 501;
+constexpr int SCRIPT_TICK_TIMER_ID = 502;
 
 class BareFrame : public wxFrame {
 public:
-    BareFrame() : wxFrame(nullptr, wxID_ANY, "bare frame", wxDefaultPosition, wxSize(1024, 768)), timer(this)
+    explicit BareFrame(bool main_window_timers)
+        : wxFrame(nullptr, wxID_ANY, "bare frame", wxDefaultPosition, wxSize(1024, 768)),
+          timer(this, POLL_TIMER_ID),
+          blink_timer(this, BLINK_TIMER_ID),
+          script_tick_timer(this, SCRIPT_TICK_TIMER_ID)
     {
         auto* panel = new wxPanel(this);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -25,19 +39,33 @@ public:
         sizer->Add(new wxTextCtrl(panel, wxID_ANY, "0.000"), 0, wxALL, 5);
         sizer->Add(new wxButton(panel, wxID_ANY, "Start"), 0, wxALL, 5);
         sizer->Add(new wxGauge(panel, wxID_ANY, 100), 0, wxALL, 5);
-        Bind(wxEVT_TIMER, [](wxTimerEvent&) {});
+        if (!main_window_timers) {
+            Bind(wxEVT_TIMER, [](wxTimerEvent&) {});
+            timer.Start(POLL_MS);
+            return;
+        }
+        Bind(wxEVT_TIMER, [](wxTimerEvent&) { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
+             timer.GetId());
+        Bind(wxEVT_TIMER, [](wxTimerEvent&) {}, blink_timer.GetId());
+        // Re-armed once a tick is done, as the main script's tick is.
+        Bind(wxEVT_TIMER, [this](wxTimerEvent&) { script_tick_timer.StartOnce(SCRIPT_TICK_MS); },
+             script_tick_timer.GetId());
         timer.Start(POLL_MS);
+        blink_timer.Start(BLINK_MS);
+        script_tick_timer.StartOnce(SCRIPT_TICK_MS);
     }
 
 private:
     wxTimer timer;
+    wxTimer blink_timer;
+    wxTimer script_tick_timer;
 };
 
 class BareApp : public wxApp {
 public:
     bool OnInit() override
     {
-        (new BareFrame)->Show();
+        (new BareFrame(argc > 1 && wxString(argv[1]) == "--main-window-timers"))->Show();
         return true;
     }
 };

@@ -1,6 +1,7 @@
 // The whole program on the simulated device, as an operator starts it, beside a bare wx frame with
 // a 50 ms timer measured in the same run: time from the start to the mapped window (median of
-// five starts), CPU while idle (20 s), peak resident memory and its slope while idle.
+// five starts), CPU while idle (20 s), peak resident memory and its slope while idle; and the
+// idle CPU of the bare frame running the main window's three timers, the floor of the program's.
 // Goals: at most 250 ms and at most 1.6x the bare frame to the mapped window, idle CPU at most
 // 1.2x the bare frame, at most 110 MiB and flat. Needs a display (run it under xvfb-run).
 #include <unistd.h>
@@ -128,8 +129,10 @@ int main()
     store_device_choice("demo");  // no selection dialog: the steady state of a configured station
 
     Figures bare;
+    Figures timers;
     Figures ours;
     if (!measure(windows, {BARE_FRAME}, BARE_WINDOW_TITLE, workspace, bare) ||
+        !measure(windows, {BARE_FRAME, "--main-window-timers"}, BARE_WINDOW_TITLE, workspace, timers) ||
         !measure(windows, {PROGRAM, "--folder=demo"}, MAIN_WINDOW_TITLE, workspace, ours))
         return 1;
 
@@ -142,5 +145,11 @@ int main()
                 bare.peak_mib);
     std::printf("resident memory slope    %+5.0f KiB/min %+5.0f KiB/min      flat\n", ours.rss_slope_kib_per_minute,
                 bare.rss_slope_kib_per_minute);
+    // What no main window can idle below: its three timers and the poll's sleep on the bare frame.
+    std::printf("idle CPU of the bare frame with the main window's timers (poll 50 ms and its 1 ms sleep,\n"
+                "blink 500 ms, script tick 100 ms), ticks doing nothing else: %.2f %%, %.2fx the bare frame;\n"
+                "the program is %.2fx that\n",
+                timers.idle_percent, bare.idle_percent > 0 ? timers.idle_percent / bare.idle_percent : 0.0,
+                timers.idle_percent > 0 ? ours.idle_percent / timers.idle_percent : 0.0);
     return 0;
 }
