@@ -130,7 +130,7 @@ DeviceStatus sim_record_call(Arguments... arguments)
     SimRecorder::instance().count_call();
     if (SimRecorder::instance().recording()) {
         SimCall call{Number, {}, {}};
-        call.inputs.reserve(sizeof...(Arguments));  // one allocation per call: the poll makes ~30 a tick
+        call.inputs.reserve(sizeof...(Arguments));  // one allocation per logged call
         sim_detail::InputRecorder recorder{call};
         sim_detail::visit_all(recorder, arguments...);
         SimRecorder::instance().record(std::move(call));

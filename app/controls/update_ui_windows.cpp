@@ -1,4 +1,4 @@
-#include "update_ui_windows.h"
+#include "app/controls/update_ui_windows.h"
 
 #include <wx/window.h>
 

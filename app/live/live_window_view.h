@@ -8,7 +8,7 @@
 // The main window's controls as the live logic sees them. The frame implements it over its real
 // controls; texts cross as UTF-8 (the frame converts them leniently). The window ids of
 // app/main_window_ids.h name the controls. The text, label, status, spin and background setters
-// write only what differs from what the control shows, so the poll tick calls them every time.
+// skip a value equal to the one they last wrote there, so the poll tick calls them every time.
 enum class DeviceList { A, B };  // device_text_list_a (10022), device_text_list_b (10076)
 
 // Named colours of the frame: DEFAULT is the library's null colour (the default background).

@@ -59,10 +59,6 @@ struct AxisRowLayout {
     const int* entry_ids;
 };
 
-}  // namespace
-
-namespace {
-
 // One axis row: zero button, marker panel and position entry.
 void add_axis_row(wxWindow* parent, wxSizer* rows, int axis, const AxisRowLayout& layout, wxPanel*& marker,
                   ValueEntryControl*& entry)
