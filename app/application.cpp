@@ -5,6 +5,9 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
+#include <wx/toplevel.h>
+
+#include <vector>
 
 #include "app/assert_log.h"
 #include "app/command_line.h"
@@ -87,10 +90,12 @@ wxString Application::choose_start_folder()
 void Application::create_main_frame()
 {
     main_frame = new MainFrame;
+    main_frame->Bind(wxEVT_DESTROY, &Application::on_main_frame_destroyed, this);
     wxYield();
     main_frame->start_folder = start_folder;
     main_frame->main_frame_create(nullptr, MAIN_FRAME_ID, _("Operator station"), wxDefaultPosition, wxSize(1024, 768),
                                   wxDEFAULT_FRAME_STYLE);
+    SetTopWindow(main_frame);  // what scripts get as the top window, whatever else they open
     main_frame->Show();
     wxInitDialogEvent event(0);
     main_frame->start_device_session(event);
@@ -142,6 +147,21 @@ bool Application::OnCmdLineParsed(wxCmdLineParser& parser)
     add_entry_file = values.add_entry_file;
     remove_entry_name = values.remove_entry_name;
     return true;
+}
+
+void Application::on_main_frame_destroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (main_frame == nullptr || event.GetEventObject() != main_frame)
+        return;  // one of its children
+    main_frame = nullptr;
+    std::vector<wxWindow*> others;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window != event.GetEventObject() && window->GetParent() == nullptr && !window->IsBeingDeleted())
+            others.push_back(window);
+    for (wxWindow* window : others)
+        window->Destroy();
+    ExitMainLoop();
 }
 
 void Application::skip_event(wxIdleEvent& event)

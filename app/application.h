@@ -32,6 +32,9 @@ public:
 
 private:
     void skip_event(wxIdleEvent& event);
+    // The main window has gone: so do the windows a script made without a parent, shown or
+    // hidden, and the program ends.
+    void on_main_frame_destroyed(wxWindowDestroyEvent& event);
     wxString choose_start_folder();
 
     wxDECLARE_DYNAMIC_CLASS(Application);

@@ -184,7 +184,7 @@ MainFrame::~MainFrame()
     closing = true;
     // A close never deletes the frame while a script runs (on_close waits for it), so there is
     // no script to wait for here.
-    wxASSERT_MSG(script_idle && close_deferral_depth == 0, "main frame deleted while a script or the editor runs");
+    wxASSERT_MSG(script_run.idle && !close_sequence.held(), "main frame deleted while a script or the editor runs");
     {
         wxMutexLocker lock(device_callback_mutex);
         // A frame replaced by a newer one leaves the newer one as the callback's target.
@@ -209,11 +209,9 @@ void MainFrame::main_frame_init()
     Bind(DEVICE_QUEUE_EVENT_TYPE, &MainFrame::deliver_queued_device_events, this);
     device_queue_timer.SetOwner(this, wxWindow::NewControlId());
     Bind(wxEVT_TIMER, &MainFrame::deliver_queued_device_events, this, device_queue_timer.GetId());
-    // Members start reset by their initialisers; script_idle starts true, device_opened false.
+    // Members start reset by their initialisers; the script run starts idle, device_opened false.
     register_script_binding_modules();
-    std::shared_ptr<ScriptState> state = create_frame_script_state(*this);
-    if (state != script_state)
-        script_state = std::move(state);
+    script_run.state = create_frame_script_state(*this);
 }
 
 bool MainFrame::main_frame_create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,

@@ -126,14 +126,6 @@ void MainFrame::on_device_object_toggle_button(wxCommandEvent&)
     device_object_set_flag(object, flag == 0 ? 1 : 0);
 }
 
-void MainFrame::run_chosen_script(const wxString& path)
-{
-    const std::string file = path.utf8_string();
-    run_frame_script([&file](ScriptState& state) {
-        return state.run_file(file) == 0 ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
-    });
-}
-
 void MainFrame::on_run_script_file(wxCommandEvent&)
 {
     ScriptChooserDialog dialog(this, wxID_ANY, _("Run a script"), wxDefaultPosition, COMMAND_DIALOG_SIZE);
@@ -148,8 +140,7 @@ void MainFrame::on_run_script_file(wxCommandEvent&)
 
 void MainFrame::on_rerun_script_file(wxCommandEvent&)
 {
-    if (!script_file_path.empty())
-        run_chosen_script(script_file_path);
+    run_chosen_script(script_file_path);
 }
 
 void MainFrame::on_progress_button(wxCommandEvent&)
@@ -286,6 +277,7 @@ CommandUiState MainFrame::command_ui_state() const
     state.device_state_code = device_state_code;
     state.device_busy_flag = device_busy_flag;
     state.device_choice_made = device_choice_made;
+    state.device_open = device_opened;
     state.list_has_rows = device_text_list_a != nullptr && device_text_list_a->GetItemCount() > 0;
     // Set only as plain text, so the label is empty exactly when its text is; GetLabel asks the
     // toolkit nothing, and every rule of every idle pass reads this.

@@ -544,7 +544,10 @@ TEST_F(MainWindowLayoutTest, ColouredButtonsKeepReadableLabelsAndNarrowFieldsHol
     for (int id : {ID_START_BUTTON, ID_STOP_ALL_BUTTON, ID_RED_COMMAND_BUTTON, ID_BLINK_BUTTON}) {
         SCOPED_TRACE(id);
         wxWindow* button = find(id);
+        const bool was_enabled = button->IsThisEnabled();
+        button->Enable();  // a disabled one is greyed on purpose
         EXPECT_GE(contrast_ratio(button->GetForegroundColour(), button->GetBackgroundColour()), 4.5);
+        button->Enable(was_enabled);
     }
     const struct {
         wxTextCtrl* field;

@@ -322,7 +322,7 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     ASSERT_EQ(frame->option_text_list.size(), 13u);
     EXPECT_EQ(frame->option_text_list[2], "G21");
     EXPECT_EQ(frame->open_file_pattern, "*.txt;*.nc");
-    EXPECT_EQ(frame->script_tick_interval, 100);
+    EXPECT_EQ(frame->script_run.tick_interval, 100);
 
     // The device-entry menu sits at position 2 with the visible entries.
     wxMenuBar* bar = frame->GetMenuBar();
