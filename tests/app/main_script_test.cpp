@@ -216,7 +216,7 @@ TEST_F(MainScriptTest, TheEditorGetsThePathWholeAndTheChangedScriptRunsAgain)
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(MainScriptTest, WithoutAnEditorTheScriptRunsAgainUnchangedAndTheLogSaysWhy)
+TEST_F(MainScriptTest, WithoutAnEditorTheScriptRunsAgainUnchangedAndTheWindowSaysWhy)
 {
     prepare("runs = (runs or 0) + 1\nfunction tick() end\n", 60000);
     start();
@@ -228,6 +228,17 @@ TEST_F(MainScriptTest, WithoutAnEditorTheScriptRunsAgainUnchangedAndTheLogSaysWh
     EXPECT_TRUE(log->GetString(0).Contains(wxString::FromUTF8(device_folder() + "/editor"))) << log->GetString(0);
     EXPECT_TRUE(frame->script_tick_timer->IsRunning());
     EXPECT_FALSE(frame->script_tick_timer->IsOneShot());
+    // The window says it too, and so it does for an editor that ends without opening the file.
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].message, log->GetString(0));
+    const std::string editor = device_folder() + "/" + EDITOR_PROGRAM_NAME;
+    write_file(editor, "#!/bin/sh\nexit 1\n");
+    std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+    frame->ProcessWindowEvent(edit);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[1].message.Contains("status 1")) << messages.shown()[1].message;
+    EXPECT_TRUE(messages.shown()[1].message.Contains("VISUAL"));
+    EXPECT_EQ(global_integer("runs"), 3);
 }
 
 TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
