@@ -11,12 +11,12 @@
 
 #include "app/assert_log.h"
 #include "app/command_line.h"
-#include "app/language_settings.h"
-#include "app/toolkit_animations.h"
 #include "app/main_frame/main_frame.h"
 #include "app/one_shot_mode.h"
 #include "app/projects/startup_dialog.h"
+#include "app/services/language_settings.h"
 #include "app/single_instance.h"
+#include "app/toolkit_animations.h"
 #include "platform/instance_lock.h"
 
 namespace {
@@ -93,23 +93,13 @@ void Application::create_main_frame()
     main_frame->Bind(wxEVT_DESTROY, &Application::on_main_frame_destroyed, this);
     wxYield();
     main_frame->start_folder = start_folder;
+    main_frame->language_settings = language_settings.get();
     main_frame->main_frame_create(nullptr, MAIN_FRAME_ID, _("Operator station"), wxDefaultPosition, wxSize(1024, 768),
                                   wxDEFAULT_FRAME_STYLE);
     SetTopWindow(main_frame);  // what scripts get as the top window, whatever else they open
     main_frame->Show();
     wxInitDialogEvent event(0);
     main_frame->start_device_session(event);
-}
-
-bool Application::choose_language()
-{
-    wxArrayString names;
-    wxArrayInt ids;
-    language_settings->list_available_languages(names, ids);
-    const bool chosen = language_settings->choose_language_dialog(names, ids);
-    if (chosen)
-        language_settings->language_settings_save();
-    return chosen;
 }
 
 int Application::OnExit()

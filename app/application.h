@@ -21,7 +21,6 @@ public:
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
     void create_main_frame();
-    bool choose_language();  // the main window's language menu asks through here
 
     wxString start_folder;
     std::unique_ptr<InstanceLock> single_instance_checker;

@@ -7,21 +7,21 @@
 #include <wx/tglbtn.h>
 
 #include "app/controls/indicator_light.h"
-#include "app/controls/update_ui_windows.h"
-#include "app/device_callback.h"
-#include "app/device_callback_mutex.h"
-#include "app/device_event.h"
-#include "app/event_table_entry.h"
-#include "app/frame_script.h"
-#include "app/main_frame/layout_pictures.h"
 #include "app/main_frame/contents_after_first_show.h"
+#include "app/main_frame/device_callback.h"
+#include "app/main_frame/layout_pictures.h"
 #include "app/main_frame/work_area.h"
-#include "app/message_box.h"
-#include "app/window_state_config.h"
+#include "app/services/device_callback_mutex.h"
+#include "app/services/device_event.h"
+#include "app/services/frame_script.h"
+#include "app/services/window_state_config.h"
+#include "app/toolkit/event_table_entry.h"
+#include "app/toolkit/message_box.h"
+#include "app/toolkit/shared_handlers.h"
+#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "resources/images/operator_station_icon.xpm"
 #include "script/script_event.h"
-#include "tool_windows/shared_handlers.h"
 
 MainFrame* main_frame_instance = nullptr;
 

@@ -15,19 +15,20 @@
 #include <vector>
 
 #include "app/controls/value_entry_host.h"
-#include "app/device_event_queue.h"
-#include "app/flag_object.h"
 #include "app/jog/jog_controller.h"
 #include "app/live/live_window.h"
 #include "app/main_frame/close_sequence.h"
 #include "app/main_frame/command_history.h"
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/main_frame_live_view.h"
-#include "app/main_frame/main_window_ids.h"
 #include "app/main_frame/script_run.h"
+#include "app/services/device_event_queue.h"
+#include "app/services/flag_object.h"
+#include "app/toolkit/main_window_ids.h"
 #include "device/device_literals.h"
 
 class DeviceEvent;
+class LanguageSettings;
 class DeviceTextListBox;
 class IndicatorLight;
 class MainStatusBar;
@@ -280,6 +281,7 @@ public:
     FlagObject flag_object;
 
     wxString start_folder;
+    LanguageSettings* language_settings = nullptr;  // the application's; none in tests
     wxString device_folder;
     wxString script_file_path;
     wxString script_source;

@@ -5,10 +5,10 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
-#include "app/exit_confirm_dialog.h"
 #include "app/main_frame/main_frame.h"
+#include "app/services/exit_confirm_dialog.h"
+#include "app/services/window_state_config.h"
 #include "app/startup/session_settings.h"
-#include "app/window_state_config.h"
 #include "device/device_entries.h"
 
 namespace {

@@ -9,18 +9,18 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/application.h"
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/main_frame.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
-#include "app/controls/native_window_handle.h"
+#include "app/services/language_settings.h"
+#include "app/services/message_log_frame.h"
 #include "app/startup/device_select_dialog.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
 #include "app/text/number_text.h"
+#include "app/toolkit/message_box.h"
+#include "app/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "script/script_state.h"
@@ -70,8 +70,7 @@ void MainFrame::on_show_log_window(wxCommandEvent& event)
 
 void MainFrame::on_choose_language(wxCommandEvent&)
 {
-    auto* application = dynamic_cast<Application*>(wxTheApp);
-    if (application != nullptr && application->choose_language())
+    if (language_settings != nullptr && language_settings->choose_and_save_language())
         show_message_box(_("The new language is used from the next start of the program on."),
                          _("Language"), wxOK | wxCENTRE, nullptr);
 }

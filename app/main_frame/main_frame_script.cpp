@@ -10,10 +10,10 @@
 
 #include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
-#include "app/main_script_texts.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
+#include "app/services/main_script_texts.h"
+#include "app/services/message_log_frame.h"
 #include "app/startup/project_paths.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_script_globals.h"
 #include "script/script_event.h"

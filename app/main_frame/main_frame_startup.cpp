@@ -5,14 +5,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/application_cursor.h"
 #include "app/controls/decode_bitmap_text.h"
-#include "app/device_callback.h"
+#include "app/main_frame/device_callback.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/work_area.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
-#include "app/controls/native_window_handle.h"
+#include "app/services/application_cursor.h"
+#include "app/services/message_log_frame.h"
 #include "app/startup/device_item_list.h"
 #include "app/startup/device_select_dialog.h"
 #include "app/startup/device_status_text.h"
@@ -22,6 +20,8 @@
 #include "app/startup/project_paths.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
+#include "app/toolkit/message_box.h"
+#include "app/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 
 namespace {

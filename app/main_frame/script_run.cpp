@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/main_frame/close_sequence.h"
-#include "app/main_script_texts.h"
+#include "app/services/main_script_texts.h"
 #include "device/device_script_globals.h"
 
 ScriptCallResult ScriptRun::run(const Body& body, Kind kind)

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <filesystem>
 
-#include "app/exit_confirm_dialog.h"
+#include "app/services/exit_confirm_dialog.h"
 #include "app/main_frame/main_frame.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"

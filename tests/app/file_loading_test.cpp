@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "app/controls/device_text_list_box.h"
-#include "tool_windows/file_dialog.h"
 #include "app/main_frame/main_frame.h"
-#include "app/main_frame/main_window_ids.h"
+#include "app/toolkit/file_dialog.h"
+#include "app/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "simulator/sim_control.h"

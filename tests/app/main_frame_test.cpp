@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "app/controls/indicator_light.h"
-#include "app/device_callback_mutex.h"
-#include "app/device_event.h"
-#include "app/frame_script.h"
 #include "app/main_frame/main_frame.h"
+#include "app/services/device_callback_mutex.h"
+#include "app/services/device_event.h"
+#include "app/services/frame_script.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"

@@ -14,17 +14,17 @@
 
 #include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
-#include "app/main_script_texts.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
+#include "app/services/main_script_texts.h"
+#include "app/services/message_log_frame.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "script/script_state.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
-#include "tests/tool_windows/file_bytes.h"
 #include "tests/support/wx_test_support.h"
+#include "tests/tool_windows/file_bytes.h"
 
 namespace {
 

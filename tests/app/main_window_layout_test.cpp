@@ -26,7 +26,7 @@
 #include "app/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
-#include "app/message_log_frame.h"
+#include "app/services/message_log_frame.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"

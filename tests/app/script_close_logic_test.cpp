@@ -10,7 +10,7 @@
 
 #include "app/main_frame/close_sequence.h"
 #include "app/main_frame/script_run.h"
-#include "app/main_script_texts.h"
+#include "app/services/main_script_texts.h"
 #include "script/script_event.h"
 #include "script/script_state.h"
 

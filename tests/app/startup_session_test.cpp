@@ -14,11 +14,11 @@
 #include <map>
 #include <set>
 
-#include "app/application_cursor.h"
 #include "app/main_frame/main_frame.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
+#include "app/services/application_cursor.h"
+#include "app/services/message_log_frame.h"
 #include "app/startup/device_select_dialog.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"

@@ -1,4 +1,4 @@
-#include "app/exit_confirm_dialog.h"
+#include "app/services/exit_confirm_dialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -6,8 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/event_table_entry.h"
-#include "tool_windows/shared_handlers.h"
+#include "app/toolkit/event_table_entry.h"
+#include "app/toolkit/shared_handlers.h"
 
 namespace {
 
