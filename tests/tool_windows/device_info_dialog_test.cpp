@@ -126,8 +126,8 @@ TEST_F(DeviceInfoDialogTest, TheDeviceItemsGiveModelPictureNoteAndLinks)
     EXPECT_TRUE(dialog->picture_caption->IsShown());
     EXPECT_EQ(dialog->first_link->GetURL(), "https://example.org/simulated-motion-device");
     EXPECT_EQ(dialog->first_link->GetLabel(), "example.org/simulated-motion-device");
-    EXPECT_EQ(dialog->second_link->GetLabel(), "Simulated motion device");
-    EXPECT_EQ(dialog->second_link->GetURL(), "https://example.org/search?q=Simulated motion device");
+    EXPECT_EQ(dialog->second_link->GetLabel(), "service@example.org");
+    EXPECT_EQ(dialog->second_link->GetURL(), "https://example.org/search?q=service@example.org");
     EXPECT_TRUE(dialog->note_text->IsShown());
     wxString note = dialog->note_text->GetLabelText();
     note.Replace("\n", " ");  // wrapped at 375 pixels
