@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/clipbrd.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -183,6 +184,11 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsCopiedIntoThePictureFolderOverAnOld
 
     const wxString text = write_file("notes.txt", "just notes");
     EXPECT_EQ(choose_picture(text), "The file is not a picture that the program recognises.");
+    // A FIFO is never opened: the open would wait for a writer that never comes.
+    const wxString fifo = write_file("pipe.png", "");
+    wxRemoveFile(fifo);
+    ASSERT_EQ(mkfifo(fifo.utf8_str(), 0600), 0);
+    EXPECT_EQ(choose_picture(fifo), "The file is not a picture that the program recognises.");
     {
         const FileAnswer cancel("");
         click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE);  // cancelled: no message
