@@ -1,5 +1,7 @@
 #include "aux_library/mail_command.h"
 
+#include "platform/mail_address.h"
+
 #include <strings.h>
 
 #include <cstring>
@@ -30,8 +32,9 @@ std::vector<std::string> mail_command_arguments(const MapiMessage& message)
             address = address_of(message.recipients[index]);
             break;
         }
-    // A leading '-' would make the composer take the address for one of its options.
-    if (address.empty() || address[0] == '-')
+    // Anything but a plain address ("mailto:" links, '?', '&', a leading '-') the composer would
+    // read as more than a recipient: as further attachments or as one of its options.
+    if (!is_plain_mail_address(address))
         return {};
     std::vector<std::string> arguments{MAIL_COMPOSER};
     if (message.subject != nullptr && message.subject[0] != '\0')

@@ -7,6 +7,5 @@
 
 // The argument vector of the desktop's mail composer for one message: its subject, the attached
 // files and the first MAPI_TO recipient's address (without the "SMTP:" prefix). Empty when the
-// message names no usable recipient: none, an empty one, or one that the composer would read as
-// an option.
+// message names no usable recipient: none, or one that is no plain mail address.
 std::vector<std::string> mail_command_arguments(const MapiMessage& message);

@@ -37,7 +37,7 @@ std::string sim_demo_picture_text()
 std::vector<std::string> sim_demo_items()
 {
     return {
-        std::string(DEVICE_ITEM_LINK_TEXT_PREFIX) + "Simulated motion device",
+        std::string(DEVICE_ITEM_LINK_TEXT_PREFIX) + "service@example.org",  // the recipient of a sent project
         std::string(DEVICE_ITEM_LINK_ADDRESS_PREFIX) + "https://example.org/simulated-motion-device",
         sim_demo_picture_text(),
         std::string(DEVICE_ITEM_MODEL_PREFIX) + "SIM-6 six-axis simulator",

@@ -19,6 +19,7 @@
 #include "app/controls/device_text.h"
 #include "app/toolkit/file_dialog.h"
 #include "device/device_entries.h"
+#include "platform/regular_file.h"
 #include "tool_windows/device_info_texts.h"
 #include "tool_windows/tool_pictures.h"
 
@@ -315,6 +316,11 @@ void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
     if (!wxDirExists(picture_folder))
         wxMkdir(picture_folder);
 
+    // A pipe chosen through "All files" would block the open until something writes to it.
+    if (!platform_is_regular_file(path.utf8_str())) {
+        tell(UNRECOGNISED_FILE_TEXT);
+        return;
+    }
     wxString text;
     {
         wxFFile file(path, "rb");

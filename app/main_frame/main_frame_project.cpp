@@ -16,13 +16,14 @@ void MainFrame::on_pack_project(wxCommandEvent&)
     {
         wxFileDialog chooser(this, wxString::Format(_("Pack the project %s"), start_folder), wxGetCwd(),
                              start_folder + PROJECT_ARCHIVE_SUFFIX, PROJECT_ARCHIVE_FILE_TYPES, wxFD_SAVE);
+        // The question before replacing a file is the pack command's own, so it is asked once.
         if (show_file_dialog(chooser, chosen) != wxID_OK)
             return;
     }
     const wxFileName archive(chosen);
     paths.set_archive_folder(archive.GetPath());
     paths.set_archive_name(archive.GetFullName());
-    paths.pack_project_archive();
+    paths.pack_for_operator(this);
 }
 
 void MainFrame::on_run_aux_library(wxCommandEvent&)

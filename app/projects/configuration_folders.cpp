@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "app/projects/folder_document.h"
 #include "app/projects/folder_operations.h"
 #include "app/projects/project_literals.h"
 #include "app/projects/template_document.h"
 #include "app/text/path_component.h"
+#include "platform/regular_file.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +40,24 @@ bool for_each_entry(const fs::path& folder, Visit visit)
     int count = 0;
     for (fs::directory_iterator end; !error && it != end && count < MAX_FOLDER_ENTRIES; it.increment(error), ++count)
         visit(it->path().filename());
+    return true;
+}
+
+// Makes the new configuration folder name at path; tells the operator why when it cannot.
+bool make_new_folder(const wxString& path, const wxString& name, wxWindow* parent)
+{
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(native_path(path), error))) {
+        wxMessageBox(wxString::Format(_("There is a configuration folder \"%s\" already. Choose another name."), name),
+                     _("New folder"), wxOK | wxCENTRE, parent);
+        return false;
+    }
+    if (!fs::create_directory(native_path(path), error)) {
+        wxMessageBox(wxString::Format(_("The configuration folder \"%s\" could not be created: %s."), name,
+                                      wxString::FromUTF8(error.message())),
+                     _("New folder"), wxOK | wxCENTRE, parent);
+        return false;
+    }
     return true;
 }
 
@@ -114,8 +134,16 @@ bool create_configuration_folder(const wxString& working_folder, const wxString&
         const wxString templates = template_folder(working_folder);
         const wxString template_path = join_path(templates, template_name);
         const wxString default_template = join_path(templates, DEFAULT_TEMPLATE_NAME);
-        if (!wxFileExists(template_path)) {
-            if (!wxFileExists(default_template)) {
+        // A pipe under the name would block the copy's open; only a regular file is a template.
+        std::error_code status_error;
+        const fs::file_type existing = fs::status(native_path(template_path), status_error).type();
+        if (existing != fs::file_type::not_found && existing != fs::file_type::regular) {
+            wxMessageBox(wxString::Format(_("\"%s\" in the template folder is no regular file."), template_name),
+                         _("Template"), wxOK | wxCENTRE, parent);
+            return false;
+        }
+        if (existing == fs::file_type::not_found) {
+            if (!platform_is_regular_file(default_template.utf8_str())) {
                 wxMessageBox(wxString::Format(_("The template \"%s\" does not exist, and there is no default template "
                                                 "\"%s\" to make it from."),
                                               template_name, DEFAULT_TEMPLATE_NAME),
@@ -128,8 +156,8 @@ bool create_configuration_folder(const wxString& working_folder, const wxString&
         }
     }
     const wxString folder = configuration_folder(working_folder, name);
-    if (!wxMkdir(folder, 0777))
-        return false;  // wx has logged why
+    if (!make_new_folder(folder, name, parent))
+        return false;
     if (!wxMkdir(join_path(folder, FOLDER_SUBFOLDER_NAME), 0777))
         wxMessageBox(wxString::Format(_("The sub-folder \"%s\" could not be created."), FOLDER_SUBFOLDER_NAME),
                      _("New folder"), wxOK | wxCENTRE, parent);
@@ -141,10 +169,11 @@ bool create_configuration_folder(const wxString& working_folder, const wxString&
     return write_folder_document(document, name, &template_name);
 }
 
-bool copy_configuration_folder(const wxString& working_folder, const wxString& source_name, const wxString& name)
+bool copy_configuration_folder(const wxString& working_folder, const wxString& source_name, const wxString& name,
+                               wxWindow* parent)
 {
     const wxString target = configuration_folder(working_folder, name);
-    if (!wxMkdir(target, 0777))
+    if (!make_new_folder(target, name, parent))
         return false;
     if (!copy_folder_recursive(configuration_folder(working_folder, source_name), target, false))
         return false;
@@ -178,26 +207,138 @@ ImportPlan plan_import(const wxString& work_folder)
     return plan;
 }
 
-bool merge_import(const wxString& work_folder, const wxString& working_folder, const ImportPlan& plan)
+namespace {
+
+// One entry to merge: a folder to make or a file to copy, source and target in full.
+struct MergeStep {
+    fs::path source;
+    fs::path target;
+    bool folder = false;
+    bool backup = false;  // the operator said Yes to replacing the existing target
+};
+
+// The steps that put every folder and file below source into target, parents first. False (and
+// a log message) when the tree lies deeper than MAX_FOLDER_DEPTH or holds a kind of entry that
+// cannot take the place of what the target holds.
+bool collect_merge_steps(const fs::path& source, const fs::path& target, int depth, std::vector<MergeStep>& steps)
 {
-    if (!plan.project_name.empty()) {
-        const wxString root = configuration_root(working_folder);
-        if (!wxDirExists(root) && !wxMkdir(root, 0777))
-            return false;
-        if (!copy_folder_recursive(join_path(join_path(work_folder, CONFIG_ROOT_FOLDER_NAME), plan.project_name),
-                                   join_path(root, plan.project_name), true))
-            return false;
-    }
-    if (plan.template_files.empty())
-        return true;
-    const wxString templates = template_folder(working_folder);
-    if (!wxDirExists(templates) && !wxMkdir(templates, 0777))
+    if (depth >= MAX_FOLDER_DEPTH) {
+        wxLogError(_("The folder \"%s\" lies too deep to be copied."), wx_path(source));
         return false;
-    const fs::path source = native_path(join_path(work_folder, TEMPLATE_FOLDER_NAME));
-    for (const wxString& name : plan.template_files) {
-        const CopyOutcome outcome = copy_entry_asking(source / native_path(name), native_path(templates) / native_path(name), true);
-        if (outcome == CopyOutcome::CANCELLED || outcome == CopyOutcome::FAILED)
-            return false;
     }
-    return true;
+    bool complete = true;
+    for_each_entry(source, [&](const fs::path& name) {
+        if (!complete)
+            return;
+        const fs::file_type type = entry_type(source / name);
+        const fs::file_type existing = entry_type(target / name);
+        if (type == fs::file_type::directory) {
+            if (existing != fs::file_type::not_found && existing != fs::file_type::directory) {
+                wxLogError(_("\"%s\" is no folder; the imported folder of that name cannot be merged into it."),
+                           wx_path(target / name));
+                complete = false;
+                return;
+            }
+            steps.push_back({source / name, target / name, true, false});
+            complete = collect_merge_steps(source / name, target / name, depth + 1, steps);
+        } else if (type == fs::file_type::regular) {
+            if (existing == fs::file_type::directory) {
+                wxLogError(_("\"%s\" is a folder; the imported file of that name cannot replace it."),
+                           wx_path(target / name));
+                complete = false;
+                return;
+            }
+            steps.push_back({source / name, target / name, false, false});
+        }
+    });
+    return complete;
+}
+
+bool exists_no_follow(const fs::path& path)
+{
+    const fs::file_type type = entry_type(path);
+    return type != fs::file_type::not_found && type != fs::file_type::none;
+}
+
+}  // namespace
+
+MergeReport merge_import(const wxString& work_folder, const wxString& working_folder, const ImportPlan& plan,
+                         const WorkProgress& progress)
+{
+    MergeReport report;
+    const fs::path work = native_path(work_folder);
+    const fs::path working = native_path(working_folder);
+    std::vector<MergeStep> steps;
+    bool complete = true;
+    if (!plan.project_name.empty()) {
+        const fs::path root = working / CONFIG_ROOT_FOLDER_NAME;
+        const fs::path project = native_path(plan.project_name);
+        steps.push_back({fs::path(), root, true, false});
+        steps.push_back({work / CONFIG_ROOT_FOLDER_NAME / project, root / project, true, false});
+        complete = collect_merge_steps(work / CONFIG_ROOT_FOLDER_NAME / project, root / project, 0, steps);
+    }
+    if (complete && !plan.template_files.empty()) {
+        const fs::path templates = working / TEMPLATE_FOLDER_NAME;
+        steps.push_back({fs::path(), templates, true, false});
+        for (const wxString& name : plan.template_files)
+            steps.push_back({work / TEMPLATE_FOLDER_NAME / native_path(name), templates / native_path(name), false, false});
+    }
+    for (const MergeStep& step : steps) {
+        const fs::file_type existing = entry_type(step.target);
+        if (step.folder && existing != fs::file_type::not_found && existing != fs::file_type::directory) {
+            wxLogError(_("\"%s\" is no folder; the imported folder of that name cannot be merged into it."),
+                       wx_path(step.target));
+            complete = false;
+        }
+    }
+    if (!complete) {
+        report.outcome = MergeOutcome::REFUSED;
+        return report;
+    }
+
+    // Every question is asked before the first file is copied: Cancel leaves everything as it was.
+    std::vector<MergeStep> chosen;
+    for (MergeStep& step : steps) {
+        if (!step.folder && exists_no_follow(step.target)) {
+            switch (ask_before_replacing(step.target)) {
+            case wxYES:
+                step.backup = true;
+                break;
+            case wxNO:
+                ++report.kept;
+                continue;
+            default:
+                report.outcome = MergeOutcome::CANCELLED;
+                return report;
+            }
+        }
+        chosen.push_back(step);
+    }
+    uint64_t files = 0;
+    for (const MergeStep& step : chosen)
+        files += step.folder ? 0 : 1;
+    for (const MergeStep& step : chosen) {
+        bool done = true;
+        if (step.folder) {
+            std::error_code error;
+            done = fs::create_directory(step.target, error) || entry_type(step.target) == fs::file_type::directory;
+            if (!done)
+                wxLogError(_("The folder \"%s\" could not be created."), wx_path(step.target));
+        } else {
+            done = (!step.backup || keep_backup(step.target)) && copy_replacing(step.source, step.target);
+            if (!done)
+                wxLogError(_("Could not copy \"%s\"."), wx_path(step.target));
+        }
+        if (!done) {
+            report.outcome = MergeOutcome::FAILED;
+            report.not_copied = static_cast<int>(files) - report.copied;
+            return report;
+        }
+        if (!step.folder) {
+            ++report.copied;
+            if (progress)
+                progress(static_cast<uint64_t>(report.copied), files);
+        }
+    }
+    return report;
 }

@@ -3,6 +3,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include "app/projects/work_progress.h"
+
 class wxWindow;
 
 // The configuration folders below the configuration root of a working folder, and the steps of
@@ -38,7 +40,9 @@ bool create_configuration_folder(const wxString& working_folder, const wxString&
 
 // The copy command after its dialog: a new folder name with everything of source_name, whose
 // folder document then names it. True when the copy is complete.
-bool copy_configuration_folder(const wxString& working_folder, const wxString& source_name, const wxString& name);
+// A name that exists already is refused with a message.
+bool copy_configuration_folder(const wxString& working_folder, const wxString& source_name, const wxString& name,
+                               wxWindow* parent);
 
 // What of an unpacked archive in work_folder is merged into the working folder: the one project
 // tree below the configuration root and the files of the template folder. Everything else is
@@ -51,5 +55,19 @@ struct ImportPlan {
 ImportPlan plan_import(const wxString& work_folder);
 
 // Merges the plan's project (under the name it has in work_folder by now) and template files into
-// the working folder, asking before each overwrite. False when a copy failed or was cancelled.
-bool merge_import(const wxString& work_folder, const wxString& working_folder, const ImportPlan& plan);
+// the working folder. Every file that would replace an existing one is asked for first (Yes keeps a
+// numbered backup, No keeps the existing file); only then is anything copied.
+enum class MergeOutcome {
+    MERGED,     // every file the operator did not keep was copied
+    REFUSED,    // the trees do not fit together (too deep, a file where a folder is): nothing copied
+    CANCELLED,  // the operator cancelled a question: nothing copied
+    FAILED,     // a copy failed: copied files stay, the rest were not copied
+};
+struct MergeReport {
+    MergeOutcome outcome = MergeOutcome::MERGED;
+    int copied = 0;
+    int kept = 0;        // existing files the operator kept
+    int not_copied = 0;  // after a failure
+};
+MergeReport merge_import(const wxString& work_folder, const wxString& working_folder, const ImportPlan& plan,
+                         const WorkProgress& progress = WorkProgress());

@@ -4,6 +4,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -75,14 +76,6 @@ bool copy_replacing(const fs::path& source, const fs::path& target)
 
 namespace {
 
-int ask_overwrite(const fs::path& target)
-{
-    return wxMessageBox(wxString::Format(_("The file \"%s\" exists already. Replace it (the old one is kept as a "
-                                           "backup)?"),
-                                         wx_path(target)),
-                        _("Replace file"), wxYES_NO | wxCANCEL | wxCENTRE);
-}
-
 bool copy_tree(const fs::path& source, const fs::path& target, bool ask, int depth)
 {
     if (!is_real_folder(source)) {
@@ -134,7 +127,9 @@ bool copy_tree(const fs::path& source, const fs::path& target, bool ask, int dep
 bool delete_tree(const fs::path& path, int depth)
 {
     std::error_code error;
-    if (depth < MAX_FOLDER_DEPTH) {
+    if (depth >= MAX_FOLDER_DEPTH) {
+        wxLogError(_("The folder \"%s\" lies too deep to be removed."), wx_path(path));
+    } else {
         for (const fs::path& name : folder_entries(path)) {
             const fs::path entry = path / name;
             if (entry_type(entry) == fs::file_type::directory) {
@@ -152,6 +147,41 @@ bool delete_tree(const fs::path& path, int depth)
 }
 
 }  // namespace
+
+int ask_before_replacing(const fs::path& target)
+{
+    return wxMessageBox(wxString::Format(_("The file \"%s\" exists already. Replace it (the old one is kept as a "
+                                           "backup)?"),
+                                         wx_path(target)),
+                        _("Replace file"), wxYES_NO | wxCANCEL | wxCENTRE);
+}
+
+fs::path free_backup_path(const fs::path& target)
+{
+    for (int number = 1; number <= MAX_BACKUPS_PER_FILE; ++number) {
+        fs::path backup = target;
+        backup += BACKUP_FILE_SUFFIX;
+        if (number > 1)
+            backup += "." + std::to_string(number);
+        if (!exists_no_follow(backup))
+            return backup;
+    }
+    return fs::path();
+}
+
+bool keep_backup(const fs::path& target)
+{
+    const fs::path backup = free_backup_path(target);
+    if (backup.empty()) {
+        wxLogError(_("\"%s\" has %d backups already; it is not replaced."), wx_path(target), MAX_BACKUPS_PER_FILE);
+        return false;
+    }
+    if (!copy_replacing(target, backup)) {
+        wxLogError(_("Could not copy \"%s") + CLOSING_TEXT, wx_path(backup));
+        return false;
+    }
+    return true;
+}
 
 fs::path native_path(const wxString& path)
 {
@@ -173,16 +203,11 @@ wxString join_path(const wxString& folder, const wxString& name)
 CopyOutcome copy_entry_asking(const fs::path& source, const fs::path& target, bool ask_before_overwrite)
 {
     if (ask_before_overwrite && exists_no_follow(target)) {
-        switch (ask_overwrite(target)) {
-        case wxYES: {
-            fs::path backup = target;
-            backup += BACKUP_FILE_SUFFIX;
-            if (!copy_replacing(target, backup)) {
-                wxLogError(_("Could not copy \"%s") + CLOSING_TEXT, wx_path(backup));
+        switch (ask_before_replacing(target)) {
+        case wxYES:
+            if (!keep_backup(target))
                 return CopyOutcome::FAILED;
-            }
             break;
-        }
         case wxNO:
             return CopyOutcome::SKIPPED;
         default:

@@ -15,13 +15,22 @@ wxString join_path(const wxString& folder, const wxString& name);
 
 // Copies everything below source into target (created when missing). With ask_before_overwrite,
 // an existing target file is replaced only after the operator says Yes (the old one is kept
-// beside it with BACKUP_FILE_SUFFIX); No skips it, Cancel stops the copy. Stops at the first
+// beside it under its free backup name); No skips it, Cancel stops the copy. Stops at the first
 // failure; true when the whole tree was copied.
 bool copy_folder_recursive(const wxString& source, const wxString& target, bool ask_before_overwrite);
 
 // Replaces target (a file or a link, never followed; not a folder) with a copy of source, a link
 // being copied as a link. True when it was copied.
 bool copy_replacing(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Asks whether the existing target file may be replaced: wxYES, wxNO or wxCANCEL.
+int ask_before_replacing(const std::filesystem::path& target);
+
+// The first free backup name of target: target + BACKUP_FILE_SUFFIX, then numbered (".2", ".3",
+// ...), so that no backup ever replaces an earlier one; empty when MAX_BACKUPS_PER_FILE are taken.
+std::filesystem::path free_backup_path(const std::filesystem::path& target);
+// Copies target to its free backup name; false (and a log message) when it could not.
+bool keep_backup(const std::filesystem::path& target);
 
 enum class CopyOutcome { COPIED, SKIPPED, CANCELLED, FAILED };
 // One file or link, with the same question as copy_folder_recursive.

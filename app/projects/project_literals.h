@@ -40,6 +40,11 @@ constexpr int MAIL_TEXT_BUFFER_SIZE = 264;  // bytes, the terminating zero inclu
 
 // Bounds on what a folder or an archive hands in.
 constexpr int MAX_FOLDER_ENTRIES = 100000;  // per folder
+// One depth for unpacking, copying and deleting: an archive entry's name has at most this many
+// parts, and copy and delete go this many folders down, so whatever an import unpacks can be
+// merged and removed again.
 constexpr int MAX_FOLDER_DEPTH = 64;
-constexpr int MAX_ARCHIVE_ENTRIES = 100000;
-constexpr unsigned long long MAX_UNPACKED_BYTES = 4ULL << 30;
+constexpr int MAX_ARCHIVE_ENTRIES = 20000;  // a project holds a few hundred files
+constexpr unsigned long long MAX_UNPACKED_BYTES = 1ULL << 30;
+// Numbered backups of one file before a replacement: name.bak, name.bak.2, ...
+constexpr int MAX_BACKUPS_PER_FILE = 999;

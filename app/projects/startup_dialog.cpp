@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
@@ -10,6 +11,7 @@
 #include <wx/statbox.h>
 
 #include "app/projects/app_paths.h"
+#include "app/projects/busy_progress.h"
 #include "app/projects/configuration_folders.h"
 #include "app/projects/folder_document.h"
 #include "app/projects/folder_name_dialog.h"
@@ -180,7 +182,7 @@ void StartupDialog::on_copy_folder(wxCommandEvent&)
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString name = dialog.get_folder_name();
-    if (accept_folder_name(name, this) && copy_configuration_folder(wxGetCwd(), selected_name, name))
+    if (accept_folder_name(name, this) && copy_configuration_folder(wxGetCwd(), selected_name, name, this))
         add_name_to_list(name);
 }
 
@@ -226,26 +228,41 @@ void StartupDialog::on_import_archive(wxCommandEvent&)
             return;
     }
     const wxString work = join_path(working, IMPORT_WORK_FOLDER_NAME);
+    // A work folder that stays behind would be merged by the next import: it must go, or the import stops.
     const auto remove_work = [&] {
-        if (wxDirExists(work) || wxFileExists(work))
-            delete_folder_recursive(work, working);
+        if (!wxDirExists(work) && !wxFileExists(work) && !wxFileName::Exists(work, wxFILE_EXISTS_SYMLINK))
+            return true;
+        if (delete_folder_recursive(work, working))
+            return true;
+        show_message(wxString::Format(_("The work folder \"%s\" of the import could not be removed. Remove it by "
+                                        "hand before the next import."),
+                                      work),
+                     _("Import"), this);
+        return false;
     };
-    remove_work();
+    if (!remove_work())
+        return;
     wxString failure;
     wxArrayString skipped;
-    if (!unpack_project_archive(archive, work, failure, &skipped)) {
+    bool unpacked = false;
+    {
+        BusyProgress busy(this, _("Import"), _("Unpacking the archive..."));
+        unpacked = unpack_project_archive(archive, work, failure, &skipped, busy.progress());
+    }
+    if (!unpacked) {
+        remove_work();  // what was written goes before the operator reads why
         show_message(failure, _("Import"), this);
-        remove_work();
         return;
     }
     ImportPlan plan = plan_import(work);
     WX_APPEND_ARRAY(plan.left_out, skipped);
     if (plan.project_name.empty()) {
+        remove_work();
         show_message(wxString::Format(_("The archive \"%s\" holds no configuration folder."), archive), _("Import"),
                      this);
-        remove_work();
         return;
     }
+    const wxString imported_root = join_path(work, CONFIG_ROOT_FOLDER_NAME);
     wxString name = plan.project_name;
     {
         NameEntryDialog dialog(this, _("Import"), wxSize(400, 300));
@@ -260,7 +277,6 @@ void StartupDialog::on_import_archive(wxCommandEvent&)
             return;
         }
         if (new_name != name) {
-            const wxString imported_root = join_path(work, CONFIG_ROOT_FOLDER_NAME);
             if (!wxRenameFile(join_path(imported_root, name), join_path(imported_root, new_name), false)) {
                 remove_work();
                 return;
@@ -271,19 +287,55 @@ void StartupDialog::on_import_archive(wxCommandEvent&)
             plan.project_name = new_name;
         }
     }
+    // A folder without its document would be listed now and gone at the next start: it gets one,
+    // unless it is merged into a folder that has one.
+    const wxString document = join_path(join_path(imported_root, name), FOLDER_DOCUMENT_NAME);
+    const wxString no_template;
+    if (!wxFileExists(document) && !wxFileExists(join_path(configuration_folder(working, name), FOLDER_DOCUMENT_NAME)) &&
+        !write_folder_document(document, name, &no_template)) {
+        remove_work();
+        show_message(wxString::Format(_("The imported folder \"%s\" has no folder document, and none could be "
+                                        "written: nothing was imported."),
+                                      name),
+                     _("Import"), this);
+        return;
+    }
     if (!plan.left_out.empty())
         show_message(left_out_message(plan.left_out), _("Import"), this);
-    if (merge_import(work, working, plan)) {
-        const int existing = folder_list->FindString(name);  // without regard to case
-        if (existing == wxNOT_FOUND) {
+    MergeReport merged;
+    {
+        BusyProgress busy(this, _("Import"), _("Copying the project..."));
+        merged = merge_import(work, working, plan, busy.progress());
+    }
+    remove_work();  // one that stays is reported there
+    switch (merged.outcome) {
+    case MergeOutcome::MERGED:
+        // Names differing by case are other folders: rows are found by their exact text.
+        if (const int existing = folder_list->FindString(name, true); existing == wxNOT_FOUND) {
             add_name_to_list(name);
         } else {
             folder_list->SetSelection(existing);
-            selected_name = folder_list->GetString(static_cast<unsigned int>(existing));
+            selected_name = name;
         }
         folder_list->EnsureVisible(folder_list->GetSelection());
+        break;
+    case MergeOutcome::REFUSED:
+        show_message(wxString::Format(_("The project \"%s\" does not fit into the working directory (see the log): "
+                                        "nothing was imported."),
+                                      name),
+                     _("Import"), this);
+        break;
+    case MergeOutcome::CANCELLED:
+        show_message(_("The import was cancelled before anything was copied: nothing was imported."), _("Import"),
+                     this);
+        break;
+    case MergeOutcome::FAILED:
+        show_message(wxString::Format(_("The import of \"%s\" stopped at a file that could not be copied (see the "
+                                        "log): %d files were copied and stay, %d were not copied."),
+                                      name, merged.copied, merged.not_copied),
+                     _("Import"), this);
+        break;
     }
-    remove_work();
 }
 
 wxString choose_start_folder_with_dialog()

@@ -11,6 +11,7 @@
 
 #include "app/projects/project_literals.h"
 #include "app/projects/zip_file.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -21,6 +22,8 @@ constexpr int MAX_XML_NODES = 100000;  // looked at while searching the title it
 bool load_template_entry(const wxString& template_path, wxXmlDocument& document, bool& loaded)
 {
     wxLogNull quiet;  // a template without the entry is written anew
+    if (!platform_is_regular_file(template_path.utf8_str()))
+        return false;  // a pipe would block the open
     wxFFileInputStream file(template_path);
     if (!file.IsOk())
         return false;

@@ -33,12 +33,14 @@ TEST_F(ProjectCommands, PackWritesTheArchiveTheOperatorNamed)
 {
     fs::create_directories(workspace.path() + "/archives");
     const std::string chosen = workspace.path() + "/archives/packed demo.zip";
+    wxString told;
     {
         FileAnswer file(wxString::FromUTF8(chosen));
-        command(ID_PACK_PROJECT_MENU);
+        wxTEST_DIALOG(command(ID_PACK_PROJECT_MENU), AnswerMessage(wxID_OK, told));
         EXPECT_EQ(FileAnswer::last_question().file_name, "demo.zip");
         EXPECT_EQ(FileAnswer::last_question().folder, wxString::FromUTF8(workspace.path()));
     }
+    EXPECT_NE(told.Find(wxString::FromUTF8(chosen)), wxNOT_FOUND) << told;  // where the archive went
     wxFFileInputStream file(wxString::FromUTF8(chosen));
     ASSERT_TRUE(file.IsOk());
     wxZipInputStream zip(file, wxConvUTF8);
@@ -46,6 +48,18 @@ TEST_F(ProjectCommands, PackWritesTheArchiveTheOperatorNamed)
     for (std::unique_ptr<wxZipEntry> entry(zip.GetNextEntry()); entry; entry.reset(zip.GetNextEntry()))
         names.push_back(entry->GetName(wxPATH_UNIX));
     EXPECT_NE(std::find(names.begin(), names.end(), "configurations/demo/documents/a.txt"), names.end());
+
+    // An existing file is replaced only after the operator says so.
+    write_file(chosen, "the operator's own file");
+    {
+        FileAnswer file(wxString::FromUTF8(chosen));
+        wxString question;
+        wxTEST_DIALOG(command(ID_PACK_PROJECT_MENU), AnswerMessage(wxID_NO, question));
+        EXPECT_NE(question.Find("exists already"), wxNOT_FOUND) << question;
+        EXPECT_EQ(read_file(chosen), "the operator's own file");
+        wxTEST_DIALOG(command(ID_PACK_PROJECT_MENU), AnswerMessage(wxID_YES, question), AnswerMessage(wxID_OK, told));
+        EXPECT_NE(read_file(chosen), "the operator's own file");
+    }
 
     FileAnswer cancel("");
     fs::remove(chosen);

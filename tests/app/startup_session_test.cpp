@@ -305,7 +305,7 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     start_without_dialog();
 
     EXPECT_EQ(frame->GetTitle(), "Operator station - SIM-6 six-axis simulator");
-    EXPECT_EQ(frame->device_description_texts[0], "Simulated motion device");
+    EXPECT_EQ(frame->device_description_texts[0], "service@example.org");
     EXPECT_EQ(frame->device_description_texts[1], "https://example.org/simulated-motion-device");
     EXPECT_EQ(frame->device_description_texts[2], "SIM-6 six-axis simulator");
     ASSERT_TRUE(frame->device_picture.IsOk());

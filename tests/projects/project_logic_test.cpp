@@ -114,16 +114,13 @@ TEST_F(ProjectFolders, CopyTakesLinksAsLinks)
     write_file(root() + "/plant/deep/er/b.bin", "b");
     fs::create_directory_symlink(workspace.path() + "/outside", root() + "/plant/link");
 
-    ASSERT_TRUE(copy_configuration_folder(wx(workspace.path()), "plant", "plant copy"));
+    ASSERT_TRUE(copy_configuration_folder(wx(workspace.path()), "plant", "plant copy", nullptr));
     const std::string copy = root() + "/plant copy";
     EXPECT_EQ(read_file(copy + "/documents/a.txt"), std::string("bytes\0here", 10));
     EXPECT_EQ(read_file(copy + "/deep/er/b.bin"), "b");
     ASSERT_TRUE(fs::is_symlink(copy + "/link"));
     EXPECT_EQ(fs::read_symlink(copy + "/link"), workspace.path() + "/outside");
     EXPECT_NE(read_file(copy + "/project.ini").find("Name=plant copy"), std::string::npos);
-
-    // An existing target folder is not copied over: the copy command makes a new folder.
-    EXPECT_FALSE(copy_configuration_folder(wx(workspace.path()), "plant", "plant copy"));
 }
 
 TEST_F(ProjectFolders, CopyNeverWritesThroughALinkInTheTarget)
@@ -253,11 +250,11 @@ TEST_F(ProjectArchives, HostileArchiveWritesNothingOutsideTheProjectTrees)
     EXPECT_FALSE(fs::exists(workspace.path() + "/../climbed.txt"));
     EXPECT_FALSE(fs::exists(workspace.path() + "/climbed.txt"));
     EXPECT_FALSE(fs::exists("/tmp/absolute-from-archive.txt"));
-    EXPECT_GE(skipped.size(), 2u);
+    EXPECT_EQ(wxJoin(skipped, ','), "../escaped.txt,/tmp/absolute-from-archive.txt,configurations/../../climbed.txt");
 
     const ImportPlan plan = plan_import(wx(work));
     ASSERT_FALSE(plan.project_name.empty());
-    ASSERT_TRUE(merge_import(wx(work), wx(workspace.path()), plan));
+    ASSERT_EQ(merge_import(wx(work), wx(workspace.path()), plan).outcome, MergeOutcome::MERGED);
     const std::string project = plan.project_name.utf8_string();
     EXPECT_TRUE(fs::exists(root() + "/" + project));
     EXPECT_EQ(read_file(workspace.path() + "/templates/extra.zip"), "t");
@@ -267,8 +264,7 @@ TEST_F(ProjectArchives, HostileArchiveWritesNothingOutsideTheProjectTrees)
     std::vector<std::string> left_out;
     for (const wxString& name : plan.left_out)
         left_out.push_back(name.utf8_string());
-    // wx reads an absolute name as relative to the archive: it lands in the work folder and is left out.
-    for (const char* expected : {"top.txt", "lib", "tmp"})
+    for (const char* expected : {"top.txt", "lib"})
         EXPECT_NE(std::find(left_out.begin(), left_out.end(), expected), left_out.end()) << expected;
 }
 
@@ -354,7 +350,11 @@ TEST_F(MailCall, FailuresSendNothing)
               MailCallResult::TEXT_TOO_LONG);
     EXPECT_EQ(call_aux_library_entry(library, wx(std::string(259, 'r')), "/a.zip", "Project plant"),
               MailCallResult::TEXT_TOO_LONG);  // 5 + 259 bytes do not fit the address
-    EXPECT_EQ(call_aux_library_entry(library, "--help", "/a.zip", "Project plant"), MailCallResult::FAILED);
+    // Only a plain address reaches the composer: a mail link would bring attachments of its own.
+    for (const char* recipient : {"--help", "mailto:x@example.org?attach=/etc/passwd", "x@example.org?attach=/etc/passwd",
+                                  "x@example.org&attach=/etc/passwd", "Simulated motion device", ""})
+        EXPECT_EQ(call_aux_library_entry(library, recipient, "/a.zip", "Project plant"), MailCallResult::FAILED)
+            << recipient;
     EXPECT_EQ(call_aux_library_entry(library, "service@example.com", "", "Project plant"), MailCallResult::NOT_CALLED);
     EXPECT_FALSE(fs::exists(log_path()));
 

@@ -18,7 +18,17 @@ inline uint32_t raw_zip_crc32(const std::string& data)
     return ~crc;
 }
 
-inline std::string raw_zip(const std::vector<std::pair<std::string, std::string>>& entries)
+// One entry of a hand-made archive. declared_size, when set, is what the directory claims the
+// entry unpacks to; shares_body_of, when set, makes the directory record point at an earlier
+// entry's local header and data instead of a body of its own.
+struct RawZipEntry {
+    std::string name;
+    std::string data;
+    long long declared_size = -1;
+    int shares_body_of = -1;
+};
+
+inline std::string raw_zip_of(const std::vector<RawZipEntry>& entries)
 {
     const auto put16 = [](std::string& out, uint32_t value) {
         out += static_cast<char>(value & 0xFF);
@@ -29,23 +39,32 @@ inline std::string raw_zip(const std::vector<std::pair<std::string, std::string>
         put16(out, value >> 16);
     };
     std::string out, central;
-    for (const auto& [name, data] : entries) {
-        const uint32_t offset = static_cast<uint32_t>(out.size());
+    std::vector<uint32_t> offsets;
+    for (const RawZipEntry& entry : entries) {
+        const std::string& name = entry.name;
+        const std::string& data = entry.shares_body_of >= 0 ? entries[entry.shares_body_of].data : entry.data;
         const uint32_t crc = raw_zip_crc32(data);
-        const uint32_t size = static_cast<uint32_t>(data.size());
-        put32(out, 0x04034b50);
-        for (uint32_t value : {20u, 0u, 0u, 0u, 0x21u})  // version, flags, stored, time, date
-            put16(out, value);
-        for (uint32_t value : {crc, size, size})
-            put32(out, value);
-        put16(out, static_cast<uint32_t>(name.size()));
-        put16(out, 0);
-        out += name;
-        out += data;
+        const uint32_t stored = static_cast<uint32_t>(data.size());
+        const uint32_t size = entry.declared_size >= 0 ? static_cast<uint32_t>(entry.declared_size) : stored;
+        uint32_t offset = static_cast<uint32_t>(out.size());
+        if (entry.shares_body_of >= 0) {
+            offset = offsets[entry.shares_body_of];
+        } else {
+            put32(out, 0x04034b50);
+            for (uint32_t value : {20u, 0u, 0u, 0u, 0x21u})  // version, flags, stored, time, date
+                put16(out, value);
+            for (uint32_t value : {crc, stored, size})
+                put32(out, value);
+            put16(out, static_cast<uint32_t>(name.size()));
+            put16(out, 0);
+            out += name;
+            out += data;
+        }
+        offsets.push_back(offset);
         put32(central, 0x02014b50);
         for (uint32_t value : {20u, 20u, 0u, 0u, 0u, 0x21u})
             put16(central, value);
-        for (uint32_t value : {crc, size, size})
+        for (uint32_t value : {crc, stored, size})
             put32(central, value);
         for (uint32_t value : {static_cast<uint32_t>(name.size()), 0u, 0u, 0u, 0u})
             put16(central, value);
@@ -56,10 +75,19 @@ inline std::string raw_zip(const std::vector<std::pair<std::string, std::string>
     const uint32_t central_offset = static_cast<uint32_t>(out.size());
     out += central;
     put32(out, 0x06054b50);
-    for (uint32_t value : {0u, 0u, static_cast<uint32_t>(entries.size()), static_cast<uint32_t>(entries.size())})
+    const uint32_t count = static_cast<uint32_t>(entries.size() > 0xFFFF ? 0xFFFF : entries.size());
+    for (uint32_t value : {0u, 0u, count, count})
         put16(out, value);
     put32(out, static_cast<uint32_t>(central.size()));
     put32(out, central_offset);
     put16(out, 0);
     return out;
+}
+
+inline std::string raw_zip(const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    std::vector<RawZipEntry> raw;
+    for (const auto& [name, data] : entries)
+        raw.push_back({name, data});
+    return raw_zip_of(raw);
 }

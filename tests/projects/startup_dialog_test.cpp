@@ -4,13 +4,18 @@
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "app/projects/app_paths.h"
+#include "app/projects/configuration_folders.h"
 #include "app/projects/folder_name_dialog.h"
 #include "app/projects/list_report_dialog.h"
 #include "app/projects/name_entry_dialog.h"
@@ -200,6 +205,21 @@ TEST_F(StartupDialogTest, NamesThatAreNoSingleFolderAreRefused)
     EXPECT_EQ(std::distance(fs::directory_iterator(root()), fs::directory_iterator()), 3);
 }
 
+TEST_F(StartupDialogTest, AnExistingNameIsRefusedInTheProgramsWords)
+{
+    write_file(root() + "/demo/documents/a.txt", "a");
+    select("plant.2");
+    const wxString before = rows();
+    for (int command : {ID_NEW, ID_COPY}) {
+        SCOPED_TRACE(command);
+        wxString message;
+        wxTEST_DIALOG(click(command), name_folder("demo"), AnswerMessage(wxID_OK, message));
+        EXPECT_NE(message.Find("There is a configuration folder \"demo\" already"), wxNOT_FOUND) << message;
+        EXPECT_EQ(read_file(root() + "/demo/documents/a.txt"), "a");
+        EXPECT_EQ(rows(), before);
+    }
+}
+
 TEST_F(StartupDialogTest, CopyThenDeleteWithTheQuestion)
 {
     write_file(root() + "/demo/documents/a.txt", "a");
@@ -295,6 +315,202 @@ TEST_F(StartupDialogTest, ImportOfADamagedArchiveStopsWithItsReason)
     }
     EXPECT_FALSE(fs::exists(root() + "/plant"));
     EXPECT_FALSE(fs::exists(workspace.path() + "/import.work"));
+}
+
+// Answers every modal dialog of an import: the name dialog keeps the offered name (or cancels
+// when told to), each message box gets the next answer (OK once they run out). Keeps what was
+// offered and said.
+class ImportAnswers : public wxModalDialogHook {
+public:
+    explicit ImportAnswers(std::vector<int> answers, bool cancel_name = false)
+        : answers(std::move(answers)), cancel_name(cancel_name)
+    {
+        Register();
+    }
+    ~ImportAnswers() override { Unregister(); }
+    wxString said() const { return wxJoin(messages, '|'); }
+
+    std::vector<wxString> offered_names;
+    wxArrayString messages;
+
+protected:
+    int Enter(wxDialog* dialog) override
+    {
+        if (auto* names = dynamic_cast<NameEntryDialog*>(dialog)) {
+            offered_names.push_back(names->get_selected_path());
+            if (cancel_name)
+                return wxID_CANCEL;
+            names->TransferDataToWindow();
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            names->ProcessWindowEvent(ok);
+            return names->GetReturnCode();
+        }
+        if (auto* message = dynamic_cast<wxMessageDialog*>(dialog)) {
+            messages.Add(message->GetMessage());
+            if (next < answers.size())
+                return answers[next++];
+            return wxID_OK;
+        }
+        ADD_FAILURE() << "an unexpected dialog: " << dialog->GetTitle();
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    std::vector<int> answers;
+    std::size_t next = 0;
+    bool cancel_name;
+};
+
+TEST_F(StartupDialogTest, ImportOfHandMadeArchives)
+{
+    const std::string work = workspace.path() + "/import.work";
+    const std::string ini = "[ProjectInfo]\nName=x\n";
+    std::string deep = "configurations/p11/";
+    for (int level = 0; level < 80; ++level)
+        deep += "d/";
+    std::vector<RawZipEntry> many;
+    for (int index = 0; index <= 20000; ++index)
+        many.push_back({"configurations/many/" + std::to_string(index), ""});
+    const std::string gib_entry = std::string("configurations/bomb/") + "big";
+    std::vector<RawZipEntry> six_gib;
+    for (int index = 0; index < 6; ++index)
+        six_gib.push_back({gib_entry + std::to_string(index), "small", 1LL << 30});
+    std::vector<RawZipEntry> shared_body{{"configurations/shared/body", std::string(1000, 'x'), 1 << 20}};
+    for (int index = 0; index < 2000; ++index)
+        shared_body.push_back({"configurations/shared/copy" + std::to_string(index), "", -1, 0});
+    for (RawZipEntry& entry : shared_body)
+        entry.declared_size = 1 << 20;
+    make_configuration(workspace.path(), "twice");
+    write_file(root() + "/twice/notes.txt", "the operator's notes");
+    const std::string operators_ini = read_file(root() + "/twice/project.ini");
+    make_configuration(workspace.path(), "kept");
+    write_file(root() + "/kept/a.txt", "a of the operator");
+    write_file(root() + "/kept/b.txt", "b of the operator");
+
+    struct ImportCase {
+        const char* label;
+        std::string archive;   // its bytes; empty: the chosen file is a FIFO
+        std::vector<int> answers;
+        std::vector<std::string> said;  // each in one of the messages; none: nothing is said
+        const char* offered;   // the name the name dialog offers; empty: it is not shown
+        std::function<void()> check;
+        std::function<void()> before = [] {};
+    };
+    const ImportCase cases[] = {
+        {"deeper than the bound: refused before anything is written",
+         raw_zip({{"configurations/p11/project.ini", ini}, {deep + "f.txt", "deep"}}), {}, {"deeper than 64"}, "",
+         [&] { EXPECT_FALSE(fs::exists(root() + "/p11")); }},
+        {"the next import offers its own folder",
+         raw_zip({{"configurations/simple_a/project.ini", ini}, {"configurations/simple_a/x.txt", "x"}}), {}, {},
+         "simple_a", [&] { EXPECT_EQ(read_file(root() + "/simple_a/x.txt"), "x"); }},
+        {"a twin by case is its own folder",
+         raw_zip({{"configurations/Demo/project.ini", "[ProjectInfo]\nName=Demo\n"}, {"configurations/Demo/d.txt", "D"}}),
+         {}, {}, "Demo",
+         [&] {
+             EXPECT_EQ(read_file(root() + "/Demo/d.txt"), "D");
+             EXPECT_FALSE(fs::exists(root() + "/demo/d.txt"));
+             EXPECT_EQ(dialog->get_selected_path(), "Demo");
+             EXPECT_EQ(dialog->folder_list->GetStringSelection(), "Demo");
+         }},
+        {"first import over a folder: Yes keeps the operator's files as backups",
+         raw_zip({{"configurations/twice/project.ini", "[ProjectInfo]\nName=twice\n; first\n"},
+                  {"configurations/twice/notes.txt", "first import"}}),
+         {wxID_YES, wxID_YES}, {"exists already"}, "twice",
+         [&] {
+             EXPECT_EQ(read_file(root() + "/twice/notes.txt"), "first import");
+             EXPECT_EQ(read_file(root() + "/twice/notes.txt.bak"), "the operator's notes");
+             EXPECT_EQ(read_file(root() + "/twice/project.ini.bak"), operators_ini);
+         }},
+        {"second import over it: no backup replaces an earlier one",
+         raw_zip({{"configurations/twice/project.ini", "[ProjectInfo]\nName=twice\n; second\n"},
+                  {"configurations/twice/notes.txt", "second import"}}),
+         {wxID_YES, wxID_YES}, {"exists already"}, "twice",
+         [&] {
+             EXPECT_EQ(read_file(root() + "/twice/notes.txt"), "second import");
+             EXPECT_EQ(read_file(root() + "/twice/notes.txt.bak"), "the operator's notes");
+             EXPECT_EQ(read_file(root() + "/twice/notes.txt.bak.2"), "first import");
+             EXPECT_EQ(read_file(root() + "/twice/project.ini.bak"), operators_ini);
+         }},
+        {"Cancel at the second question: nothing was copied, and the operator is told",
+         raw_zip({{"configurations/kept/a.txt", "a imported"}, {"configurations/kept/b.txt", "b imported"},
+                  {"configurations/kept/new.txt", "new"}}),
+         {wxID_YES, wxID_CANCEL}, {"nothing was imported"}, "kept",
+         [&] {
+             EXPECT_EQ(read_file(root() + "/kept/a.txt"), "a of the operator");
+             EXPECT_EQ(read_file(root() + "/kept/b.txt"), "b of the operator");
+             EXPECT_FALSE(fs::exists(root() + "/kept/a.txt.bak"));
+             EXPECT_FALSE(fs::exists(root() + "/kept/new.txt"));
+         }},
+        {"a bomb by declared sizes", raw_zip_of(six_gib), {}, {"more than a project holds"}, "",
+         [&] { EXPECT_FALSE(fs::exists(root() + "/bomb")); }},
+        {"a bomb of directory entries sharing one body", raw_zip_of(shared_body), {}, {"more than a project holds"}, "",
+         [&] { EXPECT_FALSE(fs::exists(root() + "/shared")); }},
+        {"an entry that holds more than it declares",
+         raw_zip_of({{"configurations/liar/project.ini", ini}, {"configurations/liar/big", std::string(5000, 'x'), 10}}),
+         {}, {"could not be unpacked"}, "", [&] { EXPECT_FALSE(fs::exists(root() + "/liar")); }},
+        {"more entries than a project holds", raw_zip_of(many), {}, {"more entries than a project does"}, "",
+         [&] { EXPECT_FALSE(fs::exists(root() + "/many")); }},
+        {"absolute and non-UTF-8 names are left out and named",
+         raw_zip({{"configurations/p2/project.ini", ini}, {"/configurations/p2/x", "absolute"},
+                  {"configurations/p2/\xFF\xFE.txt", "latin"}, {"configurations/p2/ok.txt", "ok"}}),
+         {}, {"/configurations/p2/x", "configurations/p2/\xEF\xBF\xBD\xEF\xBF\xBD.txt"}, "p2",
+         [&] {
+             EXPECT_EQ(read_file(root() + "/p2/ok.txt"), "ok");
+             EXPECT_FALSE(fs::exists(root() + "/p2/x"));
+             EXPECT_EQ(std::distance(fs::directory_iterator(root() + "/p2"), fs::directory_iterator()), 2);
+         }},
+        {"a FIFO is not opened", "", {}, {"no regular file"}, "", [] {}},
+        {"a folder without its document gets one",
+         raw_zip({{"configurations/bare/a.txt", "a"}}), {}, {}, "bare",
+         [&] {
+             EXPECT_NE(read_file(root() + "/bare/project.ini").find("Name=bare"), std::string::npos);
+             wxArrayString listed;
+             ASSERT_TRUE(list_configuration_folders(wx(root()), listed));
+             EXPECT_NE(listed.Index("bare", true), wxNOT_FOUND);
+         }},
+        {"a work folder left from an earlier run is removed first",
+         raw_zip({{"configurations/fresh/project.ini", ini}}), {}, {}, "fresh",
+         [&] { EXPECT_FALSE(fs::exists(root() + "/stale")); },
+         [&] { make_configuration(work, "stale"); }},
+        {"a work folder that cannot be removed stops the import",
+         raw_zip({{"configurations/after_stale/project.ini", ini}}), {}, {"could not be removed"}, "",
+         [&] {
+             EXPECT_FALSE(fs::exists(root() + "/after_stale"));
+             fs::remove_all(work);
+         },
+         [&] { fs::create_directories(work + "/" + deep + deep); }},
+    };
+    const std::string archive = workspace.path() + "/archives/hand-made.zip";
+    for (const ImportCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        fs::remove(archive);
+        fs::create_directories(workspace.path() + "/archives");
+        if (c.archive.empty())
+            ASSERT_EQ(mkfifo(archive.c_str(), 0600), 0);
+        else
+            write_file(archive, c.archive);
+        c.before();
+        ImportAnswers answers(c.answers);
+        {
+            FileAnswer file(wx(archive));
+            click(ID_IMPORT);
+        }
+        for (const std::string& part : c.said)
+            EXPECT_NE(answers.said().Find(wx(part)), wxNOT_FOUND) << part << " in " << answers.said();
+        if (c.said.empty()) {
+            EXPECT_TRUE(answers.messages.empty()) << answers.said();
+        }
+        if (*c.offered) {
+            ASSERT_EQ(answers.offered_names.size(), 1u);
+            EXPECT_EQ(answers.offered_names[0], c.offered);
+        } else {
+            EXPECT_TRUE(answers.offered_names.empty());
+        }
+        c.check();
+        EXPECT_FALSE(fs::exists(fs::symlink_status(work))) << "the work folder stayed";
+        EXPECT_NE(read_file(root() + "/demo/project.ini").find("Name=demo"), std::string::npos);
+    }
 }
 
 TEST_F(StartupDialogTest, FolderNameDialogBrowsesForATemplateName)
@@ -394,9 +610,28 @@ TEST_F(MailMessages, TheOperatorLearnsWhereTheArchiveIs)
         EXPECT_NE(message.Find(archive), wxNOT_FOUND) << message;
         EXPECT_TRUE(fs::exists(archive.utf8_string()));
     }
-    wxString message;
-    wxTEST_DIALOG(paths.run_aux_library(wx(std::string(300, 'r')), AUX_LIBRARY), AnswerMessage(wxID_OK, message));
-    EXPECT_NE(message.Find("longer than 263 bytes"), wxNOT_FOUND) << message;
+}
+
+TEST_F(MailMessages, ARecipientThatIsNoPlainAddressIsRefusedBeforeAnythingIsPacked)
+{
+    const AppPaths paths(wx(workspace.path()), "demo");
+    const std::string archive = workspace.path() + "/demo.zip";
+    for (const char* recipient : {"Simulated motion device", "mailto:x@example.org?attach=/etc/passwd"}) {
+        SCOPED_TRACE(recipient);
+        wxString message;
+        bool sent = true;
+        wxTEST_DIALOG(sent = paths.run_aux_library(recipient, AUX_LIBRARY), AnswerMessage(wxID_OK, message));
+        EXPECT_FALSE(sent);
+        EXPECT_NE(message.Find("no plain mail address"), wxNOT_FOUND) << message;
+        EXPECT_FALSE(fs::exists(archive));
+    }
+
+    // The operator's file of the archive's name is replaced only when the operator says so.
+    write_file(archive, "the operator's own file");
+    wxString question;
+    wxTEST_DIALOG(paths.run_aux_library("service@example.org", AUX_LIBRARY), AnswerMessage(wxID_NO, question));
+    EXPECT_NE(question.Find(wx(archive)), wxNOT_FOUND) << question;
+    EXPECT_EQ(read_file(archive), "the operator's own file");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/clipbrd.h>
 #include <wx/dir.h>
 #include <wx/ffile.h>
@@ -126,8 +127,8 @@ TEST_F(DeviceInfoDialogTest, TheDeviceItemsGiveModelPictureNoteAndLinks)
     EXPECT_TRUE(dialog->picture_caption->IsShown());
     EXPECT_EQ(dialog->first_link->GetURL(), "https://example.org/simulated-motion-device");
     EXPECT_EQ(dialog->first_link->GetLabel(), "example.org/simulated-motion-device");
-    EXPECT_EQ(dialog->second_link->GetLabel(), "Simulated motion device");
-    EXPECT_EQ(dialog->second_link->GetURL(), "https://example.org/search?q=Simulated motion device");
+    EXPECT_EQ(dialog->second_link->GetLabel(), "service@example.org");
+    EXPECT_EQ(dialog->second_link->GetURL(), "https://example.org/search?q=service@example.org");
     EXPECT_TRUE(dialog->note_text->IsShown());
     wxString note = dialog->note_text->GetLabelText();
     note.Replace("\n", " ");  // wrapped at 375 pixels
@@ -183,6 +184,11 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsCopiedIntoThePictureFolderOverAnOld
 
     const wxString text = write_file("notes.txt", "just notes");
     EXPECT_EQ(choose_picture(text), "The file is not a picture that the program recognises.");
+    // A FIFO is never opened: the open would wait for a writer that never comes.
+    const wxString fifo = write_file("pipe.png", "");
+    wxRemoveFile(fifo);
+    ASSERT_EQ(mkfifo(fifo.utf8_str(), 0600), 0);
+    EXPECT_EQ(choose_picture(fifo), "The file is not a picture that the program recognises.");
     {
         const FileAnswer cancel("");
         click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE);  // cancelled: no message
