@@ -88,6 +88,8 @@ constexpr const char* DEVICE_KEY_SECOND_PATH = "SecondPath";
 // Unit codes: whether shown positions are multiplied or divided by the unit factor.
 constexpr int32_t DEVICE_UNIT_VALUE = 200;
 constexpr int32_t DEVICE_UNIT_DISPLAY = 210;
+// Main section: the display unit code the device takes up when it is opened.
+constexpr const char* DEVICE_KEY_UNITS = "Units";
 // Millimetres to inches: the main window's positions and the settings dialog's converted
 // acceleration.
 constexpr double UNIT_FACTOR = 1.0 / 25.4;

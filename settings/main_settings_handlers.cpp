@@ -252,7 +252,11 @@ void MainSettingsDialog::on_slot_field_focus_lost(wxFocusEvent& event)
 
 void MainSettingsDialog::rebuild_slot_profile()
 {
-    slot_plot.show_profile(slot_profile(text_of(text_10163), text_of(text_10164)), slot_list->GetSelection());
+    // The curve is labelled with the slot's number, which differs from its row once a slot is missing.
+    const int row = slot_list->GetSelection();
+    const int slot =
+        in_range(row, static_cast<int>(listed_slots.size())) ? listed_slots[static_cast<std::size_t>(row)] : -1;
+    slot_plot.show_profile(slot_profile(text_of(text_10163), text_of(text_10164)), slot);
 }
 
 void MainSettingsDialog::on_grid_10088_cell_changed(wxGridEvent& event)

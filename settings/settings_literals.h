@@ -12,7 +12,7 @@ constexpr const char* DIALOG_SECTION = DEVICE_SECTION_LIST;
 constexpr const char* COLOUR_SECTION = "Colours";
 
 // General section keys of the options page that only the dialog reads.
-constexpr const char* KEY_UNITS = "Units";                 // 200 or 210
+constexpr const char* KEY_UNITS = DEVICE_KEY_UNITS;        // 200 or 210
 constexpr const char* KEY_DISPLAY_DIGITS = "PositionDigits";  // in the dialog section: a choice index
 constexpr const char* KEY_CONFIRM_START = "ConfirmStart";
 constexpr const char* KEY_RELOAD_LAST_FILE = "ReloadLastFile";

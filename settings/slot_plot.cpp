@@ -26,7 +26,7 @@ void SlotPlot::create(wxPanel* plot_panel, wxSizer* sizer)
     plot_canvas->plot_canvas_add_item(y_axis_item);
 }
 
-void SlotPlot::show_profile(const ProfilePoints& points, int row)
+void SlotPlot::show_profile(const ProfilePoints& points, int slot)
 {
     if (profile_series_item) {
         plot_canvas->plot_canvas_remove_item(profile_series_item);
@@ -37,7 +37,7 @@ void SlotPlot::show_profile(const ProfilePoints& points, int row)
         plot_canvas->Refresh();
         return;
     }
-    profile_series_item = new PlotSeriesItem(0, wxString::FromUTF8(format_integer(row)));
+    profile_series_item = new PlotSeriesItem(0, wxString::FromUTF8(format_integer(slot)));
     wxArrayDouble xs, ys;
     for (std::size_t i = 0; i < points.x.size(); ++i) {
         xs.Add(points.x[i]);

@@ -15,8 +15,9 @@ class SlotPlot {
 public:
     // Makes the canvas a child of plot_panel, added to sizer, with its axes.
     void create(wxPanel* plot_panel, wxSizer* sizer);
-    // Replaces the profile curve; empty points take it off and draw none. row labels the curve.
-    void show_profile(const ProfilePoints& points, int row);
+    // Replaces the profile curve; empty points take it off and draw none. The curve is labelled
+    // with the slot number.
+    void show_profile(const ProfilePoints& points, int slot);
     bool has_profile() const { return profile_series_item != nullptr; }
 
     PlotCanvas* plot_canvas = nullptr;          // a child of the plot panel

@@ -95,8 +95,15 @@ ProfilePoints slot_profile(std::string_view velocity_text, std::string_view acce
     const double ramp = velocity / VELOCITY_TIME_FACTOR / acceleration;
     if (acceleration == 0 || !std::isfinite(ramp))
         return {};
-    const double span = ramp < SHORT_RAMP_LIMIT ? SHORT_PROFILE_SPAN : PROFILE_LONG_SPAN;
-    return {{0, ramp, span - ramp, span}, {0, velocity, velocity, 0}};
+    // The ramp takes as long whichever sign the velocity has.
+    const double t = std::fabs(ramp);
+    const double span = t < SHORT_RAMP_LIMIT ? SHORT_PROFILE_SPAN : PROFILE_LONG_SPAN;
+    if (2 * t > span) {
+        // The ramp down starts before the velocity is reached: up to the speed at mid-span and down.
+        const double peak = velocity * (span / 2) / t;
+        return {{0, span / 2, span}, {0, peak, 0}};
+    }
+    return {{0, t, span - t, span}, {0, velocity, velocity, 0}};
 }
 
 std::vector<std::string> free_choices(std::vector<std::string> all, const std::vector<std::string>& used,

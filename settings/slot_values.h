@@ -50,7 +50,8 @@ bool store_value_4(DeviceSlotRecord& record, std::string_view value_text, std::s
 void store_integer(DeviceSlotRecord& record, std::string_view integer_text);
 
 // The velocity profile of typed velocity and acceleration texts: ramp up, constant velocity, ramp
-// down. Empty when the acceleration is 0 or a value or the ramp time is not finite.
+// down; a triangle up to the speed reached at mid-span when the ramps would take longer than the
+// span. Empty when the acceleration is 0 or a value or the ramp time is not finite.
 struct ProfilePoints {
     std::vector<double> x;
     std::vector<double> y;

@@ -82,6 +82,11 @@ int32_t SimDevice::open(const std::string& path)
     }
     read_entries(path, true);
     sim_load_records(*this);
+    display_unit = DEVICE_UNIT_VALUE;
+    int32_t unit = 0;
+    if (const std::optional<std::string> text = settings.read(DEVICE_SECTION_MAIN, DEVICE_KEY_UNITS);
+        text && sim_parse_int(*text, unit) && (unit == DEVICE_UNIT_VALUE || unit == DEVICE_UNIT_DISPLAY))
+        display_unit = unit;
 
     opened = true;
     active = false;
@@ -131,6 +136,7 @@ void SimDevice::reset()
     entries.clear();
     entries_folder.clear();
     active = false;
+    display_unit = DEVICE_UNIT_VALUE;
     clear_loaded();
 }
 

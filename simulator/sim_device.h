@@ -74,6 +74,8 @@ struct SimDevice {
     std::string entries_folder;  // where the entry list was read from
 
     bool active = false;
+    // The display unit of the settings the device was opened with: a change counts from the next opening.
+    int32_t display_unit = DEVICE_UNIT_VALUE;
     std::string loaded_file;
     std::vector<std::string> rows;
     int32_t current_row = -1;

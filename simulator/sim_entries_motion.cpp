@@ -4,10 +4,8 @@
 
 namespace {
 
-// One unit (millimetres) for values and display: what the operator types is what the readouts
-// show. Tests preset the other pairs.
-constexpr int32_t VALUE_UNIT = 200;
-constexpr int32_t DISPLAY_UNIT = 200;
+// Values are in millimetres; they are shown in the display unit of the device's settings.
+constexpr int32_t VALUE_UNIT = DEVICE_UNIT_VALUE;
 
 DeviceStatus read_position(int32_t axis, SimAxes::Readout readout, double* value)
 {
@@ -105,8 +103,9 @@ DeviceStatus SimBehaviour<62>::run(int32_t)
 
 DeviceStatus SimBehaviour<102>::run(int32_t, int32_t* unit)
 {
+    SimDeviceLock locked;
     if (unit)
-        *unit = DISPLAY_UNIT;
+        *unit = locked->display_unit;
     return DEVICE_OK;
 }
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int32_t SIM_FIRST_ACTIVE_ITEM = 6;
+
 bool valid_item(int32_t item) { return item >= 0 && item < SIM_BLOCK_COUNT; }
 bool valid_row(int32_t row) { return row >= 0 && row < SIM_TABLE_ROW_COUNT; }
 
@@ -323,12 +325,17 @@ DeviceStatus SimBehaviour<45>::run(int32_t, int32_t item, double value)
     return change_item(item, [value](DeviceItemRecord& record) { record.value_4 = value; });
 }
 
-// Only items 6 to 11 can be the active one.
+// Only items 6 to 11 can be the active one, and only one at a time: a new one ends the previous.
 DeviceStatus SimBehaviour<46>::run(int32_t, int32_t item, int32_t active)
 {
-    if (item < 6)
+    if (item < SIM_FIRST_ACTIVE_ITEM || !valid_item(item))
         return SIM_INVALID_ARGUMENT;
-    return change_item(item, [active](DeviceItemRecord& record) { record.active = active; });
+    SimDeviceLock locked;
+    if (active != 0)
+        for (int32_t other = SIM_FIRST_ACTIVE_ITEM; other < SIM_BLOCK_COUNT; ++other)
+            if (other != item)
+                change_item(*locked, other, [](DeviceItemRecord& record) { record.active = 0; });
+    return change_item(*locked, item, [active](DeviceItemRecord& record) { record.active = active; });
 }
 
 // "object/child": the handle of the object's child of that name.

@@ -135,7 +135,8 @@ void PlotCanvas::plot_canvas_delete_items()
 PlotItem* PlotCanvas::plot_canvas_item_at(const wxPoint& point) const
 {
     for (PlotItem* item : items) {
-        const PlotRectItem* rect_item = wxDynamicCast(item, PlotRectItem);
+        // A checked cast: most items are not rectangles.
+        const auto* rect_item = dynamic_cast<const PlotRectItem*>(item);
         if (item->is_draggable() && rect_item != nullptr && rect_item->hit_test(point))
             return item;
     }
@@ -240,7 +241,8 @@ void PlotCanvas::plot_canvas_draw(wxDC& dc)
     for (PlotItem* item : items)
         item->draw(dc, *this);
     if (zoom_rect_shown) {
-        dc.SetPen(wxPen(*wxBLACK, 1, wxPENSTYLE_DOT));
+        // In the text colour: it shows on the background, whatever colours the plot has.
+        dc.SetPen(wxPen(foreground_colour, 1, wxPENSTYLE_DOT));
         dc.SetBrush(*wxTRANSPARENT_BRUSH);
         dc.DrawRectangle(press_point.x, press_point.y, zoom_rect_end.x - press_point.x, zoom_rect_end.y - press_point.y);
     }
@@ -334,9 +336,6 @@ void PlotCanvas::plot_canvas_on_button_up(wxMouseEvent& event)
     if (panned)
         return;
     menu_point = event.GetPosition();
-    // Zooming follows the interactive flag, so a canvas that is not interactive offers no zoom.
-    popup_menu.Enable(PLOT_MENU_ZOOM_IN, interactive);
-    popup_menu.Enable(PLOT_MENU_ZOOM_OUT, interactive);
     PopupMenu(&popup_menu, menu_point);
 }
 
@@ -357,10 +356,11 @@ void PlotCanvas::plot_canvas_on_left_up(wxMouseEvent& event)
         Refresh(false);
     }
     if (grabbed_item != nullptr) {
-        if (PlotRectItem* rect_item = wxDynamicCast(grabbed_item, PlotRectItem))
+        if (auto* rect_item = dynamic_cast<PlotRectItem*>(grabbed_item))
             rect_item->end_drag();
         grabbed_item = nullptr;
-    } else if (was_pressed && interactive && event.GetPosition() != press_point) {
+    } else if (was_pressed && event.GetPosition() != press_point) {
+        // Also when not interactive: only the rectangle is not drawn while dragging.
         const wxPoint end = event.GetPosition();
         plot_canvas_zoom_to_rect(press_point.x, press_point.y, end.x, end.y);
     }
@@ -384,7 +384,7 @@ void PlotCanvas::plot_canvas_on_motion(wxMouseEvent& event)
             return;
         const wxPoint at = event.GetPosition();
         if (grabbed_item != nullptr) {
-            if (PlotRectItem* rect_item = wxDynamicCast(grabbed_item, PlotRectItem))
+            if (auto* rect_item = dynamic_cast<PlotRectItem*>(grabbed_item))
                 rect_item->drag_to(at.x - press_point.x, at.y - press_point.y);
         } else {
             zoom_rect_shown = true;
@@ -393,7 +393,7 @@ void PlotCanvas::plot_canvas_on_motion(wxMouseEvent& event)
         plot_canvas_refresh_view();
     } else {
         for (PlotItem* item : items) {
-            PlotRectItem* rect_item = wxDynamicCast(item, PlotRectItem);
+            auto* rect_item = dynamic_cast<PlotRectItem*>(item);
             if (!item->is_draggable() || !item->visible || rect_item == nullptr)
                 continue;
             rect_item->on_hover(*this, event);
@@ -456,14 +456,12 @@ void PlotCanvas::plot_canvas_on_menu_fit(wxCommandEvent&)
 
 void PlotCanvas::plot_canvas_on_menu_zoom_in(wxCommandEvent&)
 {
-    if (interactive)
-        plot_canvas_zoom_in_at(last_mouse);
+    plot_canvas_zoom_in_at(last_mouse);
 }
 
 void PlotCanvas::plot_canvas_on_menu_zoom_out(wxCommandEvent&)
 {
-    if (interactive)
-        plot_canvas_zoom_out_at();
+    plot_canvas_zoom_out_at();
 }
 
 void PlotCanvas::plot_canvas_on_menu_equal_scale(wxCommandEvent&)
@@ -475,7 +473,14 @@ void PlotCanvas::plot_canvas_on_menu_equal_scale(wxCommandEvent&)
 
 void PlotCanvas::plot_canvas_on_menu_info(wxCommandEvent&)
 {
-    wxMessageBox(_("Drag with the right mouse button to move the plot, drag with the left one to zoom to a "
-                   "rectangle, and turn the wheel with Ctrl held to zoom."),
-                 _("Plot"), wxOK, this);
+    wxMessageBox(plot_canvas_info_text(), _("Plot"), wxOK, this);
+}
+
+wxString PlotCanvas::plot_canvas_info_text() const
+{
+    if (interactive)
+        return _("Drag with the right mouse button to move the plot, drag with the left one to zoom to a "
+                 "rectangle, and turn the wheel with Ctrl held to zoom.");
+    return _("Drag with the left mouse button and release it to zoom to that rectangle. The right mouse "
+             "button opens this menu: fit to data, zoom in or out, centre here or equal scales.");
 }

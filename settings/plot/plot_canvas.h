@@ -57,6 +57,9 @@ public:
     // Fits the view to the data bounds.
     void Fit() override;
 
+    // What the About entry tells the operator: the mouse actions the canvas takes now.
+    wxString plot_canvas_info_text() const;
+
     // Paints the background and every item into dc at the canvas's client size: what the paint
     // handler shows.
     void plot_canvas_draw(wxDC& dc);

@@ -53,3 +53,21 @@ bool plot_clip_segment(PlotSegment& s, const PlotLimits& limits)
     }
     return inside(s.x0, s.y0, limits) && inside(s.x1, s.y1, limits);
 }
+
+PlotTextOrigin plot_label_origin(int corner, const PlotLimits& box, int width, int height, int gap,
+                                 const PlotLimits& area)
+{
+    const bool right = (corner & 3) == 0 || (corner & 3) == 3;
+    const bool below = (corner & 3) < 2;
+    int x = right ? box.right - width - gap : box.left + gap;
+    int y = below ? box.bottom + gap : box.top - height - gap;
+    if (below && y + height > area.bottom)
+        y = box.bottom - height - gap;
+    else if (!below && y < area.top)
+        y = box.top + gap;
+    if (x + width > area.right)
+        x = area.right - width;
+    if (x < area.left)
+        x = area.left;
+    return {x, y};
+}

@@ -18,3 +18,13 @@ struct PlotSegment {
 // segment that passes a corner outside the limits, or one that runs from right to left out of
 // them).
 bool plot_clip_segment(PlotSegment& segment, const PlotLimits& limits);
+
+// Where a text of width by height goes next to a corner of box, gap pixels off it: corner 0 below
+// right, 1 below left, 2 above left, 3 above right (two low bits). A text that would cross the
+// bottom or top of area goes inside that edge of the box instead, and one that would cross a side
+// is moved in, so that it is never drawn over what lies outside the area (the axes' labels).
+struct PlotTextOrigin {
+    int x, y;
+};
+PlotTextOrigin plot_label_origin(int corner, const PlotLimits& box, int width, int height, int gap,
+                                 const PlotLimits& area);

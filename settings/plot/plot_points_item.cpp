@@ -56,7 +56,7 @@ void PlotPointsItem::draw(wxDC& dc, PlotCanvas& canvas)
     else
         draw_dots(dc, canvas, area);
     if (!label.empty() && show_label && drawn_any)
-        draw_label(dc);
+        draw_label(dc, canvas);
 }
 
 void PlotPointsItem::draw_lines(wxDC& dc, const PlotCanvas& canvas, const PlotLimits& area)
@@ -136,23 +136,15 @@ void PlotPointsItem::draw_dots(wxDC& dc, const PlotCanvas& canvas, const PlotLim
     }
 }
 
-void PlotPointsItem::draw_label(wxDC& dc)
+void PlotPointsItem::draw_label(wxDC& dc, const PlotCanvas& canvas)
 {
     dc.SetFont(font);
     wxCoord w = 0, h = 0;
     dc.GetTextExtent(label, &w, &h);
-    switch (label_corner & 3) {
-    case 0:
-        dc.DrawText(label, drawn_right - w - LABEL_GAP, drawn_bottom + LABEL_GAP);
-        break;
-    case 1:
-        dc.DrawText(label, drawn_left + LABEL_GAP, drawn_bottom + LABEL_GAP);
-        break;
-    case 2:
-        dc.DrawText(label, drawn_left + LABEL_GAP, drawn_top - h - LABEL_GAP);
-        break;
-    default:
-        dc.DrawText(label, drawn_right - w - LABEL_GAP, drawn_top - h - LABEL_GAP);
-        break;
-    }
+    // The plot area, whatever the item's own limits: the axes write their labels in the margins.
+    const PlotLimits area{canvas.margin_left, canvas.client_width - canvas.margin_right, canvas.margin_top,
+                          canvas.client_height - canvas.margin_bottom};
+    const PlotTextOrigin at = plot_label_origin(label_corner, {drawn_left, drawn_right, drawn_top, drawn_bottom},
+                                                static_cast<int>(w), static_cast<int>(h), LABEL_GAP, area);
+    dc.DrawText(label, at.x, at.y);
 }

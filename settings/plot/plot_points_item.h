@@ -24,7 +24,7 @@ private:
     void draw_lines(wxDC& dc, const PlotCanvas& canvas, const PlotLimits& limits);
     void draw_polyline(wxDC& dc, const PlotPolyline& line, const PlotLimits& limits);
     void draw_dots(wxDC& dc, const PlotCanvas& canvas, const PlotLimits& limits);
-    void draw_label(wxDC& dc);
+    void draw_label(wxDC& dc, const PlotCanvas& canvas);
     void grow_drawn_box(int x, int y);
 
     bool drawn_any = false;

@@ -1,17 +1,17 @@
 #include "settings/plot/plot_ticks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <ctime>
 
 const char* const PLOT_WHOLE_NUMBER_PATTERN = "%.0f";
 const char* const PLOT_PRECISION_TEMPLATE = "%%1.%df";
-const char* const PLOT_MINUTES_PATTERN = "%.0f:%04.1f";
-const char* const PLOT_HOURS_PATTERN = "%.0f:%02.0f:%02.0f";
+const char* const PLOT_MINUTES_TEMPLATE = "%%.0f:%%0%d.%df";
+const char* const PLOT_HOURS_TEMPLATE = "%%.0f:%%02.0f:%%0%d.%df";
 const char* const PLOT_DATE_PATTERN = "%04.0f-%02.0f-%02.0f";
 const char* const PLOT_DATE_TIME_PATTERN = "%04.0f-%02.0f-%02.0f %02.0f:%02.0f:%02.0f";
-const char* const PLOT_VALUE_PATTERN = "%.3f";
-const char* const PLOT_WIDE_VALUE_PATTERN = "%.3g";
+const char* const PLOT_DIGITS_TEMPLATE = "%%.%dg";
 
 bool plot_tick_step(double scale, double& step, int& exponent)
 {
@@ -79,6 +79,55 @@ PlotDuration plot_minutes_parts(double v)
 {
     const PlotDuration d = duration_parts(v);
     return {0.0, v >= 0 ? d.minutes : -d.minutes, d.seconds};
+}
+
+int plot_label_precision(int exponent)
+{
+    return std::clamp(-exponent, 0, PLOT_MAX_LABEL_PRECISION);
+}
+
+wxString plot_fixed_pattern(int exponent)
+{
+    const int precision = plot_label_precision(exponent);
+    return precision == 0 ? wxString(PLOT_WHOLE_NUMBER_PATTERN) : wxString::Format(PLOT_PRECISION_TEMPLATE, precision);
+}
+
+namespace {
+
+// Two whole digits of seconds, then the point and the places.
+int seconds_width(int precision)
+{
+    return precision > 0 ? 3 + precision : 2;
+}
+
+}  // namespace
+
+wxString plot_minutes_pattern(int exponent)
+{
+    const int precision = plot_label_precision(exponent);
+    return wxString::Format(PLOT_MINUTES_TEMPLATE, seconds_width(precision), precision);
+}
+
+wxString plot_hours_pattern(int exponent)
+{
+    const int precision = plot_label_precision(exponent);
+    return wxString::Format(PLOT_HOURS_TEMPLATE, seconds_width(precision), precision);
+}
+
+std::vector<wxString> plot_value_patterns(double magnitude, int exponent)
+{
+    std::vector<wxString> patterns;
+    if (magnitude > PLOT_SMALL_MAGNITUDE && magnitude < PLOT_LARGE_MAGNITUDE)
+        patterns.push_back(plot_fixed_pattern(exponent));
+    // The digits from the largest value's first one down to the step's.
+    int digits = 3;
+    if (magnitude > 0 && std::isfinite(magnitude))
+        digits = static_cast<int>(std::clamp(std::floor(std::log10(magnitude)) - exponent + 1, 1.0, 15.0));
+    patterns.push_back(wxString::Format(PLOT_DIGITS_TEMPLATE, digits));
+    // The shortest, for a room too narrow for the others.
+    if (digits > 2)
+        patterns.push_back(wxString::Format(PLOT_DIGITS_TEMPLATE, 2));
+    return patterns;
 }
 
 bool plot_is_number_pattern(const wxString& pattern)

@@ -35,21 +35,35 @@ struct PlotDuration {
 PlotDuration plot_hours_parts(double v);
 PlotDuration plot_minutes_parts(double v);
 
-// The label patterns; each gets its numbers as doubles.
+// The label patterns and templates; each pattern gets its numbers as doubles.
 extern const char* const PLOT_WHOLE_NUMBER_PATTERN;
 extern const char* const PLOT_PRECISION_TEMPLATE;   // gets the precision as an int
-extern const char* const PLOT_MINUTES_PATTERN;      // minutes, seconds
-extern const char* const PLOT_HOURS_PATTERN;        // hours, minutes, seconds
+extern const char* const PLOT_MINUTES_TEMPLATE;     // gets the seconds' width and precision
+extern const char* const PLOT_HOURS_TEMPLATE;       // gets the seconds' width and precision
 extern const char* const PLOT_DATE_PATTERN;         // year, month, day
 extern const char* const PLOT_DATE_TIME_PATTERN;    // year, month, day, hour, minute, second
-extern const char* const PLOT_VALUE_PATTERN;        // the ordinary pattern of the vertical axis
-extern const char* const PLOT_WIDE_VALUE_PATTERN;   // very small or very large values
-constexpr int PLOT_LABEL_PRECISION = 2;
+extern const char* const PLOT_DIGITS_TEMPLATE;      // gets the significant digits as an int
+// Ticks closer than this many decimal places are more than a label can tell apart.
+constexpr int PLOT_MAX_LABEL_PRECISION = 9;
 // Below this many minutes at the right edge, durations read as minutes and seconds.
 constexpr double PLOT_MINUTES_LIMIT = 60.0;
 // Between these magnitudes the vertical axis writes its ordinary pattern.
 constexpr double PLOT_SMALL_MAGNITUDE = 1e-3;
 constexpr double PLOT_LARGE_MAGNITUDE = 1e6;
+
+// The decimal places that tell ticks of step 10^exponent apart: none for whole steps.
+int plot_label_precision(int exponent);
+// Plain numbers (label mode 0 without a caller's pattern): whole numbers, or as many decimal
+// places as the step has.
+wxString plot_fixed_pattern(int exponent);
+// Durations: minutes and seconds (minutes, seconds), or hours, minutes and seconds (hours,
+// minutes, seconds), the seconds with two digits and as many decimal places as the step has.
+wxString plot_minutes_pattern(int exponent);
+wxString plot_hours_pattern(int exponent);
+// The vertical axis's patterns for a view reaching magnitude, best first: plain numbers with the
+// step's decimal places (only between the small and large magnitudes), then as many significant
+// digits as the step leaves. The axis takes the first whose labels fit beside it.
+std::vector<wxString> plot_value_patterns(double magnitude, int exponent);
 
 // True when pattern takes exactly one floating-point number (and any number of "%%"): only such
 // a pattern set by a caller is handed a value.

@@ -1,6 +1,7 @@
 #include "settings/plot/plot_x_axis_item.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "settings/plot/plot_axis_drawing.h"
 #include "settings/plot/plot_canvas.h"
@@ -26,41 +27,48 @@ PlotXAxisItem::PlotXAxisItem(int position, bool ticks_only, int label_mode, cons
 
 PlotXAxisItem::PlotXAxisItem() : PlotXAxisItem(PLOT_X_AXIS_AT_ZERO, true, PLOT_LABELS_NUMBERS, "x") {}
 
-wxString PlotXAxisItem::label_pattern(int exponent, double x_right) const
+PlotTickPattern PlotXAxisItem::label_pattern(int exponent, double x_right) const
 {
+    const int precision = plot_label_precision(exponent);
     switch (label_mode) {
     case PLOT_LABELS_NUMBERS:
         if (!label_format.empty() && plot_is_number_pattern(label_format))
-            return label_format;
-        return exponent >= 1 ? wxString(PLOT_WHOLE_NUMBER_PATTERN)
-                             : wxString::Format(PLOT_PRECISION_TEMPLATE, PLOT_LABEL_PRECISION);
+            return {label_format};
+        return {plot_fixed_pattern(exponent)};
     case PLOT_LABELS_DURATIONS:
-        return x_right / 60.0 < PLOT_MINUTES_LIMIT ? PLOT_MINUTES_PATTERN : PLOT_HOURS_PATTERN;
+        if (x_right / 60.0 < PLOT_MINUTES_LIMIT)
+            return {plot_minutes_pattern(exponent), false, precision};
+        return {plot_hours_pattern(exponent), true, precision};
     case PLOT_LABELS_HOURS:
-        return PLOT_HOURS_PATTERN;
+        return {plot_hours_pattern(exponent), true, precision};
     case PLOT_LABELS_DATES:
-        return PLOT_DATE_PATTERN;
+        return {PLOT_DATE_PATTERN};
     case PLOT_LABELS_DATE_TIMES:
-        return PLOT_DATE_TIME_PATTERN;
+        return {PLOT_DATE_TIME_PATTERN};
     default:
-        return wxString();
+        return {};
     }
 }
 
-wxString PlotXAxisItem::tick_label(const wxString& pattern, double v) const
+wxString PlotXAxisItem::tick_label(const PlotTickPattern& pattern, double v) const
 {
     switch (label_mode) {
     case PLOT_LABELS_NUMBERS:
-        return plot_number_text(pattern, v);
+        return plot_number_text(pattern.format, v);
     case PLOT_LABELS_DURATIONS:
-    case PLOT_LABELS_HOURS:
-        if (pattern == PLOT_HOURS_PATTERN) {
-            const PlotDuration d = plot_hours_parts(v);
-            return wxString::Format(PLOT_HOURS_PATTERN, d.hours, d.minutes, d.seconds);
-        } else {
-            const PlotDuration d = plot_minutes_parts(v);
-            return wxString::Format(PLOT_MINUTES_PATTERN, d.minutes, d.seconds);
+    case PLOT_LABELS_HOURS: {
+        // Rounded to the shown places first, so that no part rounds up to 60 on its own.
+        const double unit = std::pow(10.0, pattern.precision);
+        const double rounded = std::isfinite(v * unit) ? std::round(v * unit) / unit : v;
+        if (pattern.hours) {
+            PlotDuration d = plot_hours_parts(rounded);
+            if (pattern.precision > 0)
+                d.seconds = plot_minutes_parts(rounded).seconds;  // with their fraction
+            return wxString::Format(pattern.format, d.hours, d.minutes, d.seconds);
         }
+        const PlotDuration d = plot_minutes_parts(rounded);
+        return wxString::Format(pattern.format, d.minutes, d.seconds);
+    }
     case PLOT_LABELS_DATES:
     case PLOT_LABELS_DATE_TIMES:
         return plot_date_text(v, label_mode == PLOT_LABELS_DATE_TIMES);
@@ -107,7 +115,7 @@ void PlotXAxisItem::draw(wxDC& dc, PlotCanvas& canvas)
     int exponent = 0;
     if (plot_tick_step(canvas.scale_x, step, exponent)) {
         const double x_right = w / canvas.scale_x + canvas.offset_x;
-        const wxString pattern = label_pattern(exponent, x_right);
+        const PlotTickPattern pattern = label_pattern(exponent, x_right);
         const double first = plot_tick_start(canvas.offset_x, step);
         {
             const PlotTickPen tick_pen(dc, pen, !ticks_only);
@@ -138,7 +146,11 @@ void PlotXAxisItem::draw(wxDC& dc, PlotCanvas& canvas)
             const wxString text = tick_label(pattern, v);
             wxCoord tw = 0, th = 0;
             dc.GetTextExtent(text, &tw, &th);
-            dc.DrawText(text, px - tw / 2, above ? y - th - TICK_LENGTH : y + TICK_LENGTH);
+            // A label cut by the window's edge reads as another value: it is left out.
+            const int left = px - tw / 2;
+            if (left < 0 || left + tw > w)
+                continue;
+            dc.DrawText(text, left, above ? y - th - TICK_LENGTH : y + TICK_LENGTH);
         }
     }
 

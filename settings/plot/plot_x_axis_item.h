@@ -21,6 +21,14 @@ enum PlotLabelMode {
     PLOT_LABELS_DATE_TIMES = 4,
 };
 
+// How a horizontal axis writes its tick values: the pattern, whether a duration takes hours,
+// and the decimal places the values are rounded to first (so that 119.99999 s reads 2:00).
+struct PlotTickPattern {
+    wxString format;
+    bool hours = false;
+    int precision = 0;
+};
+
 // A horizontal axis: its line, tick marks or dotted grid lines at every power-of-ten step the
 // scale allows, labels spaced so that they do not collide, and its title (in label).
 class PlotXAxisItem : public PlotItem {
@@ -32,9 +40,9 @@ public:
     void draw(wxDC& dc, PlotCanvas& canvas) override;
 
     // The text of a tick value in the current label mode with pattern (as draw chooses it).
-    wxString tick_label(const wxString& pattern, double v) const;
+    wxString tick_label(const PlotTickPattern& pattern, double v) const;
     // The pattern draw uses for a tick exponent and the data value at the right edge.
-    wxString label_pattern(int exponent, double x_right) const;
+    PlotTickPattern label_pattern(int exponent, double x_right) const;
 
     int position = PLOT_X_AXIS_AT_ZERO;
     bool ticks_only = true;

@@ -17,6 +17,30 @@ constexpr int TICK_LENGTH = 4;
 constexpr int LABEL_GAP = 32;
 constexpr int NO_LABEL_YET = 65536;
 
+// The first of patterns whose labels of the shown ticks are at most room pixels wide; the last
+// one when none fits.
+template <typename Shown>
+wxString fitting_pattern(wxDC& dc, const std::vector<wxString>& patterns, int room, Shown shown,
+                         const std::vector<double>& ticks)
+{
+    for (const wxString& pattern : patterns) {
+        bool fits = true;
+        for (double v : ticks) {
+            if (!shown(v))
+                continue;
+            wxCoord tw = 0, th = 0;
+            dc.GetTextExtent(plot_number_text(pattern, v), &tw, &th);
+            if (tw > room) {
+                fits = false;
+                break;
+            }
+        }
+        if (fits)
+            return pattern;
+    }
+    return patterns.empty() ? wxString() : patterns.back();
+}
+
 }  // namespace
 
 PlotYAxisItem::PlotYAxisItem(int position, bool ticks_only, const wxString& title)
@@ -30,12 +54,11 @@ PlotYAxisItem::PlotYAxisItem(int position, bool ticks_only, const wxString& titl
 
 PlotYAxisItem::PlotYAxisItem() : PlotYAxisItem(PLOT_Y_AXIS_AT_ZERO, true, "y") {}
 
-wxString PlotYAxisItem::label_pattern(double view_min, double view_max) const
+std::vector<wxString> PlotYAxisItem::label_patterns(double view_min, double view_max, int exponent) const
 {
     if (!label_format.empty() && plot_is_number_pattern(label_format))
-        return label_format;
-    const double m = std::max(std::fabs(view_max), std::fabs(view_min));
-    return m > PLOT_SMALL_MAGNITUDE && m < PLOT_LARGE_MAGNITUDE ? PLOT_VALUE_PATTERN : PLOT_WIDE_VALUE_PATTERN;
+        return {label_format};
+    return plot_value_patterns(std::max(std::fabs(view_max), std::fabs(view_min)), exponent);
 }
 
 void PlotYAxisItem::draw(wxDC& dc, PlotCanvas& canvas)
@@ -74,14 +97,20 @@ void PlotYAxisItem::draw(wxDC& dc, PlotCanvas& canvas)
     double step = 0;
     int exponent = 0;
     if (plot_tick_step(canvas.scale_y, step, exponent)) {
-        const wxString pattern = label_pattern(canvas.view_min_y, canvas.view_max_y);
         const double first = plot_tick_start(canvas.offset_y - h / canvas.scale_y, step);
+        const std::vector<double> ticks = plot_ticks(first, canvas.offset_y, step);
+        const bool right_of_line = position == PLOT_Y_AXIS_RIGHT || position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE;
+        const int room = (right_of_line ? w - x : x) - TICK_LENGTH;
+        const wxString pattern =
+            fitting_pattern(dc, label_patterns(canvas.view_min_y, canvas.view_max_y, exponent), room, [&](double v) {
+                int py = 0;
+                return canvas.row_of(v, py) && py >= area.top && py <= area.bottom;
+            }, ticks);
         wxCoord w0 = 0, h0 = 0;
         dc.GetTextExtent(plot_number_text(pattern, first), &w0, &h0);
         int last_top = NO_LABEL_YET;
-        const bool right_of_line = position == PLOT_Y_AXIS_RIGHT || position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE;
         const PlotTickPen tick_pen(dc, pen, !ticks_only);
-        for (double v : plot_ticks(first, canvas.offset_y, step)) {
+        for (double v : ticks) {
             int py = 0;
             if (!canvas.row_of(v, py) || py < area.top || py > area.bottom)
                 continue;

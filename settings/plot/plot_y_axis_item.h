@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "settings/plot/plot_item.h"
 
 // Where a vertical axis lies.
@@ -22,8 +24,9 @@ public:
     void set_ticks_only(bool value) { ticks_only = value; }
     void draw(wxDC& dc, PlotCanvas& canvas) override;
 
-    // The pattern draw uses for a view from view_min to view_max.
-    wxString label_pattern(double view_min, double view_max) const;
+    // The patterns draw tries, best first, for a view from view_min to view_max with ticks of
+    // step 10^exponent: it takes the first whose labels fit between the line and the window edge.
+    std::vector<wxString> label_patterns(double view_min, double view_max, int exponent) const;
 
     int position = PLOT_Y_AXIS_AT_ZERO;
     bool ticks_only = true;

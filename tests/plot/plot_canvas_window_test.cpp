@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "settings/plot/plot_label_item.h"
 #include "settings/plot/plot_rect_item.h"
 #include "settings/plot/plot_series_item.h"
 #include "settings/plot/plot_x_axis_item.h"
@@ -159,12 +160,16 @@ TEST_F(PlotCanvasEvents, ZoomCommands)
     menu(PLOT_MENU_ZOOM_OUT);
     EXPECT_DOUBLE_EQ(canvas->scale_x, before.scale_x);
 
-    // A canvas that is not interactive does not zoom from its menu.
+    // The menu works the same on a canvas that is not interactive, and its About text no longer
+    // offers the mouse actions that stopped.
+    const wxString interactive_text = canvas->plot_canvas_info_text();
     canvas->interactive = false;
-    const ViewState fixed = state_of(*canvas);
     menu(PLOT_MENU_ZOOM_IN);
+    EXPECT_DOUBLE_EQ(canvas->scale_x, before.scale_x * PLOT_ZOOM_FACTOR);
     menu(PLOT_MENU_ZOOM_OUT);
-    expect_same(state_of(*canvas), fixed);
+    EXPECT_DOUBLE_EQ(canvas->scale_x, before.scale_x);
+    EXPECT_NE(canvas->plot_canvas_info_text(), interactive_text);
+    EXPECT_EQ(canvas->plot_canvas_info_text().Find("wheel"), wxNOT_FOUND);
 }
 
 TEST_F(PlotCanvasEvents, CentreHereCountsTheMargins)
@@ -293,12 +298,66 @@ TEST_F(PlotCanvasEvents, LeftButton)
     EXPECT_EQ(canvas->grabbed_item, nullptr);
     expect_same(state_of(*canvas), zoomed);
 
-    // Not interactive: no item moving, no zoom.
+    // Not interactive: an item is not moved, but a drag elsewhere still zooms on release.
     canvas->interactive = false;
+    mouse(wxEVT_LEFT_DOWN, wxPoint(90, 85));
+    mouse(wxEVT_MOTION, wxPoint(120, 110), true);
+    mouse(wxEVT_LEFT_UP, wxPoint(120, 110));
+    EXPECT_EQ(item->rect.GetPosition(), wxPoint(80, 75));
+    expect_same(state_of(*canvas), zoomed);
+    const double x2 = canvas->x_at(200), x3 = canvas->x_at(250);
     mouse(wxEVT_LEFT_DOWN, wxPoint(200, 200));
     mouse(wxEVT_MOTION, wxPoint(250, 220), true);
     mouse(wxEVT_LEFT_UP, wxPoint(250, 220));
-    expect_same(state_of(*canvas), zoomed);
+    EXPECT_DOUBLE_EQ(canvas->view_min_x, x2);
+    EXPECT_DOUBLE_EQ(canvas->view_max_x, x3);
+}
+
+// Hovering over, pressing on and dragging from every kind of item, in both modes: a rectangle is
+// the only item that can be grabbed, and nothing else is taken for one.
+TEST_F(PlotCanvasEvents, MouseOverAndPressesOnEveryKindOfItem)
+{
+    auto* series = new PlotSeriesItem(0, "1");
+    series->set_data(doubles({0, 5, 10}), doubles({0, 4, 0}));
+    series->connect_points = true;
+    auto* rect = new PlotRectItem;
+    rect->rect = wxRect(300, 20, 40, 30);
+    rect->end_drag();
+    for (PlotItem* item : std::initializer_list<PlotItem*>{new PlotXAxisItem(2, false, 1, "t"),
+                                                           new PlotYAxisItem(2, false, "v"), series,
+                                                           new PlotLabelItem(50, 50, "label"), rect})
+        canvas->plot_canvas_add_item(item);
+    const wxPoint places[] = {{200, 250}, {50, 100}, {225, 125}, {175, 125}, {310, 30}, {5, 295}};
+    for (bool interactive : {true, false}) {
+        SCOPED_TRACE(interactive);
+        canvas->interactive = interactive;
+        for (const wxPoint& at : places) {
+            SCOPED_TRACE(testing::Message() << at.x << "," << at.y);
+            mouse(wxEVT_MOTION, at);
+            mouse(wxEVT_LEFT_DOWN, at);
+            EXPECT_EQ(canvas->grabbed_item, at == wxPoint(310, 30) ? rect : nullptr);
+            mouse(wxEVT_MOTION, at + wxPoint(3, 2), true);
+            mouse(wxEVT_LEFT_UP, at + wxPoint(3, 2));
+            EXPECT_EQ(canvas->grabbed_item, nullptr);
+            canvas->plot_canvas_set_view_range(0, 10, 0, 5);
+            render();
+        }
+    }
+    EXPECT_EQ(rect->rect.GetPosition(), wxPoint(303, 22));  // moved once, while interactive
+}
+
+// The zoom rectangle is drawn in the text colour, so it shows on a black plot too.
+TEST_F(PlotCanvasEvents, ZoomRectangleShowsOnTheBackground)
+{
+    canvas->plot_canvas_set_colours(*wxBLACK, *wxWHITE, *wxWHITE);
+    mouse(wxEVT_LEFT_DOWN, wxPoint(100, 50));
+    mouse(wxEVT_MOTION, wxPoint(300, 200), true);
+    const wxImage image = render();
+    int shown = 0;
+    for (int x = 100; x < 300; ++x)
+        shown += pixel(image, x, 50) != *wxBLACK ? 1 : 0;
+    EXPECT_GT(shown, 50);
+    mouse(wxEVT_LEFT_UP, wxPoint(300, 200));
 }
 
 // The canvas as the operator works it: real pointer and keys through the X server.

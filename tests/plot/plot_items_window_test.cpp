@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <vector>
 
 #include "settings/plot/plot_label_item.h"
 #include "settings/plot/plot_rect_item.h"
@@ -348,14 +349,22 @@ TEST(PlotAxisLabels, PatternsAndTexts)
     };
     const LabelCase cases[] = {
         {PLOT_LABELS_NUMBERS, 1, 100, 30, "", "30"},
-        {PLOT_LABELS_NUMBERS, -1, 100, 0.3, "", "0.30"},
+        {PLOT_LABELS_NUMBERS, -1, 100, 0.3, "", "0.3"},
+        {PLOT_LABELS_NUMBERS, -3, 100, 0.301, "", "0.301"},
         {PLOT_LABELS_NUMBERS, 0, 100, 2.5, "%.1f mm", "2.5 mm"},
-        {PLOT_LABELS_NUMBERS, 0, 100, 2.5, "%s", "2.50"},   // a pattern that takes no number is not used
-        {PLOT_LABELS_DURATIONS, 0, 600, 65, "", "1:05.0"},
-        {PLOT_LABELS_DURATIONS, 0, 600, 0, "", "0:00.0"},
+        {PLOT_LABELS_NUMBERS, 0, 100, 2.5, "%s", "2"},   // a pattern that takes no number is not used
+        {PLOT_LABELS_DURATIONS, 0, 600, 65, "", "1:05"},
+        {PLOT_LABELS_DURATIONS, -1, 600, 0, "", "0:00.0"},
+        // Zoomed in: the seconds have the step's places, so neighbouring ticks differ.
+        {PLOT_LABELS_DURATIONS, -2, 5, 0.71, "", "0:00.71"},
+        {PLOT_LABELS_DURATIONS, -2, 5, 0.72, "", "0:00.72"},
+        // Rounded before it is broken down: no "1:60.0".
+        {PLOT_LABELS_DURATIONS, -1, 600, 119.99999999, "", "2:00.0"},
         {PLOT_LABELS_DURATIONS, 0, 7200, 3605, "", "1:00:05"},
+        {PLOT_LABELS_DURATIONS, -1, 7200, 3605.5, "", "1:00:05.5"},
         {PLOT_LABELS_HOURS, 0, 600, -5400, "", "-1:30:00"},
         {PLOT_LABELS_HOURS, 0, 600, 0, "", "0:00:00"},
+        {PLOT_LABELS_HOURS, 0, 600, 3599.9999999, "", "1:00:00"},
         {PLOT_LABELS_DATES, 0, 2e9, 1e9, "", "2001-09-09"},
         {PLOT_LABELS_DATE_TIMES, 0, 2e9, 1e9, "", "2001-09-09 01:46:40"},
         {5, 0, 100, 1, "", ""},
@@ -367,11 +376,54 @@ TEST(PlotAxisLabels, PatternsAndTexts)
         EXPECT_EQ(axis.tick_label(axis.label_pattern(c.exponent, c.x_right), c.v), c.text);
     }
     PlotYAxisItem y_axis(2, true, "v");
-    EXPECT_EQ(y_axis.label_pattern(-2, 5), PLOT_VALUE_PATTERN);
-    EXPECT_EQ(y_axis.label_pattern(0, 1e7), PLOT_WIDE_VALUE_PATTERN);
-    EXPECT_EQ(y_axis.label_pattern(0, 1e-4), PLOT_WIDE_VALUE_PATTERN);
+    EXPECT_EQ(y_axis.label_patterns(-2, 5, -1), plot_value_patterns(5, -1));  // the larger magnitude
     y_axis.label_format = "%.1f V";
-    EXPECT_EQ(y_axis.label_pattern(0, 1e7), "%.1f V");
+    EXPECT_EQ(y_axis.label_patterns(0, 1e7, 6), std::vector<wxString>{"%.1f V"});
+}
+
+// Columns of the image that hold a light pixel between rows top and bottom.
+std::vector<int> light_columns(const wxImage& image, int top, int bottom)
+{
+    std::vector<int> columns;
+    for (int x = 0; x < image.GetWidth(); ++x)
+        for (int y = top; y < bottom; ++y)
+            if (image.GetRed(x, y) > 128 && image.GetGreen(x, y) > 128) {
+                columns.push_back(x);
+                break;
+            }
+    return columns;
+}
+
+// Tick labels are written whole: the vertical axis's numbers fit the 50 px margin, and a
+// horizontal label that the window's edge would cut is left out.
+TEST_F(PlotItemDrawing, TickLabelsAreNeverCut)
+{
+    wxFont font = *wxNORMAL_FONT;
+    font.SetPointSize(10);
+    canvas->plot_canvas_set_colours(*wxBLACK, *wxWHITE, *wxWHITE);
+    canvas->plot_canvas_set_margins(25, 0, 50, 50);
+    canvas->plot_canvas_set_view_range(-0.5, 20.5, -0.5, 2400.5);
+    auto* y_axis = new PlotYAxisItem(2, true, "");
+    y_axis->set_ignore_margins(false);
+    y_axis->set_font(font);
+    canvas->plot_canvas_add_item(y_axis);
+    wxImage image = render();
+    const std::vector<int> y_labels = light_columns(image, 25, HEIGHT - 60);
+    ASSERT_FALSE(y_labels.empty());
+    EXPECT_GE(y_labels.front(), 2);    // not cut at the left edge ("2400.000" would be)
+    EXPECT_LE(y_labels.front(), 40);   // and not empty: labels are there
+
+    canvas->plot_canvas_delete_items();
+    canvas->plot_canvas_set_margins(0, 0, 0, 0);
+    canvas->plot_canvas_set_view_range(0, 10, 0, 5);  // a tick at the very left edge
+    auto* x_axis = new PlotXAxisItem(2, true, 1, "");
+    x_axis->set_font(font);
+    canvas->plot_canvas_add_item(x_axis);
+    image = render();
+    const std::vector<int> x_labels = light_columns(image, HEIGHT - 40 + 5, HEIGHT);
+    ASSERT_FALSE(x_labels.empty());
+    EXPECT_GE(x_labels.front(), 2);
+    EXPECT_LE(x_labels.back(), WIDTH - 3);
 }
 
 }  // namespace

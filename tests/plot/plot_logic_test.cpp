@@ -5,6 +5,8 @@
 #include <ctime>
 #include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "settings/plot/plot_clip.h"
 #include "settings/plot/plot_polyline.h"
@@ -110,8 +112,84 @@ TEST(PlotTicks, DurationParts)
         EXPECT_EQ(m.minutes, c.minutes.minutes);
         EXPECT_EQ(m.seconds, c.minutes.seconds);
     }
-    EXPECT_EQ(wxString::Format(PLOT_HOURS_PATTERN, -1.0, 30.0, 0.0), "-1:30:00");
-    EXPECT_EQ(wxString::Format(PLOT_MINUTES_PATTERN, 2.0, 5.5), "2:05.5");
+}
+
+// Label patterns have as many decimal places as the tick step, so neighbouring ticks never read
+// the same; the vertical axis falls back to significant digits where plain numbers are too wide.
+TEST(PlotTicks, LabelPatternsFollowTheStep)
+{
+    struct PatternCase {
+        int exponent;
+        const char *fixed, *minutes, *hours;
+    };
+    const PatternCase cases[] = {
+        {2, "%.0f", "%.0f:%02.0f", "%.0f:%02.0f:%02.0f"},
+        {0, "%.0f", "%.0f:%02.0f", "%.0f:%02.0f:%02.0f"},
+        {-1, "%1.1f", "%.0f:%04.1f", "%.0f:%02.0f:%04.1f"},
+        {-3, "%1.3f", "%.0f:%06.3f", "%.0f:%02.0f:%06.3f"},
+        {-40, "%1.9f", "%.0f:%012.9f", "%.0f:%02.0f:%012.9f"},
+    };
+    for (const PatternCase& c : cases) {
+        SCOPED_TRACE(c.exponent);
+        EXPECT_EQ(plot_fixed_pattern(c.exponent), c.fixed);
+        EXPECT_EQ(plot_minutes_pattern(c.exponent), c.minutes);
+        EXPECT_EQ(plot_hours_pattern(c.exponent), c.hours);
+    }
+
+    struct ValueCase {
+        double magnitude;
+        int exponent;
+        std::vector<std::string> patterns;
+    };
+    const ValueCase values[] = {
+        {2400.5, 2, {"%.0f", "%.2g"}},            // 2400 and not 2400.000
+        {2400.5, 3, {"%.0f", "%.1g"}},
+        {12.5, 0, {"%.0f", "%.2g"}},
+        {0.5, -1, {"%1.1f", "%.1g"}},
+        {0.0125, -4, {"%1.4f", "%.3g", "%.2g"}},
+        {600000, 4, {"%.0f", "%.2g"}},
+        {2.5e7, 6, {"%.2g"}},                     // too large for plain numbers
+        {2e-5, -6, {"%.2g"}},                     // too small for them
+        {0, 0, {"%.3g", "%.2g"}},
+        {NaN, 0, {"%.3g", "%.2g"}},
+    };
+    for (const ValueCase& c : values) {
+        SCOPED_TRACE(testing::Message() << c.magnitude << " " << c.exponent);
+        std::vector<std::string> patterns;
+        for (const wxString& pattern : plot_value_patterns(c.magnitude, c.exponent))
+            patterns.push_back(pattern.ToStdString());
+        EXPECT_EQ(patterns, c.patterns);
+    }
+}
+
+// A curve's label stays inside the plot area: across the bottom or top it moves inside the curve's
+// box, across a side it moves in.
+TEST(PlotClip, LabelsStayInsideThePlotArea)
+{
+    const PlotLimits area{50, 400, 25, 250};
+    const PlotLimits box{60, 390, 30, 240};
+    struct LabelCase {
+        const char* name;
+        int corner;
+        PlotLimits box;
+        int x, y;
+    };
+    const LabelCase cases[] = {
+        {"below right, room below", 0, {60, 390, 30, 200}, 390 - 20 - 8, 208},
+        {"below right at the bottom: above the box's bottom", 0, box, 390 - 20 - 8, 240 - 10 - 8},
+        {"below left at the bottom", 1, box, 68, 222},
+        {"above left at the top: below the box's top", 2, box, 68, 38},
+        {"above right, room above", 3, {60, 390, 100, 240}, 362, 82},
+        {"beyond the right side", 1, {395, 399, 30, 100}, 380, 108},
+        {"beyond the left side", 0, {0, 20, 30, 100}, 50, 108},
+        {"only the two low bits count", 4, box, 362, 222},
+    };
+    for (const LabelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlotTextOrigin at = plot_label_origin(c.corner, c.box, 20, 10, 8, area);
+        EXPECT_EQ(at.x, c.x);
+        EXPECT_EQ(at.y, c.y);
+    }
 }
 
 TEST(PlotTicks, DateTexts)

@@ -150,6 +150,9 @@ TEST_F(SettingsDialogTest, ShowsTheDeviceOnEveryPageAndIsNotModifiedAfterReading
         EXPECT_FALSE(d.modified);
         EXPECT_EQ(g_message_boxes, 0);
 
+        select_slot_row(d, 7);  // the curve is labelled with the slot, not the row
+        ASSERT_TRUE(d.slot_plot.has_profile());
+        EXPECT_EQ(d.slot_plot.profile_series_item->get_label(), "8");
         select_slot_row(d, 1);
         EXPECT_EQ(d.text_10162->GetValue(), "1000");
         EXPECT_EQ(d.text_10163->GetValue(), "600");
@@ -161,6 +164,14 @@ TEST_F(SettingsDialogTest, ShowsTheDeviceOnEveryPageAndIsNotModifiedAfterReading
             process_events(std::chrono::milliseconds(300));
             save_screenshot(&d, wxString::Format("settings_page_%d", int(page + 1)));
         }
+        // A ramp longer than half the span: the profile is a triangle.
+        d.notebook->SetSelection(1);
+        select_slot_row(d, 0);
+        type(d.text_10163, "600");
+        type(d.text_10164, "0.5");
+        d.rebuild_slot_profile();
+        process_events(std::chrono::milliseconds(300));
+        save_screenshot(&d, "settings_slot_triangle");
     });
 }
 
@@ -235,6 +246,18 @@ TEST_F(SettingsDialogTest, OkWritesTheChangesOfEveryPageAndCancelAndCloseWriteNo
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(setting_int(COLOUR_SECTION, COLOUR_KEYS[8]), 0);
     EXPECT_EQ(setting_int(COLOUR_SECTION, COLOUR_KEYS[0]), 0x0000FF);
+}
+
+TEST_F(SettingsDialogTest, ANewActiveItemReplacesThePreviousOne)
+{
+    run([this](MainSettingsDialog& d) {
+        ASSERT_EQ(d.choice_10014->GetStringSelection(), "Tool 3 (item 8)");
+        ASSERT_TRUE(d.choice_10014->SetStringSelection("Tool 5 (item 10)"));
+        press(wxID_OK);
+    });
+    dialog->Destroy();
+    dialog = nullptr;
+    run([](MainSettingsDialog& d) { EXPECT_EQ(d.choice_10014->GetStringSelection(), "Tool 5 (item 10)"); });
 }
 
 TEST_F(SettingsDialogTest, ApplyWritesAndStaysOpen)

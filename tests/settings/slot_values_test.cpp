@@ -79,8 +79,25 @@ TEST(SlotProfile, RampConstantRampAndNoneWithoutAFiniteRampTime)
     EXPECT_EQ(short_ramp.x, (std::vector<double>{0, 1, SHORT_PROFILE_SPAN - 1, SHORT_PROFILE_SPAN}));
     EXPECT_EQ(short_ramp.y, (std::vector<double>{0, 60, 60, 0}));
 
-    const ProfilePoints long_ramp = slot_profile("600", "1");  // 10 s ramps
-    EXPECT_EQ(long_ramp.x.back(), PROFILE_LONG_SPAN);
+    const ProfilePoints long_ramp = slot_profile("600", "1");  // 10 s ramps: just meet at mid-span
+    EXPECT_EQ(long_ramp.x, (std::vector<double>{0, 10, 10, PROFILE_LONG_SPAN}));
+
+    // Ramps longer than half the span never reach the velocity: a triangle up to the speed
+    // reached at mid-span, whose times never run backwards.
+    struct Triangle {
+        const char *velocity, *acceleration;
+        double peak;
+    };
+    for (const Triangle& c : {Triangle{"600", "0.5", 300}, Triangle{"1200", "0.5", 300}, Triangle{"-600", "0.5", -300},
+                              Triangle{"600", "-0.5", 300}}) {
+        SCOPED_TRACE(testing::Message() << c.velocity << " " << c.acceleration);
+        const ProfilePoints p = slot_profile(c.velocity, c.acceleration);
+        EXPECT_EQ(p.x, (std::vector<double>{0, PROFILE_LONG_SPAN / 2, PROFILE_LONG_SPAN}));
+        EXPECT_EQ(p.y, (std::vector<double>{0, c.peak, 0}));
+    }
+    const ProfilePoints backwards = slot_profile("-60", "1");  // opposite signs: still 1 s ramps
+    EXPECT_EQ(backwards.x, (std::vector<double>{0, 1, SHORT_PROFILE_SPAN - 1, SHORT_PROFILE_SPAN}));
+    EXPECT_EQ(backwards.y, (std::vector<double>{0, -60, -60, 0}));
 
     const ProfilePoints flat = slot_profile("0", "2");
     EXPECT_EQ(flat.x, (std::vector<double>{0, 0, SHORT_PROFILE_SPAN, SHORT_PROFILE_SPAN}));

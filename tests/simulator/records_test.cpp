@@ -61,3 +61,17 @@ TEST_F(SimulatedDevice, RecordsAreKeptAcrossAnotherOpeningAndAbsentSlotsTakeNoth
     EXPECT_STREQ(linked.name, "relay-3");
     EXPECT_EQ(linked.object, 0x203u);
 }
+
+TEST_F(SimulatedDevice, OneItemIsActiveAtATime)
+{
+    ASSERT_EQ(device_open("bench", 0), DEVICE_OK);
+    ASSERT_NE(item_record(8).active, 0);  // the demo's active item
+    ASSERT_EQ(device_e046_iii(0, 10, 1), DEVICE_OK);
+    for (int32_t item = 6; item < 12; ++item)
+        EXPECT_EQ(item_record(item).active != 0, item == 10) << item;
+    ASSERT_EQ(device_e046_iii(0, 10, 0), DEVICE_OK);  // clearing one sets no other
+    for (int32_t item = 6; item < 12; ++item)
+        EXPECT_EQ(item_record(item).active, 0) << item;
+    EXPECT_NE(device_e046_iii(0, 5, 1), DEVICE_OK);
+    EXPECT_NE(device_e046_iii(0, 12, 1), DEVICE_OK);
+}

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <limits>
 
+#include "device/device_literals.h"
 #include "tests/simulator/sim_fixture.h"
 
 namespace {
@@ -116,4 +117,29 @@ TEST_F(SimulatedDevice, LinesItCannotReadAndStaleTemporaryFilesSurviveNoWrite)
     EXPECT_EQ(device_read_setting_text(0, "main", "kept", text, sizeof text, ""), DEVICE_OK);
     EXPECT_STREQ(text, "1");
     EXPECT_FALSE(std::filesystem::exists(file + ".tmp"));
+}
+
+TEST_F(SimulatedDevice, DisplayUnitIsTheOneOfTheSettingsAtOpening)
+{
+    const auto display_unit = [] {
+        int32_t unit = 0;
+        EXPECT_EQ(device_get_display_unit(0, &unit), DEVICE_OK);
+        return unit;
+    };
+    ASSERT_EQ(device_open("bench", 0), DEVICE_OK);
+    EXPECT_EQ(display_unit(), DEVICE_UNIT_VALUE);
+    ASSERT_EQ(device_write_setting_int(0, DEVICE_SECTION_MAIN, DEVICE_KEY_UNITS, DEVICE_UNIT_DISPLAY), DEVICE_OK);
+    EXPECT_EQ(display_unit(), DEVICE_UNIT_VALUE);  // until the device is opened again
+    device_close(0);
+    sim_reset();
+    ASSERT_EQ(device_open("bench", 0), DEVICE_OK);
+    EXPECT_EQ(display_unit(), DEVICE_UNIT_DISPLAY);
+    int32_t value_unit = 0;
+    device_get_value_unit(0, &value_unit);
+    EXPECT_EQ(value_unit, DEVICE_UNIT_VALUE);
+    // A code the device does not know leaves it at millimetres.
+    ASSERT_EQ(device_write_setting_int(0, DEVICE_SECTION_MAIN, DEVICE_KEY_UNITS, 7), DEVICE_OK);
+    device_close(0);
+    ASSERT_EQ(device_open("bench", 0), DEVICE_OK);
+    EXPECT_EQ(display_unit(), DEVICE_UNIT_VALUE);
 }
