@@ -115,9 +115,11 @@ void MainFrame::on_script_message(ScriptEvent& event)
     last_script_line = event.line();
     if (event.GetEventType() != SCRIPT_ERROR_EVENT)
         return;
-    show_message_box(wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) + wxString::Format("%d", last_script_line) +
-                         SCRIPT_ERROR_SEPARATOR + last_script_message,
-                     wxGetTranslation(SCRIPT_ERROR_CAPTION), wxOK | wxCENTRE, nullptr);
+    // A stop that no line caused (the memory limit) names none: there is no line 0.
+    const wxString where = last_script_line > 0 ? wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) +
+                                                      wxString::Format("%d", last_script_line) + SCRIPT_ERROR_SEPARATOR
+                                                : wxString();
+    show_message_box(where + last_script_message, wxGetTranslation(SCRIPT_ERROR_CAPTION), wxOK | wxCENTRE, nullptr);
 }
 
 bool MainFrame::run_outside_editor(const wxString& program, const wxString& path)
