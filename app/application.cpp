@@ -62,8 +62,9 @@ bool Application::OnInit()
         return false;
     register_image_handlers();
 
-    const wxString program_folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     const wxString working_folder = wxGetCwd();
+    const wxString program_folder =
+        program_folder_of(argc > 0 ? wxString(argv[0]) : wxString(), working_folder, wxStandardPaths::Get().GetExecutablePath());
     const wxString catalog_folder = wxFileName(working_folder, CATALOG_FOLDER_NAME).GetFullPath();
     language_settings = std::make_unique<LanguageSettings>(*this, catalog_folder);
     language_settings->language_settings_load();

@@ -24,6 +24,16 @@ wxString absolute_entry_file(const wxString& add_entry_file, const wxString& wor
 
 }  // namespace
 
+wxString program_folder_of(const wxString& first_argument, const wxString& working_folder,
+                           const wxString& executable_path)
+{
+    wxFileName program(first_argument);
+    if (first_argument.empty() || program.GetPath().empty())
+        return wxFileName(executable_path).GetPath();
+    program.MakeAbsolute(working_folder);  // no normalisation of links
+    return program.GetPath();
+}
+
 std::optional<DeviceStatus> run_one_shot_mode(const wxString& add_entry_file, const wxString& remove_entry_name,
                                               const wxString& program_folder, const wxString& working_folder)
 {

@@ -14,6 +14,13 @@
 std::optional<DeviceStatus> run_one_shot_mode(const wxString& add_entry_file, const wxString& remove_entry_name,
                                               const wxString& program_folder, const wxString& working_folder);
 
+// The program's folder as the operator started it: the folder of the first argument, made absolute
+// against working_folder and never through its symbolic links (a link to the program names the
+// folder the link lies in, where the device library is). A bare name, found on the search path,
+// gives the folder of executable_path.
+wxString program_folder_of(const wxString& first_argument, const wxString& working_folder,
+                           const wxString& executable_path);
+
 // Why a one-shot mode failed with status, for stderr: the mode, its text and the reason (the
 // file to add not existing, when it does not).
 wxString one_shot_failure_text(const wxString& add_entry_file, const wxString& remove_entry_name,

@@ -1,5 +1,6 @@
 #include "device/device_script_functions.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -165,8 +166,14 @@ T fetch_input(lua_State* state, int position, char letter)
             return script_get_text(state, position);
         break;
     case 'd':
-        if constexpr (std::is_same_v<T, double>)
-            return script_get_number(state, position);
+        if constexpr (std::is_same_v<T, double>) {
+            const double value = script_get_number(state, position);
+            if (!std::isfinite(value))  // a device must never be told to go to or at NaN or infinity
+                script_argument_problem(state, position, std::isnan(value) ? "finite number expected, got nan"
+                                                          : value > 0 ? "finite number expected, got inf"
+                                                                      : "finite number expected, got -inf");
+            return value;
+        }
         break;
     case 'h':
     case 'u':

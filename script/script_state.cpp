@@ -10,6 +10,7 @@
 #include "script/script_arguments.h"
 #include "script/script_binding.h"
 #include "script/script_event.h"
+#include "script/script_patterns.h"
 
 // What the state's C functions need of their owner; its address never changes while the state
 // lives (the state holds it by pointer, moves keep it).
@@ -22,8 +23,10 @@ struct ScriptContext {
     double run_time_limit = 0;     // seconds of processor time; 0: none
     int run_depth = 0;             // protected calls in progress
     double run_started = 0;        // thread processor time when the outermost one started
+    int modal_dialogs = 0;         // opened in the outermost run
     bool time_exceeded = false;
     bool memory_exceeded = false;
+    bool modal_exceeded = false;
     bool last_run_hit_limit = false;
 };
 
@@ -31,6 +34,9 @@ namespace {
 
 // Instructions between two looks at the clock: rare enough to cost nothing measurable.
 constexpr int LIMIT_HOOK_INSTRUCTIONS = 10000;
+
+const char* const MODAL_LIMIT_TEXT = "script stopped: it opened more than 10 modal dialogs in one run";
+static_assert(MAX_MODAL_DIALOGS_PER_RUN == 10, "the stop's text names the bound");
 
 double thread_processor_seconds()
 {
@@ -70,11 +76,12 @@ ScriptContext& state_context(lua_State* state)
 // nothing before it is protected (a call from a window's event may come when memory is short).
 const char ERROR_HANDLER_KEY = 0;
 
-// Past the run's time, every instruction raises: a script that catches the error with pcall
-// cannot go on running.
-void limit_hook(lua_State* state, lua_Debug*)
+void limit_hook(lua_State* state, lua_Debug*);
+
+// Raises the time limit's error once the run is past its time; from then on every instruction
+// raises, so a script that catches the error with pcall cannot go on running.
+void check_run_time(lua_State* state, ScriptContext& context)
 {
-    ScriptContext& context = state_context(state);
     if (context.run_depth == 0 || context.run_time_limit <= 0)
         return;
     if (!context.time_exceeded && thread_processor_seconds() - context.run_started <= context.run_time_limit)
@@ -84,6 +91,19 @@ void limit_hook(lua_State* state, lua_Debug*)
     char text[96];
     std::snprintf(text, sizeof text, "script stopped: it ran longer than its time limit of %g s", context.run_time_limit);
     luaL_error(state, "%s", text);
+}
+
+// Past the run's time, or past its modal dialogs, every instruction raises.
+void limit_hook(lua_State* state, lua_Debug*)
+{
+    ScriptContext& context = state_context(state);
+    if (context.run_depth == 0)
+        return;
+    if (context.modal_exceeded) {
+        lua_sethook(state, limit_hook, LUA_MASKCOUNT, 1);
+        luaL_error(state, "%s", MODAL_LIMIT_TEXT);
+    }
+    check_run_time(state, context);
 }
 
 void send_event(const ScriptContext& context, wxEventType type, std::string_view text, int line)
@@ -141,10 +161,28 @@ int error_handler(lua_State* state)
     return 1;
 }
 
+// The run's time limit lives in the state's hook: a script may neither remove nor replace it.
+int refused_sethook(lua_State* state)
+{
+    return luaL_error(state, "debug.sethook is not available: the hook keeps the script's time limit");
+}
+
+int no_script_hook(lua_State*)
+{
+    return 0;  // no hook of the script's is ever set
+}
+
 // Set-up of a new state, run in protected mode. Argument 1: the context.
 int set_up_state(lua_State* state)
 {
     luaL_openlibs(state);
+    script_install_patterns(state);
+    lua_getglobal(state, "debug");                     // push the debug library (package.loaded holds the same)
+    lua_pushcfunction(state, refused_sethook);         // push the refusal
+    lua_setfield(state, -2, "sethook");                // pop it: debug.sethook
+    lua_pushcfunction(state, no_script_hook);          // push the empty getter
+    lua_setfield(state, -2, "gethook");                // pop it: debug.gethook
+    lua_pop(state, 1);                                 // pop the library
     lua_pushvalue(state, 1);                                   // push the context
     lua_pushcclosure(state, error_handler, 1);                 // pop it as upvalue, push the handler
     lua_rawsetp(state, LUA_REGISTRYINDEX, &ERROR_HANDLER_KEY); // pop it into the registry
@@ -222,12 +260,14 @@ int protected_call_with(lua_State* state, ScriptContext& context, int arguments,
     context.error_line = 0;
     if (context.run_depth++ == 0) {
         context.run_started = thread_processor_seconds();
-        context.time_exceeded = context.memory_exceeded = false;
+        context.time_exceeded = context.memory_exceeded = context.modal_exceeded = false;
+        context.modal_dialogs = 0;
     }
     const int status = lua_pcall(state, arguments, results, function_index);  // pops function and arguments
     if (--context.run_depth == 0) {
-        context.last_run_hit_limit = context.time_exceeded || (context.memory_exceeded && status != LUA_OK);
-        if (context.time_exceeded)
+        context.last_run_hit_limit =
+            context.time_exceeded || context.modal_exceeded || (context.memory_exceeded && status != LUA_OK);
+        if (context.time_exceeded || context.modal_exceeded)
             lua_sethook(state, limit_hook, LUA_MASKCOUNT, LIMIT_HOOK_INSTRUCTIONS);
     }
     lua_remove(state, function_index);            // pop the handler
@@ -242,6 +282,31 @@ int protected_call_with(lua_State* state, ScriptContext& context, int arguments,
 }
 
 }  // namespace
+
+void script_check_run_time(lua_State* state)
+{
+    void* user_data = nullptr;
+    if (lua_getallocf(state, &user_data) == limited_allocator)
+        check_run_time(state, *static_cast<ScriptContext*>(user_data));
+}
+
+bool script_allow_modal_dialog(lua_State* state)
+{
+    void* user_data = nullptr;
+    if (lua_getallocf(state, &user_data) != limited_allocator)
+        return true;
+    ScriptContext& context = *static_cast<ScriptContext*>(user_data);
+    if (context.modal_exceeded || ++context.modal_dialogs > MAX_MODAL_DIALOGS_PER_RUN) {
+        context.modal_exceeded = true;
+        lua_sethook(state, limit_hook, LUA_MASKCOUNT, 1);  // a caught stop raises again at once
+    }
+    return !context.modal_exceeded;
+}
+
+const char* script_modal_limit_text()
+{
+    return MODAL_LIMIT_TEXT;
+}
 
 int script_protected_call(lua_State* state, int arguments, int results)
 {

@@ -58,5 +58,20 @@ private:
 // For calls into a state from outside a run: events of windows and timers a script made.
 int script_protected_call(lua_State* state, int arguments, int results);
 
+// Raises the time limit's Lua error when the running script is past its time: for C functions that
+// may run long without reaching the hook (the pattern matcher). Nothing for a state that is not a
+// ScriptState's.
+void script_check_run_time(lua_State* state);
+
+// A chain of modal dialogs (each closed one opens the next) keeps the run in modal loops, where its
+// processor time stands still and the main window cannot be reached: one run opens at most this many.
+constexpr int MAX_MODAL_DIALOGS_PER_RUN = 10;
+// Counts a modal dialog the running script is about to open: false once the run has opened its
+// most, and then for the rest of the run (the caller raises instead of opening it). True for a
+// state that is not a ScriptState's.
+bool script_allow_modal_dialog(lua_State* state);
+// The text of that stop.
+const char* script_modal_limit_text();
+
 // The line number in a Lua error message ("chunk:12: text"), 0 when it names none.
 int script_error_line(const std::string& message);

@@ -6,10 +6,12 @@
 #include "device/device_entries.h"
 
 wxString read_setting_text(int32_t device, const char* section, const char* key, const wxString& default_text,
-                           int32_t size)
+                           int32_t size, int32_t* status)
 {
     std::vector<char> buffer(static_cast<std::size_t>(size), '\0');
-    device_read_setting_text(device, section, key, buffer.data(), size, utf8_of(default_text).c_str());
+    const int32_t result = device_read_setting_text(device, section, key, buffer.data(), size, utf8_of(default_text).c_str());
+    if (status)
+        *status = result;
     return decode_device_text(buffer.data(), buffer.size());
 }
 

@@ -10,7 +10,7 @@ constexpr int32_t SETTING_TEXT_SIZE = 80;
 constexpr int32_t SETTING_PATH_SIZE = 260;
 
 wxString read_setting_text(int32_t device, const char* section, const char* key, const wxString& default_text,
-                           int32_t size = SETTING_TEXT_SIZE);
+                           int32_t size = SETTING_TEXT_SIZE, int32_t* status = nullptr);
 int32_t read_setting_int(int32_t device, const char* section, const char* key, int32_t default_value,
                          int32_t* status = nullptr);
 void write_setting_text(int32_t device, const char* section, const char* key, const wxString& text);

@@ -16,7 +16,9 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "device/device_records.h"
@@ -149,6 +151,13 @@ public:
     bool choice_notice_shown = false;
     bool radio_notice_shown = false;
     int32_t device_index = 0;
+
+    // Settings whose read failed, by section and key, with what their control showed after it:
+    // such a setting is written back only when the operator changed its control.
+    std::map<std::string, wxString> unread_settings;
+    void note_setting_read(const char* section, const char* key, int32_t status, const wxString& shown);
+    // False when the read of the setting failed and its control still shows what it showed then.
+    bool setting_to_write(const char* section, const char* key, const wxString& shown) const;
 
     // Both count qualifying select-cell events for the whole process (see the handlers).
     static int32_t grid_10155_select_count;

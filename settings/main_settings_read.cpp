@@ -167,12 +167,14 @@ bool MainSettingsDialog::TransferDataToWindow()
         std::memcpy(&item_records[item], words, sizeof words);
     }
 
+    unread_settings.clear();
     int32_t status = DEVICE_OK;
     choice_10026->SetSelection(read_setting_int(device_index, DIALOG_SECTION, KEY_DISPLAY_DIGITS, 0, &status));
     if (status == DEVICE_API_NOT_LOADED) {
         show_message_box(_(NOT_LOADED_MESSAGE), _(NOT_LOADED_CAPTION), wxOK | wxCENTRE);
         return false;
     }
+    note_setting_read(DIALOG_SECTION, KEY_DISPLAY_DIGITS, status, format_integer(choice_10026->GetSelection()));
     read_options();
     read_object_choices();
     read_item_grids();
@@ -183,7 +185,10 @@ bool MainSettingsDialog::TransferDataToWindow()
     read_active_item();
     read_late_options();
     modified = false;
-    return wxDialog::TransferDataToWindow();
+    const bool shown = wxDialog::TransferDataToWindow();
+    if (!unread_settings.empty())
+        show_message_box(_(SETTINGS_UNREAD_MESSAGE), _(SETTINGS_UNREAD_CAPTION), wxOK | wxICON_WARNING | wxCENTRE);
+    return shown;
 }
 
 void MainSettingsDialog::device_value_of_table()
@@ -345,10 +350,12 @@ void MainSettingsDialog::read_options()
 {
     read_radio(*this, RADIO_10183);
     const int32_t default_unit = radio_10183->GetSelection() == 0 ? DEVICE_UNIT_VALUE : DEVICE_UNIT_DISPLAY;
-    radio_10020->SetSelection(read_setting_int(device_index, GENERAL_SECTION, KEY_UNITS, default_unit)
+    int32_t status = DEVICE_OK;
+    radio_10020->SetSelection(read_setting_int(device_index, GENERAL_SECTION, KEY_UNITS, default_unit, &status)
                                       == DEVICE_UNIT_VALUE
                                   ? 0
                                   : 1);
+    note_setting_read(GENERAL_SECTION, KEY_UNITS, status, format_integer(radio_10020->GetSelection()));
     for (const CheckSetting& check : CHECKS_PROGRAM)
         read_check(*this, check);
     read_radio(*this, RADIO_15157);
@@ -361,10 +368,13 @@ void MainSettingsDialog::read_options()
     read_text(*this, TEXT_10187);
     read_text(*this, TEXT_10201);
     read_text(*this, TEXT_12202);
-    for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step)
-        step_field(step)->SetValue(read_setting_text(
-            device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step],
-            wxString::FromUTF8(DEVICE_DEFAULT_STEPS[step % DEVICE_STEP_DEFAULT_COUNT])));
+    for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step) {
+        const wxString text = read_setting_text(device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step],
+                                                wxString::FromUTF8(DEVICE_DEFAULT_STEPS[step % DEVICE_STEP_DEFAULT_COUNT]),
+                                                SETTING_TEXT_SIZE, &status);
+        step_field(step)->SetValue(text);
+        note_setting_read(GENERAL_SECTION, DEVICE_KEY_STEPS[step], status, text);
+    }
     read_text(*this, TEXT_10003);
     read_text(*this, TEXT_10021, data_file_default());
     for (const CheckSetting& check : CHECKS_OPTIONS)
@@ -376,7 +386,9 @@ void MainSettingsDialog::read_late_options()
 {
     read_check(*this, CHECK_10023);
     read_check(*this, CHECK_10024);
-    spin_10025->SetValue(read_setting_int(device_index, GENERAL_SECTION, KEY_FEED_LIMIT, DEFAULT_FEED_LIMIT));
+    int32_t status = DEVICE_OK;
+    spin_10025->SetValue(read_setting_int(device_index, GENERAL_SECTION, KEY_FEED_LIMIT, DEFAULT_FEED_LIMIT, &status));
+    note_setting_read(GENERAL_SECTION, KEY_FEED_LIMIT, status, format_integer(spin_10025->GetValue()));
 }
 
 wxString MainSettingsDialog::data_file_default()

@@ -29,16 +29,19 @@ bool MainSettingsDialog::TransferDataFromWindow()
     write_active_item();
     write_check(*this, CHECK_10023);
     write_check(*this, CHECK_10024);
-    device_write_setting_int(device_index, GENERAL_SECTION, KEY_FEED_LIMIT, spin_10025->GetValue());
+    if (setting_to_write(GENERAL_SECTION, KEY_FEED_LIMIT, format_integer(spin_10025->GetValue())))
+        device_write_setting_int(device_index, GENERAL_SECTION, KEY_FEED_LIMIT, spin_10025->GetValue());
     write_colours();
     return wxDialog::TransferDataFromWindow();
 }
 
 void MainSettingsDialog::write_options()
 {
-    device_write_setting_int(device_index, GENERAL_SECTION, KEY_UNITS,
-                             radio_10020->GetSelection() == 0 ? DEVICE_UNIT_VALUE : DEVICE_UNIT_DISPLAY);
-    device_write_setting_int(device_index, DIALOG_SECTION, KEY_DISPLAY_DIGITS, choice_10026->GetSelection());
+    if (setting_to_write(GENERAL_SECTION, KEY_UNITS, format_integer(radio_10020->GetSelection())))
+        device_write_setting_int(device_index, GENERAL_SECTION, KEY_UNITS,
+                                 radio_10020->GetSelection() == 0 ? DEVICE_UNIT_VALUE : DEVICE_UNIT_DISPLAY);
+    if (setting_to_write(DIALOG_SECTION, KEY_DISPLAY_DIGITS, format_integer(choice_10026->GetSelection())))
+        device_write_setting_int(device_index, DIALOG_SECTION, KEY_DISPLAY_DIGITS, choice_10026->GetSelection());
     for (const RadioSetting* radio : {&RADIO_10183, &RADIO_15157, &RADIO_10173})
         write_radio(*this, *radio);
     write_text(*this, TEXT_10006);
@@ -52,7 +55,8 @@ void MainSettingsDialog::write_options()
     write_text(*this, TEXT_10201);
     write_text(*this, TEXT_12202);
     for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step)
-        write_setting_text(device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue());
+        if (setting_to_write(GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue()))
+            write_setting_text(device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue());
     write_text(*this, TEXT_10003);
     write_text(*this, TEXT_10021);
     for (const CheckSetting& check : CHECKS_OPTIONS)

@@ -78,6 +78,10 @@ constexpr const char* NOTICE_CAPTION = wxTRANSLATE("Settings");
 constexpr const char* NOT_LOADED_MESSAGE =
     wxTRANSLATE("The device library is not loaded: the settings cannot be read.");
 constexpr const char* NOT_LOADED_CAPTION = wxTRANSLATE("Settings");
+constexpr const char* SETTINGS_UNREAD_MESSAGE =
+    wxTRANSLATE("Some settings could not be read from the device. Their fields show defaults or stay empty; "
+                "they are written back only if you change them.");
+constexpr const char* SETTINGS_UNREAD_CAPTION = wxTRANSLATE("Settings");
 constexpr const char* BROWSE_MESSAGE = wxTRANSLATE("Choose the data file");
 constexpr const char* BROWSE_WILDCARD = wxTRANSLATE("All files (*)|*");
 

@@ -31,6 +31,10 @@ SIM_EXPORT void sim_reset()
 SIM_EXPORT int sim_call_count() { return SimRecorder::instance().call_count(); }
 SIM_EXPORT void sim_clear_calls() { SimRecorder::instance().clear_calls(); }
 SIM_EXPORT void sim_preset_status(int number, int32_t status) { SimRecorder::instance().preset_status(number, status); }
+SIM_EXPORT void sim_preset_failure(int number, int32_t status)
+{
+    SimRecorder::instance().preset_failure(number, status);
+}
 SIM_EXPORT void sim_preset_output_int(int number, int index, int64_t value)
 {
     SimRecorder::instance().preset_output(number, index, value);

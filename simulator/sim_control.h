@@ -32,6 +32,9 @@ void sim_preset_status(int number, int32_t status);
 void sim_preset_output_int(int number, int index, int64_t value);
 void sim_preset_output_double(int number, int index, double value);
 void sim_preset_output_text(int number, int index, const char* text);
+// The entry fails at once with status, as a device that cannot answer: no behaviour runs and no
+// output is written, presets included. Until sim_reset, or a preset failure with status 0.
+void sim_preset_failure(int number, int32_t status);
 
 // Queues and state: a message (entry 81), an output line (entry 80; also reports event 1026),
 // and a state code with its text that hold until sim_clear_state.

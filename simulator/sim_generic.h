@@ -2,11 +2,13 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <type_traits>
 
 #include "device/device_status.h"
 #include "simulator/sim_behaviour.h"
+#include "simulator/sim_device.h"
 #include "simulator/sim_recorder.h"
 #include "simulator/sim_text.h"
 
@@ -83,6 +85,15 @@ struct DefaultFiller {
     void text_output(char* buffer, int32_t size) { sim_write_text(buffer, size, std::string_view()); }
 };
 
+// Whether every number handed in is finite: a device refuses NaN and infinities.
+struct FiniteInputs {
+    bool finite = true;
+    void argument(double value) { finite = finite && std::isfinite(value); }
+    template <typename T>
+    void argument(T) {}
+    void text_output(char*, int32_t) {}
+};
+
 template <typename T>
 T preset_number(const SimValue& value)
 {
@@ -134,6 +145,16 @@ DeviceStatus sim_record_call(Arguments... arguments)
         sim_detail::InputRecorder recorder{call};
         sim_detail::visit_all(recorder, arguments...);
         SimRecorder::instance().record(std::move(call));
+    }
+
+    if (int32_t failed = 0; SimRecorder::instance().failure(Number, failed))
+        return failed;
+    sim_detail::FiniteInputs finite;
+    sim_detail::visit_all(finite, arguments...);
+    if (!finite.finite) {
+        sim_detail::DefaultFiller filler;
+        sim_detail::visit_all(filler, arguments...);
+        return SimRecorder::instance().status(Number, SIM_INVALID_ARGUMENT);
     }
 
     DeviceStatus status = DEVICE_OK;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "device/device_status.h"
+
 SimRecorder& SimRecorder::instance()
 {
     static SimRecorder* recorder = new SimRecorder;  // never destroyed: entries may run at exit
@@ -40,6 +42,7 @@ void SimRecorder::reset()
     std::lock_guard<std::mutex> lock(mutex);
     log.clear();
     statuses.clear();
+    failures.clear();
     outputs.clear();
     counted = 0;
     logging = true;
@@ -55,6 +58,25 @@ void SimRecorder::preset_output(int number, int index, SimValue value)
 {
     std::lock_guard<std::mutex> lock(mutex);
     outputs[{number, index}] = std::move(value);
+}
+
+void SimRecorder::preset_failure(int number, int32_t status)
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    if (status == DEVICE_OK)
+        failures.erase(number);
+    else
+        failures[number] = status;
+}
+
+bool SimRecorder::failure(int number, int32_t& status) const
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = failures.find(number);
+    if (found == failures.end())
+        return false;
+    status = found->second;
+    return true;
 }
 
 int32_t SimRecorder::status(int number, int32_t behaviour_status) const

@@ -27,6 +27,9 @@ public:
 
     void preset_status(int number, int32_t status);
     void preset_output(int number, int index, SimValue value);
+    void preset_failure(int number, int32_t status);
+    // True with the status when the entry is to fail without writing anything.
+    bool failure(int number, int32_t& status) const;
     // The preset status of the entry, else the status its behaviour gave.
     int32_t status(int number, int32_t behaviour_status) const;
     // Copies the preset output into value; false when none was set.
@@ -41,5 +44,6 @@ private:
     mutable std::mutex mutex;
     std::vector<SimCall> log;
     std::map<int, int32_t> statuses;
+    std::map<int, int32_t> failures;
     std::map<std::pair<int, int>, SimValue> outputs;
 };

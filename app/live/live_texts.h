@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/text/number_text.h"
 #include "app/text/translatable_text.h"
 
 // The fixed texts of the live window, untranslated. The frame hands their translations to
@@ -12,6 +13,7 @@ struct LiveCaptions {
     std::string mode_text = "Mode on";                         // handed to the device when signal 164 turns on
     std::string path_prefix = TRANSLATABLE_TEXT("Path: ");     // status-bar field 3, before the number
     std::string second_prefix = TRANSLATABLE_TEXT("Value: ");  // status-bar field 4, before the number
+    std::string not_a_number = NOT_A_NUMBER_TEXT;                // a readout the device gave as NaN or infinity
 };
 
 // The names of the fixed colours, for the frame's wxColour lookup.

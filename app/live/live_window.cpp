@@ -18,6 +18,15 @@ bool is_whole_int32(double value)
     return value >= INT32_MIN && value <= INT32_MAX && value == std::trunc(value);
 }
 
+// A number the device reports, as the status bar shows it.
+void append_readout(std::string& text, double value, const std::string& not_a_number)
+{
+    if (std::isfinite(value))
+        append_plain_number(text, value);
+    else
+        text += not_a_number;
+}
+
 }  // namespace
 
 void select_device_row(LiveWindowView& view, DeviceList list, int64_t row)
@@ -76,8 +85,9 @@ void LiveWindow::drain_messages(LiveWindowView& view)
 {
     if (!view.device_messages_on())
         return;  // the messages stay queued in the device
-    drain_device_texts(device_read_message, message_buffer,
-                       [&view](std::string_view message) { view.append_log_message(message); });
+    drain_device_texts(
+        device_read_message, message_buffer, [&view](std::string_view message) { view.append_log_message(message); },
+        drain_time);
 }
 
 void LiveWindow::follow_device_row(LiveWindowView& view)
@@ -119,7 +129,7 @@ void LiveWindow::show_positions(LiveWindowView& view, const DeviceUnits& units)
         } else if (!from_b) {
             value = units.convert(value);
         }
-        const std::string text = format_axis_position_text(value);
+        const std::string text = std::isfinite(value) ? format_axis_position_text(value) : captions.not_a_number;
         for (const auto& entries : POSITION_ENTRY_IDS)
             view.set_label(entries[axis], text);
     }
@@ -134,13 +144,13 @@ void LiveWindow::show_status_fields(LiveWindowView& view, const DeviceUnits& uni
         sum += value * value;
     }
     status_scratch = captions.path_prefix;
-    append_plain_number(status_scratch, units.convert(std::sqrt(sum)));
+    append_readout(status_scratch, units.convert(std::sqrt(sum)), captions.not_a_number);
     view.set_status_text(PATH_FIELD, status_scratch);
 
     double second = 0.0;
     device_e333_i_to_d(0, &second);
     status_scratch = captions.second_prefix;
-    append_plain_number(status_scratch, second);
+    append_readout(status_scratch, second, captions.not_a_number);
     view.set_status_text(SECOND_FIELD, status_scratch);
 
     int32_t count = 0;
@@ -166,9 +176,18 @@ void LiveWindow::blink_tick(LiveWindowView& view)
 void LiveWindow::show_device_output_lines(LiveWindowView& view)
 {
     output_buffer.clear();
-    output_lines_pending = drain_device_texts(device_read_output_line, output_buffer, [&view](std::string_view line) {
-        view.set_status_text(OUTPUT_LINE_FIELD, line);
-        if (!line.empty())
-            view.append_output_history(line);
-    });
+    bool read_one = false;
+    output_lines_pending = drain_device_texts(
+        device_read_output_line, output_buffer,
+        [this, &view, &read_one](std::string_view line) {
+            read_one = true;
+            last_output_line.assign(line);  // the buffer's capacity stays: no allocation per line
+            if (!line.empty())
+                view.append_output_history(line);
+        },
+        drain_time);
+    // The field shows the last line of the drain, written once: a field written per line
+    // repaints for every one of a flood.
+    if (read_one)
+        view.set_status_text(OUTPUT_LINE_FIELD, last_output_line);
 }

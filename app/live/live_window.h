@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ public:
     // The up to fifteen non-zero device values, each followed by a space.
     const std::string& build_device_values_text();
 
+    // How long one drain of messages or output lines may take (tests that count reads lift it).
+    std::chrono::steady_clock::duration drain_time = MAX_DRAIN_TIME;
+
 private:
     void show_state_texts(LiveWindowView& view);
     void drain_messages(LiveWindowView& view);
@@ -45,6 +49,7 @@ private:
     DeviceTextBuffer<2048> output_buffer;   // output lines
     std::string values_text;
     std::string status_scratch;
+    std::string last_output_line;  // of the last output drain
     int32_t last_device_row = 0;
     int32_t last_state_code = 0;  // kept when a read fails
     std::optional<int32_t> last_device_count;  // empty: the first tick writes the field

@@ -22,7 +22,7 @@ LiveCaptions translated_live_captions()
 {
     LiveCaptions captions;
     for (std::string* caption : {&captions.blink_start, &captions.blink_stop, &captions.mode_text,
-                                 &captions.path_prefix, &captions.second_prefix})
+                                 &captions.path_prefix, &captions.second_prefix, &captions.not_a_number})
         *caption = translated(*caption).utf8_string();
     return captions;
 }

@@ -79,8 +79,11 @@ void ScriptRun::on_message(bool error, const wxString& text, int32_t line)
     if (!error)
         return;
     host.stop_all_axes();  // first: the box may stay up for long
-    show_box(wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) + wxString::Format("%d", line) + SCRIPT_ERROR_SEPARATOR + text,
-             wxGetTranslation(SCRIPT_ERROR_CAPTION));
+    // A stop that no line caused (the memory limit) names none: there is no line 0.
+    const wxString where =
+        line > 0 ? wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) + wxString::Format("%d", line) + SCRIPT_ERROR_SEPARATOR
+                 : wxString();
+    show_box(where + text, wxGetTranslation(SCRIPT_ERROR_CAPTION));
 }
 
 void ScriptRun::show_box(const wxString& message, const wxString& caption)

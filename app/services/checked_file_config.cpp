@@ -40,10 +40,11 @@ protected:
     }
 
 private:
-    static void on_assert(const wxString&, int, const wxString&, const wxString& condition, const wxString& message)
+    // The library's own check names its code, not the file: the operator is told what is wrong.
+    static void on_assert(const wxString&, int, const wxString&, const wxString&, const wxString&)
     {
         if (active != nullptr)
-            active->note(message.empty() ? condition : message);
+            active->note(_("a line the program cannot take, such as an entry without a name"));
     }
     void note(const wxString& problem)
     {

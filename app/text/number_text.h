@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/text/translatable_text.h"
+
 // Numbers shown and read back in the C locale (a decimal point) whatever the interface language,
 // so a value typed or shown reads back exactly.
 
@@ -37,6 +39,9 @@ std::string format_integer(int64_t value);
 
 // value with exactly decimals digits after a decimal point.
 std::string format_fixed(double value, int decimals);
+
+// What a readout shows for a value that is not finite, untranslated: never "inf" or "-nan".
+constexpr const char* NOT_A_NUMBER_TEXT = TRANSLATABLE_TEXT("not a number");
 
 // The one format of axis positions, in the main window and in the tool windows alike.
 std::string format_axis_position_text(double value);

@@ -7,6 +7,8 @@
 #include <wx/weakref.h>
 #include <wx/window.h>
 
+#include <algorithm>
+
 #include "script/gui/gui_classes.h"
 #include "script/script_arguments.h"
 #include "script/script_state.h"
@@ -60,14 +62,19 @@ int dispatch_body(lua_State* state)
 }
 
 // Calls the function with the event; its status. The event is skipped (its default handling goes
-// on) when the function raised, and when the state is gone.
-int dispatch(const GuiFunctionRef& function, wxEvent& event)
+// on) when the function raised, and when the state is gone. When the handler's window or the
+// event's object died during the call (the function closed its frame, and the error box's modal
+// loop deleted it), the event goes nowhere after it: wx would hand it on through freed windows.
+int dispatch(const GuiFunctionRef& function, wxEvent& event, wxEvtHandler* handler)
 {
     lua_State* state = function.state();
     if (!state || !lua_checkstack(state, 4)) {
         event.Skip();
         return LUA_OK;
     }
+    const wxWeakRef<wxEvtHandler> handler_alive(handler);
+    wxEvtHandler* const object = dynamic_cast<wxEvtHandler*>(event.GetEventObject());
+    const wxWeakRef<wxEvtHandler> object_alive(object);
     const int top = lua_gettop(state);
     Dispatch call{&function, &event};
     lua_pushcfunction(state, dispatch_body);  // push the body
@@ -77,6 +84,11 @@ int dispatch(const GuiFunctionRef& function, wxEvent& event)
         call.handle->invalidate();  // the event ends with its handler; a kept handle is dead
     luaL_unref(state, LUA_REGISTRYINDEX, call.anchor);
     lua_settop(state, top);
+    if (!handler_alive || (object && !object_alive)) {
+        event.Skip(false);
+        event.StopPropagation();
+        return status;
+    }
     if (status != LUA_OK)
         event.Skip();
     return status;
@@ -84,11 +96,11 @@ int dispatch(const GuiFunctionRef& function, wxEvent& event)
 
 // A connected function; a timer's that raised is not called again (an error on every tick helps
 // nobody). The timer may be gone by then: its function's error box runs events.
-void call_connected(const GuiFunctionRef& function, wxEvent& event)
+void call_connected(const GuiFunctionRef& function, wxEvent& event, wxEvtHandler* handler)
 {
     auto* timer_event = dynamic_cast<wxTimerEvent*>(&event);
     wxWeakRef<wxTimer> timer(timer_event != nullptr ? &timer_event->GetTimer() : nullptr);
-    if (dispatch(function, event) != LUA_OK && timer)
+    if (dispatch(function, event, handler) != LUA_OK && timer)
         timer->Stop();
 }
 
@@ -116,7 +128,13 @@ int evt_handler_connect(lua_State* state)
     if (type <= 0)
         script_argument_problem(state, type_index, "event type expected");
     std::shared_ptr<GuiFunctionRef> function = function_argument(state, type_index + 1);
-    handler->Bind(wxEventTypeTag<wxEvent>(type), [function](wxEvent& event) { call_connected(*function, event); }, id);
+    handler->Bind(
+        wxEventTypeTag<wxEvent>(type),
+        [function, handler](wxEvent& event) {
+            const std::shared_ptr<GuiFunctionRef> kept = function;  // the binding may die with its window in the call
+            call_connected(*kept, event, handler);
+        },
+        id);
     return 0;
 }
 
@@ -200,6 +218,10 @@ GuiTimer* self_timer(lua_State* state)
     return gui_get<GuiTimer>(state, 1, GUI_TIMER_CLASS);
 }
 
+// A script timer never runs faster than this: at 0 ms its notifications alone would hold the
+// event loop, and the window would no longer answer.
+constexpr int SHORTEST_TIMER_INTERVAL = 10;
+
 // Start(milliseconds, one shot): true when the timer runs.
 int timer_start(lua_State* state)
 {
@@ -208,7 +230,8 @@ int timer_start(lua_State* state)
     const bool one_shot = gui_opt_boolean(state, 3, false);
     if (interval < -1 || (interval == -1 && timer->GetInterval() <= 0))
         script_argument_problem(state, 2, "interval in milliseconds expected");
-    return gui_push_boolean(state, timer->Start(interval, one_shot));
+    const int bounded = interval == -1 ? -1 : std::max(interval, SHORTEST_TIMER_INTERVAL);
+    return gui_push_boolean(state, timer->Start(bounded, one_shot));
 }
 
 int timer_stop(lua_State* state)

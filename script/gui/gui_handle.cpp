@@ -8,25 +8,54 @@
 #include "script/gui/gui_classes.h"
 #include "script/script_arguments.h"
 #include "script/script_event.h"
+#include "script/script_state.h"
 
 namespace {
 
 // Registry keys: each class's metatable is stored under its GuiClass's address, the session
-// under SESSION_KEY; a metatable of the module carries HANDLE_MARK.
+// under SESSION_KEY.
 const char SESSION_KEY = 0;
-const char HANDLE_MARK = 0;
+
+// A script can put a class's metatable on any userdata (debug.setmetatable), so a handle is known
+// by its block: its size and a tag that only this file writes, cleared when the handle is collected.
+const char HANDLE_TAG = 0;
+
+struct HandleBlock {
+    const void* tag;
+    alignas(GuiHandle) unsigned char handle[sizeof(GuiHandle)];
+};
+
+HandleBlock* handle_block_at(lua_State* state, int index)
+{
+    if (lua_type(state, index) != LUA_TUSERDATA || lua_rawlen(state, index) != sizeof(HandleBlock))
+        return nullptr;
+    auto* block = static_cast<HandleBlock*>(lua_touserdata(state, index));
+    return block->tag == &HANDLE_TAG ? block : nullptr;
+}
+
+GuiHandle* handle_of(HandleBlock* block)
+{
+    return block ? std::launder(reinterpret_cast<GuiHandle*>(block->handle)) : nullptr;
+}
 
 int collect_handle(lua_State* state)
 {
-    static_cast<GuiHandle*>(lua_touserdata(state, 1))->~GuiHandle();
+    HandleBlock* block = handle_block_at(state, 1);
+    if (!block)
+        return 0;  // not a handle, or one collected already (the collector called by hand)
+    handle_of(block)->~GuiHandle();
+    block->tag = nullptr;
     return 0;
 }
 
 int handle_to_text(lua_State* state)
 {
-    const GuiHandle* handle = static_cast<GuiHandle*>(lua_touserdata(state, 1));
-    lua_pushfstring(state, handle->live_object() ? "%s: %p" : "%s: destroyed", handle->type().name,
-                    lua_topointer(state, 1));  // push the text
+    const GuiHandle* handle = handle_of(handle_block_at(state, 1));
+    if (!handle)
+        lua_pushfstring(state, "userdata: %p", lua_topointer(state, 1));  // push the text of a forged or collected one
+    else
+        lua_pushfstring(state, handle->live_object() ? "%s: %p" : "%s: destroyed", handle->type().name,
+                        lua_topointer(state, 1));  // push the text
     return 1;
 }
 
@@ -53,8 +82,9 @@ void push_methods(lua_State* state, const GuiClass& type)
 GuiHandle* push_handle(lua_State* state, const GuiClass& type, wxObject* object, wxTrackable* tracked,
                        wxWindow* window, bool owned)
 {
-    void* memory = lua_newuserdata(state, sizeof(GuiHandle));  // push the userdata
-    auto* handle = new (memory) GuiHandle(type, object, tracked, window, owned);
+    auto* block = static_cast<HandleBlock*>(lua_newuserdata(state, sizeof(HandleBlock)));  // push the userdata
+    auto* handle = new (block->handle) GuiHandle(type, object, tracked, window, owned);
+    block->tag = &HANDLE_TAG;
     lua_rawgetp(state, LUA_REGISTRYINDEX, &type);  // push the class's metatable
     wxASSERT_MSG(lua_istable(state, -1), "the wx module is not installed in this state");
     lua_setmetatable(state, -2);                   // pop it onto the userdata
@@ -153,8 +183,6 @@ void gui_install_classes(lua_State* state)
         lua_setfield(state, -2, "__tostring");        // pop it: metatable.__tostring
         lua_pushstring(state, type.name);             // push the class name
         lua_setfield(state, -2, "__metatable");       // pop it: scripts cannot change the metatable
-        lua_pushboolean(state, 1);                    // push the mark
-        lua_rawsetp(state, -2, &HANDLE_MARK);         // pop it into the metatable
         lua_rawsetp(state, LUA_REGISTRYINDEX, &type); // pop the metatable into the registry
     }
 }
@@ -185,12 +213,7 @@ GuiHandle* gui_push_untracked(lua_State* state, const GuiClass& type, wxObject* 
 
 GuiHandle* gui_handle_at(lua_State* state, int index)
 {
-    if (lua_type(state, index) != LUA_TUSERDATA || !lua_getmetatable(state, index))  // push its metatable
-        return nullptr;
-    lua_rawgetp(state, -1, &HANDLE_MARK);  // push the mark or nil
-    const bool marked = lua_toboolean(state, -1) != 0;
-    lua_pop(state, 2);                     // pop the mark and the metatable
-    return marked ? static_cast<GuiHandle*>(lua_touserdata(state, index)) : nullptr;
+    return handle_of(handle_block_at(state, index));
 }
 
 void script_argument_error_of_class(lua_State* state, int index, const GuiClass& expected)
@@ -215,6 +238,12 @@ wxObject* gui_object_at(lua_State* state, int index, const GuiClass& expected)
         std::string(info.namewhat) == "method")
         throw ScriptArgumentError(problem);  // a method called on the dead object itself
     script_argument_problem(state, index, problem);
+}
+
+void gui_check_modal_dialog(lua_State* state)
+{
+    if (!script_allow_modal_dialog(state))
+        throw ScriptArgumentError(script_modal_limit_text());
 }
 
 bool gui_is_null(lua_State* state, int index)

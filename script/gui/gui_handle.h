@@ -93,6 +93,9 @@ T* gui_get(lua_State* state, int index, const GuiClass& expected)
         script_argument_error_of_class(state, index, expected);
     return object;
 }
+// Before a script opens a modal dialog: throws the stop once its run has opened its most of them.
+void gui_check_modal_dialog(lua_State* state);
+
 // nil, no value or wx.NULL
 bool gui_is_null(lua_State* state, int index);
 

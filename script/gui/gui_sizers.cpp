@@ -4,6 +4,8 @@
 #include <wx/statbox.h>
 #include <wx/window.h>
 
+#include <vector>
+
 #include "script/gui/gui_classes.h"
 #include "script/script_arguments.h"
 
@@ -14,6 +16,24 @@ namespace {
 wxSizer* self_sizer(lua_State* state)
 {
     return gui_get<wxSizer>(state, 1, GUI_SIZER_CLASS);
+}
+
+// Whether inner is outer or lies anywhere below it. The walk is bounded: a tree larger than that
+// is taken to hold it, so that a cycle can never be made.
+bool sizer_holds(const wxSizer* outer, const wxSizer* inner)
+{
+    constexpr std::size_t MOST_SIZERS = 100000;
+    std::vector<const wxSizer*> pending{outer};
+    for (std::size_t visited = 0; !pending.empty(); ++visited) {
+        const wxSizer* sizer = pending.back();
+        pending.pop_back();
+        if (sizer == inner || visited == MOST_SIZERS)
+            return true;
+        for (const wxSizerItem* item : sizer->GetChildren())
+            if (item->IsSizer())
+                pending.push_back(item->GetSizer());
+    }
+    return false;
 }
 
 template <typename Sizer>
@@ -49,6 +69,8 @@ int sizer_add(lua_State* state)
     } else {
         if (item->live_object() == sizer)
             script_argument_problem(state, 2, "a sizer cannot hold itself");
+        if (sizer_holds(dynamic_cast<wxSizer*>(item->live_object()), sizer))
+            script_argument_problem(state, 2, "the sizer holds this sizer already");
         sizer->Add(gui_take_sizer(state, 2), proportion, flags, border);
     }
     return 0;

@@ -110,6 +110,7 @@ int message_box(lua_State* state)
     const wxString caption = gui_opt_text(state, 2, wxMessageBoxCaptionStr);
     const long style = gui_opt_style(state, 3, wxOK | wxCENTRE);
     wxWindow* parent = optional_window(state, 4);
+    gui_check_modal_dialog(state);
     return gui_push_integer(state, wxMessageBox(message, caption, style, parent));
 }
 
@@ -120,6 +121,7 @@ int get_text_from_user(lua_State* state)
     const wxString caption = gui_opt_text(state, 2, wxGetTextFromUserPromptStr);
     const wxString value = gui_opt_text(state, 3, wxString());
     wxWindow* parent = optional_window(state, 4);
+    gui_check_modal_dialog(state);
     return gui_push_text(state, wxGetTextFromUser(message, caption, value, parent));
 }
 
@@ -134,6 +136,7 @@ int file_selector(lua_State* state)
     const wxString wildcard = gui_opt_text(state, 5, wxFileSelectorDefaultWildcardStr);
     const int flags = gui_opt_integer(state, 6, 0);
     wxWindow* parent = optional_window(state, 7);
+    gui_check_modal_dialog(state);
     return gui_push_text(state, wxFileSelector(message, path, name, extension, wildcard, flags, parent));
 }
 

@@ -248,6 +248,7 @@ int dialog_show_modal(lua_State* state)
     wxDialog* dialog = self_dialog(state);
     if (dialog->IsModal())
         throw ScriptArgumentError("the dialog is shown modally already");
+    gui_check_modal_dialog(state);
     return gui_push_integer(state, dialog->ShowModal());
 }
 

@@ -161,6 +161,7 @@ TEST_F(Language, UnreadableFileIsMovedAsideTheOperatorToldOnceAndDefaultsUsed)
         EXPECT_FALSE(settings.language_settings_load());  // the default, English, has no catalog here
         ASSERT_EQ(messages.shown().size(), 1u);
         EXPECT_NE(messages.shown()[0].message.find("operator_station.conf.broken"), wxString::npos);
+        EXPECT_EQ(messages.shown()[0].message.find("strName"), wxString::npos) << messages.shown()[0].message;
         EXPECT_FALSE(std::filesystem::exists(file));
         EXPECT_TRUE(std::filesystem::exists(file + ".broken"));
 

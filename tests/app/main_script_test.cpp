@@ -19,6 +19,7 @@
 #include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
+#include "script/script_event.h"
 #include "script/script_state.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
@@ -156,6 +157,16 @@ TEST_F(MainScriptTest, AnErrorInTheTickShowsTwoBoxesAndStopsTicking)
     EXPECT_EQ(stopped.message, frame->script_run.last_message + SCRIPT_TICK_STOPPED_TEXT);
     EXPECT_EQ(frame->script_run.last_line, 2);
     EXPECT_EQ(error.style, wxOK | wxCENTRE);
+}
+
+TEST_F(MainScriptTest, AStopThatNamesNoLineShowsNoLine)
+{
+    prepare("x = 1\n");
+    start();
+    ScriptEvent stop(SCRIPT_ERROR_EVENT, wxID_ANY, "script stopped: it needed more than its memory limit of 512 MiB", 0);
+    frame->ProcessWindowEvent(stop);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].message, "script stopped: it needed more than its memory limit of 512 MiB");
 }
 
 TEST_F(MainScriptTest, ARunawayTickIsStoppedAtItsLimitAndTheAxisItJoggedStops)

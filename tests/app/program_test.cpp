@@ -143,6 +143,16 @@ TEST(Program, OneShotModeEndsWithTheEntrysVerdict)
         ChildProcess with_device(arguments, workspace.path() + "/work", environment);
         EXPECT_EQ(with_device.wait_for_exit(60), 0) << arguments[1];
     }
+    // The README's layout: a link to the program beside the device, the program itself elsewhere.
+    std::filesystem::create_directories(workspace.path() + "/build");
+    std::filesystem::create_directories(workspace.path() + "/run");
+    std::filesystem::copy_file(PROGRAM, workspace.path() + "/build/operator_station");
+    std::filesystem::create_symlink(workspace.path() + "/build/operator_station", workspace.path() + "/run/operator_station");
+    workspace.link_library(SIMULATOR_LIBRARY, "run/libmotionctl.so");
+    ChildProcess linked({"./operator_station", "--add-entry=" + workspace.path() + "/work/entries.txt"},
+                        workspace.path() + "/run", environment);
+    EXPECT_EQ(linked.wait_for_exit(60), 0);
+
     use_home_folder(workspace.path());
     EXPECT_NE(acquire_single_instance(), nullptr);  // the lock is released
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/toolkit/message_box.h"
 #include "app/one_shot_mode.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
@@ -172,4 +173,32 @@ TEST_F(OneShotMode, UnreachableProgramFolderCallsInTheWorkingFolder)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].working_directory, work_folder());
     EXPECT_EQ(current_directory(), work_folder());
+}
+
+TEST(ProgramFolder, IsTheFolderOfTheFirstArgumentWithoutFollowingLinks)
+{
+    struct Case { const char* argument; const char* expected; };
+    const Case cases[] = {
+        {"./operator_station", "/home/op/run"},
+        {"/opt/station/bin/operator_station", "/opt/station/bin"},
+        {"run/operator_station", "/home/op/run/run"},
+        {"operator_station", "/usr/lib/station"},  // found on the search path
+        {"", "/usr/lib/station"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        EXPECT_EQ(program_folder_of(c.argument, "/home/op/run", "/usr/lib/station/operator_station"), c.expected);
+    }
+}
+
+TEST(MessageBoxText, LongRunsGetInvisibleBreaksAndShortTextsStay)
+{
+    const wxString folder = "/" + wxString('a', 100);
+    const wxString shown = breakable_message_text("Folder " + folder + " is missing.");
+    EXPECT_EQ(shown.Freq(wxUniChar(0x200B)), 2);  // after 40 and 80 of its 101 characters
+    wxString without = shown;
+    without.Replace(wxString(wxUniChar(0x200B)), "");
+    EXPECT_EQ(without, "Folder " + folder + " is missing.");
+    const wxString plain = "A text of short words, " + wxString('b', 40) + " end";
+    EXPECT_EQ(breakable_message_text(plain), plain);
 }

@@ -117,6 +117,10 @@ const std::vector<CallCase>& call_cases()
          "dev.device_next_object_b(0, 2, 6)", "78 0", 306, {int64_t{0}, int64_t{2}, int64_t{6}}},
         {"no address from a script", [] {},
          "dev.device_next_child(5, 6, io.stdout)", "error: test:1: bad argument #3 to 'device_next_child' (no value expected, got userdata)", -1, {}},
+        {"no NaN reaches a move", [] {}, "dev.device_move_relative(0, 1, 0/0)",
+         "error: test:1: bad argument #3 to 'device_move_relative' (finite number expected, got nan)", -1, {}},
+        {"nor an infinity a jog or a position", [] {}, "dev.device_set_position(0, 1, -1/0) or dev.device_jog_start(0, 1, 1/0)",
+         "error: test:1: bad argument #3 to 'device_set_position' (finite number expected, got -inf)", -1, {}},
         {"no nil in its place either", [] {},
          "dev.device_e246_ip(0, nil)", "error: test:1: bad argument #2 to 'device_e246_ip' (no value expected, got nil)", -1, {}},
     };

@@ -27,6 +27,7 @@ protected:
     {
         view = FakeLiveView();
         live = LiveWindow();
+        live.drain_time = std::chrono::hours(1);  // the counts of reads do not depend on the machine's speed
         sim_reset();
         // Texts the live logic reads, preset so that none is the simulator's unset default.
         for (int entry : {76, 80, 81, 99})

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "app/live/device_events.h"
@@ -178,6 +179,21 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
     EXPECT_TRUE(contains(view.log, "label 10080 0.000"));
 }
 
+TEST_F(PollTick, ReadoutsThatAreNotFiniteSayTheyAreNotANumber)
+{
+    for (double value : {std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        SCOPED_TRACE(value);
+        reset();
+        sim_preset_output_double(13, 0, value);
+        sim_preset_output_double(21, 0, value);
+        sim_preset_output_double(333, 0, value);
+        tick();
+        EXPECT_TRUE(contains(view.log, "label " + std::to_string(POSITION_ENTRY_IDS[0][0]) + " not a number"));
+        EXPECT_TRUE(contains(view.log, "status 3 Path: not a number"));
+        EXPECT_TRUE(contains(view.log, "status 4 Value: not a number"));
+    }
+}
+
 TEST_F(PollTick, ValuesTextSkipsZerosAndKeepsWholeNumbersWhole)
 {
     const std::pair<double, std::string> cases[] = {
@@ -229,6 +245,28 @@ TEST_F(PollTick, OutputLinesGoToTheStatusBarAndHistoryAndGoOnAtTheNextTick)
     EXPECT_EQ(count_calls(80), 1);
     tick();  // and quiet ticks read no output lines
     EXPECT_EQ(count_calls(80), 0);
+}
+
+TEST_F(PollTick, AnOutputDrainWritesItsLastLineOnceAndEndsAtItsTimeBound)
+{
+    sim_reset();  // the device's own output queue, without the fixture's presets
+    for (const char* line : {"first", "second", "third"})
+        sim_push_output_line(line);
+    on_device_event(live, view, OUTPUT_LINES_QUEUED, 0, 0);
+    EXPECT_EQ(std::count_if(view.log.begin(), view.log.end(), [](const std::string& line) { return line.rfind("status 1 ", 0) == 0; }), 1);
+    EXPECT_TRUE(contains(view.log, "status 1 third"));
+    EXPECT_TRUE(contains(view.log, "history first"));
+
+    live.drain_time = std::chrono::steady_clock::duration::zero();  // each drain reads one line
+    for (const char* line : {"a", "b"})
+        sim_push_output_line(line);
+    view.log.clear();
+    sim_clear_calls();
+    on_device_event(live, view, OUTPUT_LINES_QUEUED, 0, 0);
+    EXPECT_EQ(count_calls(80), 1);
+    EXPECT_TRUE(contains(view.log, "status 1 a"));
+    tick();  // the rest at the next tick
+    EXPECT_TRUE(contains(view.log, "status 1 b"));
 }
 
 TEST(DeviceTextBuffer, TextEndsWithinTheBufferWhateverTheDeviceWrote)

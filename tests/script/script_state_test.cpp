@@ -158,6 +158,11 @@ TEST(ScriptState, RunsEndAtTheirTimeLimitEvenWhenTheScriptCatchesTheError)
         "while true do end",
         "while true do pcall(function() while true do end end) end",
         "local function f() return f() end f()",  // a proper tail call: never a stack overflow
+        "pcall(debug.sethook) while true do end",  // the limit's hook stays
+        "pcall(debug.sethook, function() end, '', 0) while true do end",
+        "local co = coroutine.create(function() while true do end end) pcall(debug.sethook, co) coroutine.resume(co) "
+        "while true do end",
+        "pcall(require('debug').sethook) while true do end",
     };
     for (const char* code : runaways) {
         SCOPED_TRACE(code);

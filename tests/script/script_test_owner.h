@@ -2,6 +2,7 @@
 
 #include <wx/event.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,13 @@ public:
         Bind(SCRIPT_ERROR_EVENT, &ScriptTestOwner::keep, this);
     }
     std::vector<Received> events;
+    std::function<void()> after_event;  // what the owner does then, as the program's error box would
 
 private:
     void keep(ScriptEvent& event)
     {
         events.push_back({event.GetEventType(), event.text().utf8_string(), event.line(), event.GetId()});
+        if (after_event)
+            after_event();
     }
 };

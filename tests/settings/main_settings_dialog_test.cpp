@@ -412,3 +412,27 @@ TEST_F(SettingsDialogTest, WithoutTheDeviceLibraryOneMessageAndNoValues)
         EXPECT_EQ(d.grid_10088->GetCellValue(0, 1), "");
     });
 }
+
+TEST_F(SettingsDialogTest, SettingsThatCouldNotBeReadAreSaidSoAndWrittenOnlyWhenChanged)
+{
+    const char* const kept[][2] = {{DIALOG_SECTION, DEVICE_KEY_LISTS[0]},
+                                   {GENERAL_SECTION, DEVICE_KEY_AXES_FACTOR},
+                                   {GENERAL_SECTION, DEVICE_KEY_STEPS[1]}};
+    std::vector<std::string> before;
+    for (const auto& key : kept)
+        before.push_back(setting_text(key[0], key[1]));
+    const int32_t feed_limit = setting_int(GENERAL_SECTION, KEY_FEED_LIMIT);
+    for (int entry : {270, 271, 273})
+        sim_preset_failure(entry, -5);
+    run([this](MainSettingsDialog& d) {
+        EXPECT_EQ(g_message_boxes, 1);
+        type(d.text_10204, "0.5");  // the one the operator changed
+        press(wxID_OK);
+    });
+    for (int entry : {270, 271, 273})
+        sim_preset_failure(entry, DEVICE_OK);
+    for (std::size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(setting_text(kept[i][0], kept[i][1]), before[i]) << kept[i][1];
+    EXPECT_EQ(setting_int(GENERAL_SECTION, KEY_FEED_LIMIT), feed_limit);
+    EXPECT_EQ(setting_text(GENERAL_SECTION, DEVICE_KEY_STEPS[0]), "0.5");
+}

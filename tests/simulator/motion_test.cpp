@@ -1,5 +1,9 @@
 #include "tests/simulator/sim_fixture.h"
 
+#include <cmath>
+
+#include "simulator/sim_device.h"
+
 namespace {
 
 class Motion : public SimulatedDevice {
@@ -123,4 +127,27 @@ TEST_F(Motion, ClockRunsInRealTimeAgainAfterRestart)
     EXPECT_EQ(sim_clock_now(), stopped);
     sim_clock_restart();
     EXPECT_GE(sim_clock_now(), stopped);  // no jump back
+}
+
+TEST_F(Motion, NonFiniteNumbersAreAnInvalidArgumentAndMoveNothing)
+{
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    for (double value : {nan, inf, -inf}) {
+        SCOPED_TRACE(value);
+        EXPECT_EQ(device_move_relative(0, 1, value), SIM_INVALID_ARGUMENT);
+        EXPECT_EQ(device_jog_start(0, 1, value), SIM_INVALID_ARGUMENT);
+        EXPECT_EQ(device_set_position(0, 1, value), SIM_INVALID_ARGUMENT);
+        sim_clock_advance(2);
+        EXPECT_EQ(position(1), 0.0);
+        EXPECT_FALSE(busy(1));
+    }
+}
+
+TEST_F(Motion, PresetFailureAnswersAtOnceAndWritesNothing)
+{
+    sim_preset_failure(13, 5);
+    sim_preset_output_double(13, 0, 3.0);
+    double value = 7;
+    EXPECT_EQ(device_get_position(0, 1, &value), 5);
+    EXPECT_EQ(value, 7);
 }

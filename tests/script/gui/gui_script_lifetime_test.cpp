@@ -1,7 +1,9 @@
 // Handles outlive their windows safely, errors in events stay in Lua, timers run and stop, and
 // wrong arguments are named.
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
+#include <wx/modalhook.h>
 #include <wx/weakref.h>
 
 #include <chrono>
@@ -9,6 +11,7 @@
 #include <sstream>
 
 #include "script/script_event.h"
+#include "script/script_state.h"
 #include "simulator/sim_control.h"
 #include "tests/script/gui/gui_script_fixture.h"
 #include "tests/support/wx_test_support.h"
@@ -211,4 +214,108 @@ TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
         return false;
     }));
     EXPECT_TRUE(owner.events.empty()) << owner.events.front().text;
+}
+
+TEST_F(GuiScriptTest, ForgedAndTwiceCollectedHandlesAreRefused)
+{
+    const char* script = R"(
+local frame_class
+for _, value in pairs(debug.getregistry()) do
+    if type(value) == "table" and rawget(value, "__metatable") == "wxFrame" then frame_class = value end
+end
+assert(frame_class, "no frame metatable")
+forged = io.tmpfile()
+debug.setmetatable(forged, frame_class)
+shown, show_error = pcall(function() return forged:Show(true) end)
+forged_text = tostring(forged)
+frame_class.__gc(forged)
+
+panel = wx.wxPanel(top, 7501)
+colour = wx.wxColour(1, 2, 3)
+for _, value in ipairs({panel, colour}) do
+    local collect = debug.getmetatable(value).__gc
+    collect(value)
+    collect(value)
+end
+panel_ok, panel_error = pcall(function() return panel:GetId() end)
+)";
+    ASSERT_EQ(run(script), "");
+    EXPECT_EQ(global("shown"), "false");
+    EXPECT_NE(global("show_error").find("wxWindow expected"), std::string::npos) << global("show_error");
+    EXPECT_EQ(global("forged_text").rfind("userdata: ", 0), 0u) << global("forged_text");
+    EXPECT_EQ(global("panel_ok"), "false");
+    EXPECT_NE(window_by_id(7501), nullptr);  // collecting a handle leaves its window alone
+    ASSERT_EQ(run("forged, panel, colour = nil, nil, nil; collectgarbage(); collectgarbage()"), "");
+}
+
+TEST_F(GuiScriptTest, SizerThatWouldHoldItselfIsRefused)
+{
+    ASSERT_EQ(run("a, z, y = wx.wxBoxSizer(wx.wxVERTICAL), wx.wxBoxSizer(wx.wxVERTICAL), wx.wxBoxSizer(wx.wxVERTICAL)\n"
+                  "z:Add(y)\na:Add(z)"),
+              "");
+    for (const char* code : {"z:Add(a)", "y:Add(a)"}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(run(code), "test:1: bad argument #1 to 'Add' (the sizer holds this sizer already)");
+    }
+    EXPECT_EQ(run("a:Layout(); local panel = wx.wxPanel(top); panel:SetSizer(a); panel:Layout()"), "");
+}
+
+TEST_F(GuiScriptTest, FrameClosedByItsOwnFailingHandlerTakesTheEventNoFurther)
+{
+    // The error box's modal loop deletes the frame while the handler is still on the stack.
+    owner.after_event = [] { wxTheApp->ProcessIdle(); };
+    for (const char* ending : {"error('x')", "frame:Destroy(); error('x')", "event:Skip()"}) {
+        SCOPED_TRACE(ending);
+        const std::string script = std::string("frame = wx.wxFrame(wx.NULL, wx.wxID_ANY, 'Closing')\n"
+                                               "local button = wx.wxButton(frame, 7601, 'Close')\n"
+                                               "button:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, function(event)\n"
+                                               "    frame:Close(true)\n    ") +
+                                   ending + (std::string(ending) == "event:Skip()" ? "; print('box')" : "") +
+                                   "\nend)\nframe:Show(true)";
+        ASSERT_EQ(run(script), "");
+        wxWeakRef<wxWindow> button(window_by_id(7601));
+        ASSERT_TRUE(button);
+        wxCommandEvent press(wxEVT_BUTTON, 7601);
+        press.SetEventObject(button.get());
+        button->ProcessWindowEvent(press);
+        EXPECT_FALSE(button);
+        EXPECT_EQ(owner.events.size(), 1u);
+    }
+    owner.after_event = nullptr;
+}
+
+TEST_F(GuiScriptTest, TimerRunsNoFasterThanItsFloor)
+{
+    ASSERT_EQ(run("timer = wx.wxTimer()\ntimer:Connect(wx.wxEVT_TIMER, function() end)\n"
+                  "assert(timer:Start(0))\nzero = timer:GetInterval()\ntimer:Start(25)\nlater = timer:GetInterval()\n"
+                  "timer:Stop()"),
+              "");
+    EXPECT_EQ(global("zero"), "10");
+    EXPECT_EQ(global("later"), "25");
+}
+
+TEST_F(GuiScriptTest, AChainOfModalDialogsEndsTheRun)
+{
+    // The operator closes every dialog at once; the script opens the next.
+    struct CloseEvery : wxModalDialogHook {
+        int shown = 0;
+        int Enter(wxDialog*) override { return ++shown, wxID_CANCEL; }
+        void Exit(wxDialog*) override {}
+    } operator_hook;
+    operator_hook.Register();
+    const char* script = R"(
+opened = 0
+local dialog = wx.wxDialog(top, wx.wxID_ANY, "Again")
+while true do
+    pcall(function() dialog:ShowModal() end)  -- a caught stop ends the run all the same
+    pcall(wx.wxMessageBox, "and again")
+    opened = opened + 1
+end
+)";
+    const std::string error = run(script);
+    operator_hook.Unregister();
+    EXPECT_NE(error.find("script stopped: it opened more than 10 modal dialogs in one run"), std::string::npos) << error;
+    EXPECT_TRUE(state.last_run_hit_limit());
+    EXPECT_EQ(operator_hook.shown, MAX_MODAL_DIALOGS_PER_RUN);
+    EXPECT_EQ(run("assert(opened == 5, opened)"), "");  // and the next run goes on
 }
