@@ -6,6 +6,7 @@
 
 #include "app/controls/device_text.h"
 #include "app/message_box.h"
+#include "app/grid/number_cell_editor.h"
 #include "app/text/number_text.h"
 #include "device/device_entries.h"
 #include "device/device_status.h"
@@ -158,6 +159,11 @@ bool MainSettingsDialog::TransferDataToWindow()
     prepare_grid_10088();
     prepare_grid_10000();
     prepare_grid_10242();
+    for (const NumberColumn& number : number_columns()) {
+        auto* attribute = new wxGridCellAttr;
+        attribute->SetEditor(new NumberCellEditor(number.kind));
+        number.grid->SetColAttr(number.column, attribute);
+    }
     read_slots();
 
     item_records = {};

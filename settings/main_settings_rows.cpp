@@ -40,6 +40,11 @@ void write_text(const MainSettingsDialog& dialog, const TextSetting& setting)
     write_setting_text(dialog.device_index, setting.section, setting.key, (dialog.*setting.field)->GetValue());
 }
 
+void write_number_text(const MainSettingsDialog& dialog, const TextSetting& setting)
+{
+    write_number_setting_text(dialog.device_index, setting.section, setting.key, (dialog.*setting.field)->GetValue());
+}
+
 void read_check(MainSettingsDialog& dialog, const CheckSetting& setting)
 {
     (dialog.*setting.box)->SetValue(read_setting_int(dialog.device_index, GENERAL_SECTION, setting.key, 0) != 0);
