@@ -155,9 +155,10 @@ void ValueEntryControl::value_entry_control_on_editor_enter(wxCommandEvent&)
 {
     if (!editing || editor == nullptr)
         return;
-    // A refused text stays in the open editor, marked, for the operator to correct.
+    // A refused text stays in the open editor, marked, for the operator to correct; an emptied
+    // editor ends the entry with nothing sent.
     double value = 0;
-    if (!read_number_field(*editor, value))
+    if (!editor->IsEmpty() && !read_number_field(*editor, value))
         return;
     // Committed here rather than on the focus loss that hiding causes: not every platform
     // reports that loss, and the entry must end (once) either way.
@@ -185,10 +186,12 @@ void ValueEntryControl::value_entry_control_commit()
 void ValueEntryControl::send_label_value()
 {
     // Only a number read whole is a value: an empty or junk text, or the keypad's error after a
-    // division by zero, sends nothing, and the label shows it is refused until the next value.
+    // division by zero, sends nothing; junk and the error show as refused until the next value.
     double value = 0;
-    if (!parse_number(label->GetLabel().utf8_string(), value)) {
-        mark_refused(*label, NumberKind::REAL);
+    const wxString text = label->GetLabel();
+    if (!parse_number(text.utf8_string(), value)) {
+        if (!text.empty())
+            mark_refused(*label, NumberKind::REAL);
         return;
     }
     clear_refused(*label, background, foreground);

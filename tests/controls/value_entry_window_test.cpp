@@ -178,8 +178,10 @@ TEST_F(ValueEntryWindow, EditorTextThatIsNoNumberSendsNothingAndShowsItIsRefused
         process_events();
         EXPECT_FALSE(control->is_editing());
         EXPECT_TRUE(received.empty());
-        EXPECT_TRUE(is_marked_refused(*control->get_label()));
-        EXPECT_FALSE(control->get_label()->GetToolTipText().empty());
+        EXPECT_EQ(is_marked_refused(*control->get_label()), *text != 0) << "an emptied entry is no refusal";
+        if (*text != 0) {
+            EXPECT_FALSE(control->get_label()->GetToolTipText().empty());
+        }
     }
     control->SetLabel("2.000");  // the next value shown replaces the refused text
     EXPECT_FALSE(is_marked_refused(*control->get_label()));
