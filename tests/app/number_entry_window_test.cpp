@@ -190,6 +190,10 @@ TEST_F(GermanNumberEntry, SettingsFieldStoresTheCommaNumberInTheCLocaleAndRefuse
         click_on(dialog->FindWindow(wxID_OK));
         process_events(std::chrono::milliseconds(100));
         EXPECT_EQ(!dialog->IsShown(), ok_expected);
+        if (!ok_expected) {
+            EXPECT_TRUE(is_marked_refused(*dialog->text_10204));
+            save_screenshot(dialog, "settings_field_refused_german");
+        }
         dialog->Destroy();
         process_events();
         return shown;
