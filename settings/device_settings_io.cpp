@@ -1,5 +1,7 @@
 #include "settings/device_settings_io.h"
 
+#include "app/text/number_text.h"
+
 #include <vector>
 
 #include "app/controls/device_text.h"
@@ -28,4 +30,14 @@ int32_t read_setting_int(int32_t device, const char* section, const char* key, i
 void write_setting_text(int32_t device, const char* section, const char* key, const wxString& text)
 {
     device_write_setting_text(device, section, key, utf8_of(text).c_str());
+}
+
+void write_number_setting_text(int32_t device, const char* section, const char* key, const wxString& text)
+{
+    const std::string typed = utf8_of(text);
+    double value = 0;
+    if (typed.empty())
+        device_write_setting_text(device, section, key, "");
+    else if (parse_number(typed, value))
+        device_write_setting_text(device, section, key, format_plain_number(value).c_str());
 }

@@ -14,6 +14,9 @@ wxString read_setting_text(int32_t device, const char* section, const char* key,
 int32_t read_setting_int(int32_t device, const char* section, const char* key, int32_t default_value,
                          int32_t* status = nullptr);
 void write_setting_text(int32_t device, const char* section, const char* key, const wxString& text);
+// A number field's text, stored in the C locale so every reader gets the number back ("1,5" is
+// stored as "1.5"); an empty text is stored empty, and a refused one is not stored at all.
+void write_number_setting_text(int32_t device, const char* section, const char* key, const wxString& text);
 
 // A wide text as the UTF-8 bytes the device takes.
 inline std::string utf8_of(const wxString& text)

@@ -5,11 +5,12 @@
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 
+#include "app/text/number_text.h"
 #include "app/toolkit/end_dialog.h"
+#include "app/toolkit/message_box.h"
 #include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "settings/settings_texts.h"
@@ -128,14 +129,10 @@ void MainSettingsDialog::main_settings_dialog_create_controls()
     buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, wxID_APPLY, _("Apply")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    // The numeric fields filter what is typed; nothing is transferred through the validators.
-    wxTextCtrl* const numeric[] = {text_10201, text_12202, text_10204, text_10205, text_17001_to_17008[0],
-                                   text_17001_to_17008[1], text_17001_to_17008[2], text_17001_to_17008[3],
-                                   text_17001_to_17008[4], text_17001_to_17008[5], text_17001_to_17008[6],
-                                   text_17001_to_17008[7], text_10013, text_10006, text_10162, text_10163,
-                                   text_10164, text_10165, text_10166, text_10005, text_10243};
-    for (wxTextCtrl* field : numeric)
-        field->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
+    // The number fields filter what is typed; nothing is transferred through the validators.
+    for (const NumberField& number : number_fields())
+        number.field->SetValidator(NumberValidator(number.kind));
+    text_10165->SetValidator(NumberValidator(NumberKind::REAL));  // computed, but a number field too
 
     text_10163->Bind(wxEVT_KILL_FOCUS, &MainSettingsDialog::on_slot_field_focus_lost, this);
     text_10164->Bind(wxEVT_KILL_FOCUS, &MainSettingsDialog::on_slot_field_focus_lost, this);
@@ -333,6 +330,8 @@ void MainSettingsDialog::on_init_dialog(wxInitDialogEvent& event)
 
 void MainSettingsDialog::on_settings_ok(wxCommandEvent&)
 {
+    if (!numbers_read())
+        return;
     TransferDataFromWindow();
     modified = false;
     end_dialog(*this, OK_RESULT);
@@ -345,6 +344,105 @@ void MainSettingsDialog::on_settings_cancel(wxEvent&)
 
 void MainSettingsDialog::on_settings_apply(wxCommandEvent&)
 {
+    if (!numbers_read())
+        return;
     TransferDataFromWindow();
     modified = false;
+}
+
+namespace {
+
+// A field's label as the operator reads it, without the colon it ends with.
+wxString field_name(const char* label)
+{
+    wxString name = wxGetTranslation(label);
+    name.Trim();
+    if (name.EndsWith(":"))
+        name.RemoveLast();
+    return name.Trim();
+}
+
+}  // namespace
+
+std::vector<MainSettingsDialog::NumberField> MainSettingsDialog::number_fields() const
+{
+    std::vector<NumberField> fields = {
+        {text_10201, field_name(wxTRANSLATE("First option:")), NumberKind::REAL},
+        {text_12202, field_name(wxTRANSLATE("Second option:")), NumberKind::REAL},
+    };
+    for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step)
+        fields.push_back({step_field(step), field_name(wxTRANSLATE("Jog step")) + " " + wxString::Format("%d", step + 1),
+                          NumberKind::REAL});
+    fields.push_back({text_10013, field_name(wxTRANSLATE("Return delay")), NumberKind::REAL});
+    fields.push_back({text_10006, field_name(wxTRANSLATE("Axes factor")), NumberKind::REAL});
+    wxTextCtrl* const slot_fields[] = {text_10162, text_10163, text_10164, nullptr, text_10166};
+    for (std::size_t i = 0; i < std::size(slot_fields); ++i)
+        if (slot_fields[i] != nullptr)
+            fields.push_back({slot_fields[i], field_name(SLOT_FIELD_LABELS[i]), NumberKind::REAL});
+    fields.push_back({text_10005, field_name(SLOT_FIELD_LABELS[6]), NumberKind::INTEGER});
+    fields.push_back({text_10243, field_name(TABLE_VALUE_LABEL), NumberKind::REAL});
+    return fields;
+}
+
+std::vector<MainSettingsDialog::NumberColumn> MainSettingsDialog::number_columns() const
+{
+    return {
+        {grid_10012, 1, PAGE_CAPTION_ITEM_VALUES, NumberKind::INTEGER},
+        {grid_10012, 2, PAGE_CAPTION_ITEM_VALUES, NumberKind::REAL},
+        {grid_10012, 3, PAGE_CAPTION_ITEM_VALUES, NumberKind::REAL},
+        {grid_10012, 6, PAGE_CAPTION_ITEM_VALUES, NumberKind::REAL},
+        {grid_10012, 7, PAGE_CAPTION_ITEM_VALUES, NumberKind::REAL},
+        {grid_10242, 0, PAGE_CAPTION_ROWS, NumberKind::REAL},
+        {grid_10242, 1, PAGE_CAPTION_ROWS, NumberKind::REAL},
+        {grid_10242, 2, PAGE_CAPTION_ROWS, NumberKind::REAL},
+        {grid_10242, 3, PAGE_CAPTION_ROWS, NumberKind::REAL},
+        {grid_10242, 4, PAGE_CAPTION_ROWS, NumberKind::REAL},
+    };
+}
+
+bool MainSettingsDialog::numbers_read()
+{
+    auto reads = [](const wxString& text, NumberKind kind) {
+        const std::string bytes = text.utf8_string();
+        if (bytes.empty())
+            return true;
+        double real = 0;
+        int32_t whole = 0;
+        return kind == NumberKind::INTEGER ? parse_int32(bytes, whole) : parse_number(bytes, real);
+    };
+    // Shows the page that holds window, so the operator sees what is named.
+    auto show_page_of = [this](wxWindow* window) {
+        for (; window != nullptr && window->GetParent() != notebook; window = window->GetParent()) {
+        }
+        const int page = window != nullptr ? notebook->FindPage(window) : wxNOT_FOUND;
+        if (page != wxNOT_FOUND)
+            notebook->SetSelection(static_cast<size_t>(page));
+    };
+    auto refuse = [this](const wxString& name, NumberKind kind) {
+        show_message_box(_("Nothing was saved: this field holds no number that can be taken.") + "\n\n" + name +
+                             "\n\n" + refused_reason(kind),
+                         _(SETTINGS_DIALOG_CAPTION), wxOK | wxICON_WARNING | wxCENTRE, this);
+        return false;
+    };
+    for (const NumberField& number : number_fields()) {
+        if (reads(number.field->GetValue(), number.kind))
+            continue;
+        mark_refused(*number.field, number.kind);
+        show_page_of(number.field);
+        number.field->SetFocus();
+        return refuse(number.name, number.kind);
+    }
+    for (const NumberColumn& number : number_columns()) {
+        for (int row = 0; row < number.grid->GetNumberRows() && number.column < number.grid->GetNumberCols(); ++row) {
+            if (reads(number.grid->GetCellValue(row, number.column), number.kind))
+                continue;
+            show_page_of(number.grid);
+            number.grid->SetGridCursor(row, number.column);
+            number.grid->MakeCellVisible(row, number.column);
+            return refuse(wxGetTranslation(number.page_caption) + ", " + number.grid->GetRowLabelValue(row) + ", " +
+                              number.grid->GetColLabelValue(number.column),
+                          number.kind);
+        }
+    }
+    return true;
 }

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/controls/number_field.h"
 #include "device/device_records.h"
 #include "settings/device_list_entry.h"
 #include "settings/object_choice_record.h"
@@ -209,6 +210,24 @@ private:
     void write_row_table();
     void write_active_item();
     void write_colours();
+
+    // The dialog's number fields and number cells, each with the name the operator knows it by.
+    struct NumberField {
+        wxTextCtrl* field;
+        wxString name;
+        NumberKind kind;
+    };
+    struct NumberColumn {
+        DataGrid* grid;
+        int column;
+        const char* page_caption;
+        NumberKind kind;
+    };
+    std::vector<NumberField> number_fields() const;
+    std::vector<NumberColumn> number_columns() const;
+    // True when every number field and cell reads (an empty one counts as no value); else the
+    // first refused one is marked, shown and named to the operator, and nothing is written.
+    bool numbers_read();
 
     void on_init_dialog(wxInitDialogEvent& event);
     void on_settings_ok(wxCommandEvent& event);

@@ -230,10 +230,8 @@ void MainSettingsDialog::on_text_10166_changed(wxCommandEvent& event)
 void MainSettingsDialog::on_text_10005_changed(wxCommandEvent& event)
 {
     DeviceSlotRecord* record = selected_slot_record();
-    if (record && !showing_slot) {
-        store_integer(*record, text_of(text_10005));
+    if (record && !showing_slot && store_integer(*record, text_of(text_10005)))
         modified = true;
-    }
     event.Skip();
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/controls/device_text.h"
+#include "app/grid/number_cell_editor.h"
 #include "app/text/number_text.h"
 #include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
@@ -158,6 +159,11 @@ bool MainSettingsDialog::TransferDataToWindow()
     prepare_grid_10088();
     prepare_grid_10000();
     prepare_grid_10242();
+    for (const NumberColumn& number : number_columns()) {
+        auto* attribute = new wxGridCellAttr;
+        attribute->SetEditor(new NumberCellEditor(number.kind));
+        number.grid->SetColAttr(number.column, attribute);
+    }
     read_slots();
 
     item_records = {};

@@ -64,6 +64,11 @@ void write_text(const MainSettingsDialog& dialog, const TextSetting& setting)
         write_setting_text(dialog.device_index, setting.section, setting.key, text);
 }
 
+void write_number_text(const MainSettingsDialog& dialog, const TextSetting& setting)
+{
+    write_number_setting_text(dialog.device_index, setting.section, setting.key, (dialog.*setting.field)->GetValue());
+}
+
 void read_check(MainSettingsDialog& dialog, const CheckSetting& setting)
 {
     int32_t status = DEVICE_OK;

@@ -81,5 +81,7 @@ void write_radio(const MainSettingsDialog& dialog, const RadioSetting& setting);
 void read_text(MainSettingsDialog& dialog, const TextSetting& setting, const wxString& default_text);
 void read_text(MainSettingsDialog& dialog, const TextSetting& setting);
 void write_text(const MainSettingsDialog& dialog, const TextSetting& setting);
+// A number field of the setting, stored in the C locale (write_number_setting_text).
+void write_number_text(const MainSettingsDialog& dialog, const TextSetting& setting);
 void read_check(MainSettingsDialog& dialog, const CheckSetting& setting);
 void write_check(const MainSettingsDialog& dialog, const CheckSetting& setting);

@@ -12,8 +12,13 @@ namespace {
 
 bool is_true(const wxString& cell) { return cell == BOOL_TRUE_TEXT; }
 
+// OK and Apply let no refused number through (numbers_read); an empty field or cell gives 0.
 double cell_number(const wxString& text) { return field_number(text.ToStdString(wxConvUTF8)); }
-int32_t cell_integer(const wxString& text) { return field_integer(text.ToStdString(wxConvUTF8)); }
+int32_t cell_integer(const wxString& text)
+{
+    int32_t value = 0;
+    return parse_int32(text.ToStdString(wxConvUTF8), value) ? value : 0;
+}
 
 }  // namespace
 
@@ -44,7 +49,7 @@ void MainSettingsDialog::write_options()
         device_write_setting_int(device_index, DIALOG_SECTION, KEY_DISPLAY_DIGITS, choice_10026->GetSelection());
     for (const RadioSetting* radio : {&RADIO_10183, &RADIO_15157, &RADIO_10173})
         write_radio(*this, *radio);
-    write_text(*this, TEXT_10006);
+    write_number_text(*this, TEXT_10006);
     for (const RadioSetting* radio : {&RADIO_10179, &RADIO_10180, &RADIO_10182, &RADIO_10181, &RADIO_10184,
                                       &RADIO_10185})
         write_radio(*this, *radio);
@@ -52,16 +57,16 @@ void MainSettingsDialog::write_options()
     write_text(*this, TEXT_10187);
     for (const CheckSetting& check : CHECKS_PROGRAM)
         write_check(*this, check);
-    write_text(*this, TEXT_10201);
-    write_text(*this, TEXT_12202);
+    write_number_text(*this, TEXT_10201);
+    write_number_text(*this, TEXT_12202);
     for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step)
         if (setting_to_write(GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue()))
-            write_setting_text(device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue());
+            write_number_setting_text(device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue());
     write_text(*this, TEXT_10003);
     write_text(*this, TEXT_10021);
     for (const CheckSetting& check : CHECKS_OPTIONS)
         write_check(*this, check);
-    write_text(*this, TEXT_10013);
+    write_number_text(*this, TEXT_10013);
 }
 
 // Only the slots that answered are written, each to its own slot number.

@@ -27,7 +27,7 @@ std::string value_text(double value)
 double field_number(std::string_view text)
 {
     double value = 0;
-    return parse_leading_number(text, value) ? value : 0;
+    return parse_number(text, value) ? value : 0;
 }
 
 int32_t field_integer(std::string_view text)
@@ -65,27 +65,34 @@ std::string converted_acceleration_text(std::string_view acceleration_text)
 
 bool store_scale(DeviceSlotRecord& record, std::string_view scale_text)
 {
-    return store(record.scale, field_number(scale_text));
+    double scale = 0;
+    return parse_number(scale_text, scale) && store(record.scale, scale);
 }
 
 bool store_velocity(DeviceSlotRecord& record, std::string_view velocity_text, std::string_view scale_text)
 {
-    return store(record.velocity, field_number(velocity_text) * field_number(scale_text) / VELOCITY_TIME_FACTOR);
+    double velocity = 0, scale = 0;
+    return parse_number(velocity_text, velocity) && parse_number(scale_text, scale) &&
+           store(record.velocity, velocity * scale / VELOCITY_TIME_FACTOR);
 }
 
 bool store_acceleration(DeviceSlotRecord& record, std::string_view acceleration_text, std::string_view scale_text)
 {
-    return store(record.acceleration, field_number(acceleration_text) * field_number(scale_text));
+    double acceleration = 0, scale = 0;
+    return parse_number(acceleration_text, acceleration) && parse_number(scale_text, scale) &&
+           store(record.acceleration, acceleration * scale);
 }
 
 bool store_value_4(DeviceSlotRecord& record, std::string_view value_text, std::string_view scale_text)
 {
-    return store(record.value_4, field_number(value_text) * field_number(scale_text));
+    double value = 0, scale = 0;
+    return parse_number(value_text, value) && parse_number(scale_text, scale) &&
+           store(record.value_4, value * scale);
 }
 
-void store_integer(DeviceSlotRecord& record, std::string_view integer_text)
+bool store_integer(DeviceSlotRecord& record, std::string_view integer_text)
 {
-    record.integer = field_integer(integer_text);
+    return parse_int32(integer_text, record.integer);
 }
 
 ProfilePoints slot_profile(std::string_view velocity_text, std::string_view acceleration_text)

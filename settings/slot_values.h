@@ -21,8 +21,10 @@ constexpr double PROFILE_LONG_SPAN = 20;
 // value is not finite, so no such value is ever read back and sent.
 std::string value_text(double value);
 
-// The number at the start of a field's text; 0 when it starts with none or it is out of range.
+// A field's number read whole ('.' or ','), for what is shown from it; 0 when it is refused.
 double field_number(std::string_view text);
+// The integer at the start of a text (the slot labels' number); 0 when it starts with none or
+// it is out of range.
 int32_t field_integer(std::string_view text);
 
 // The texts of the slot fields for record: scale, velocity, acceleration, converted
@@ -42,12 +44,13 @@ SlotFieldTexts slot_field_texts(const DeviceSlotRecord& record);
 std::string converted_acceleration_text(std::string_view acceleration_text);
 
 // The record fields that a typed field text gives, with the scale typed in the scale field. Each
-// returns false, and leaves the record alone, when the result would not be finite.
+// returns false, and leaves the record alone, when a text is refused as a number (read whole,
+// '.' or ',') or the result would not be finite.
 bool store_scale(DeviceSlotRecord& record, std::string_view scale_text);
 bool store_velocity(DeviceSlotRecord& record, std::string_view velocity_text, std::string_view scale_text);
 bool store_acceleration(DeviceSlotRecord& record, std::string_view acceleration_text, std::string_view scale_text);
 bool store_value_4(DeviceSlotRecord& record, std::string_view value_text, std::string_view scale_text);
-void store_integer(DeviceSlotRecord& record, std::string_view integer_text);
+bool store_integer(DeviceSlotRecord& record, std::string_view integer_text);
 
 // The velocity profile of typed velocity and acceleration texts: ramp up, constant velocity, ramp
 // down; a triangle up to the speed reached at mid-span when the ramps would take longer than the

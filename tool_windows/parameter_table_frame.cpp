@@ -8,6 +8,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include "app/controls/number_field.h"
 #include "app/toolkit/shared_handlers.h"
 #include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
@@ -113,7 +114,8 @@ void ParameterTableFrame::parameter_table_frame_create_controls()
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);
     panel_sizer->Add(button_row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    value_text = new wxTextCtrl(panel, ID_PARAMETER_VALUE, wxEmptyString);
+    value_text = new wxTextCtrl(panel, ID_PARAMETER_VALUE, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                NumberValidator(NumberKind::REAL, NumberInput::MARK_AS_TYPED));
     button_row->Add(value_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     button_row->Add(new wxButton(panel, ID_PARAMETER_SET, _("Set")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     button_row->Add(new wxButton(panel, ID_PARAMETER_ADD, _("Add")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -134,10 +136,9 @@ void ParameterTableFrame::parameter_table_frame_create_controls()
     for (int row = 0; row < ROWS; ++row)
         parameter_table_frame_set_row_label(row);
     for (int column = 0; column < COLUMNS; ++column) {
-        // The grid's number editor reads the locale's decimal separator; the tables read typed
-        // numbers themselves, in the C locale, so a plain text editor serves.
+        // A number editor of our own: the grid's reads only the locale's decimal separator.
         auto* attribute = new wxGridCellAttr;
-        attribute->SetEditor(new wxGridCellTextEditor);
+        attribute->SetEditor(new_number_cell_editor());
         attribute->SetAlignment(wxALIGN_RIGHT, wxALIGN_CENTER_VERTICAL);
         grid->SetColAttr(column, attribute);
         grid->SetColLabelValue(column, COLUMN_LABELS[column]);
@@ -228,9 +229,8 @@ void ParameterTableFrame::parameter_table_frame_on_cell_changed(wxGridEvent& eve
 {
     event.Skip();
     double value = 0;
-    // An emptied cell or a number that is not finite sends nothing; the next refresh shows the
-    // device's value again.
-    if (device_closed || read_cell_number(grid->GetCellValue(event.GetRow(), event.GetCol()), value) != CellNumber::NUMBER)
+    // An emptied cell writes 0; the editor lets no refused text into a cell.
+    if (device_closed || !read_cell_number(grid->GetCellValue(event.GetRow(), event.GetCol()), value))
         return;
     device_e132_iid(device_index, parameter_number_for_cell(event.GetRow(), event.GetCol()), value);
 }
@@ -251,7 +251,7 @@ void ParameterTableFrame::parameter_table_frame_on_set(wxCommandEvent&)
     double operand = 0;
     if (selected_row == -1 || selected_col == -1 || device_closed)
         return;
-    if (read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE)
+    if (!read_operand_field(*value_text, operand))
         return;
     write_selected(operand);  // an empty field counts as 0
 }
@@ -262,8 +262,8 @@ void ParameterTableFrame::parameter_table_frame_on_add(wxCommandEvent&)
     double shown = 0;
     if (selected_row == -1 || selected_col == -1 || device_closed)
         return;
-    if (read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE ||
-        read_cell_number(grid->GetCellValue(selected_row, selected_col), shown) == CellNumber::NOT_FINITE)
+    if (!read_operand_field(*value_text, operand) ||
+        !read_cell_number(grid->GetCellValue(selected_row, selected_col), shown))
         return;
     write_selected(shown + operand);
 }
@@ -273,7 +273,7 @@ void ParameterTableFrame::parameter_table_frame_on_set_from_position(wxCommandEv
     double operand = 0;
     if (selected_row == -1 || selected_col == -1 || device_closed)
         return;
-    if (read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE)
+    if (!read_operand_field(*value_text, operand))
         return;
     double position = 0;
     if (device_get_position_b(device_index, selected_col, &position) != DEVICE_OK)

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "app/controls/number_field.h"
 #include "app/text/number_text.h"
 #include "app/text/utf8_text.h"
 #include "app/toolkit/shared_handlers.h"
@@ -152,7 +153,8 @@ void RecordTableFrame::record_table_frame_create_controls()
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);
     panel_sizer->Add(button_row, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    value_text = new wxTextCtrl(panel, ID_RECORD_VALUE, wxEmptyString);
+    value_text = new wxTextCtrl(panel, ID_RECORD_VALUE, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+                                NumberValidator(NumberKind::REAL, NumberInput::MARK_AS_TYPED));
     button_row->Add(value_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     set_button = new wxButton(panel, ID_RECORD_SET, _("Set"));
     button_row->Add(set_button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
@@ -194,7 +196,7 @@ void RecordTableFrame::record_table_frame_create_controls()
         else if (!five_column_layout && column == SIDE_COLUMN)
             attribute->SetEditor(new wxGridCellChoiceEditor(choice_labels, false));
         else
-            attribute->SetEditor(new wxGridCellTextEditor);  // typed numbers are read in the C locale
+            attribute->SetEditor(new_number_cell_editor());
         grid->SetColAttr(column, attribute);
         grid->SetColSize(column, columns[column].width);
     }
@@ -300,10 +302,10 @@ void RecordTableFrame::record_table_frame_on_cell_changed(wxGridEvent& event)
         return;
     }
     double value = 0;
-    if (read_cell_number(text, value) != CellNumber::NUMBER)
-        return;  // an emptied cell or a number that is not finite sends nothing
-    if (!five_column_layout && column == SIDE_COLUMN && text == choice_labels[1])
-        value = -1;
+    if (!five_column_layout && column == SIDE_COLUMN)
+        value = text == choice_labels[1] ? -1 : 0;  // the side is chosen, not typed
+    else if (!read_cell_number(text, value))
+        return;  // the editor lets no refused text into a cell; an emptied one writes 0
     record_table_frame_write_field(row, column, value);
     grid->SetCellValue(row, column, !five_column_layout && column == SIDE_COLUMN ? field_text(column, value)
                                                                                  : cell_value_text(value));
@@ -330,8 +332,7 @@ void RecordTableFrame::write_selected(double value)
 void RecordTableFrame::record_table_frame_on_set(wxCommandEvent&)
 {
     double operand = 0;
-    if (selected_row == -1 || selected_col == -1 ||
-        read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE)
+    if (selected_row == -1 || selected_col == -1 || !read_operand_field(*value_text, operand))
         return;
     write_selected(operand);
 }
@@ -340,9 +341,8 @@ void RecordTableFrame::record_table_frame_on_add(wxCommandEvent&)
 {
     double operand = 0;
     double shown = 0;
-    if (selected_row == -1 || selected_col == -1 ||
-        read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE ||
-        read_cell_number(grid->GetCellValue(selected_row, selected_col), shown) == CellNumber::NOT_FINITE)
+    if (selected_row == -1 || selected_col == -1 || !read_operand_field(*value_text, operand) ||
+        !read_cell_number(grid->GetCellValue(selected_row, selected_col), shown))
         return;
     write_selected(shown + operand);
 }
@@ -350,8 +350,7 @@ void RecordTableFrame::record_table_frame_on_add(wxCommandEvent&)
 void RecordTableFrame::record_table_frame_on_set_from_position(wxCommandEvent&)
 {
     double operand = 0;
-    if (selected_row == -1 || selected_col == -1 || device_closed ||
-        read_cell_number(value_text->GetValue(), operand) == CellNumber::NOT_FINITE)
+    if (selected_row == -1 || selected_col == -1 || device_closed || !read_operand_field(*value_text, operand))
         return;
     int axis = LENGTH_AXIS;
     double sign = 1;

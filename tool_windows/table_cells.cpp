@@ -1,10 +1,12 @@
 #include "tool_windows/table_cells.h"
 
 #include <wx/grid.h>
+#include <wx/textctrl.h>
 
-#include <cctype>
 #include <string>
 
+#include "app/controls/number_field.h"
+#include "app/grid/number_cell_editor.h"
 #include "app/text/number_text.h"
 
 namespace {
@@ -18,30 +20,29 @@ wxString cell_value_text(double value)
     return wxString::FromUTF8(format_fixed(value, CELL_DECIMALS));
 }
 
-CellNumber read_cell_number(const wxString& text, double& value)
+bool read_cell_number(const wxString& text, double& value)
 {
     const std::string bytes = text.utf8_string();
-    std::size_t start = 0;
-    while (start < bytes.size() && std::isspace(static_cast<unsigned char>(bytes[start])))
-        ++start;
-    if (start == bytes.size())
-        return CellNumber::EMPTY;
-    if (parse_leading_number(bytes, value))
-        return CellNumber::NUMBER;
-    // No number read: either none is there (counts as 0) or one that is not finite.
-    std::size_t first = start;
-    if (bytes[first] == '+' || bytes[first] == '-')
-        ++first;
-    const bool digit = first < bytes.size() && (std::isdigit(static_cast<unsigned char>(bytes[first])) ||
-                                                 (bytes[first] == '.' && first + 1 < bytes.size() &&
-                                                  std::isdigit(static_cast<unsigned char>(bytes[first + 1]))));
-    std::string word = bytes.substr(first, 3);
-    for (char& c : word)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (digit || word == "inf" || word == "nan")
-        return CellNumber::NOT_FINITE;
-    value = 0;
-    return CellNumber::NUMBER;
+    if (bytes.find_first_not_of(" \t\n\v\f\r") == std::string::npos) {
+        value = 0;
+        return true;
+    }
+    return parse_number(bytes, value);
+}
+
+bool read_operand_field(wxTextCtrl& field, double& value)
+{
+    if (read_cell_number(field.GetValue(), value)) {
+        clear_refused(field);
+        return true;
+    }
+    mark_refused(field, NumberKind::REAL);
+    return false;
+}
+
+wxGridCellEditor* new_number_cell_editor()
+{
+    return new NumberCellEditor(NumberKind::REAL);
 }
 
 bool set_cell_text_if_changed(wxGrid& grid, int row, int column, const wxString& text)

@@ -3,6 +3,8 @@
 #include <wx/string.h>
 
 class wxGrid;
+class wxGridCellEditor;
+class wxTextCtrl;
 
 // What the parameter and record table frames share: one number format for their cells, one way
 // to read a typed number, and the highlight of the selected cell.
@@ -10,11 +12,15 @@ class wxGrid;
 // A cell's value as the tables show it, in the C locale whatever the interface language.
 wxString cell_value_text(double value);
 
-// A cell's or the operand field's text as a number. A text that starts with no number counts as
-// 0 (NUMBER); an empty text (EMPTY) or one whose number is not finite or out of range
-// (NOT_FINITE) gives no value to send.
-enum class CellNumber { NUMBER, EMPTY, NOT_FINITE };
-CellNumber read_cell_number(const wxString& text, double& value);
+// A cell's or the operand field's text as a number, read whole with '.' or ',': an empty text
+// counts as 0. False (value untouched) for a text that is refused: nothing is sent for it.
+bool read_cell_number(const wxString& text, double& value);
+
+// The operand field's number as read_cell_number reads it; a refused text marks the field.
+bool read_operand_field(wxTextCtrl& field, double& value);
+
+// The editor of the tables' number cells.
+wxGridCellEditor* new_number_cell_editor();
 
 // Writes text into the cell only when it differs from the cell's text: an unchanged table is not
 // redrawn. True when it wrote.

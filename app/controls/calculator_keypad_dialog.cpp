@@ -85,7 +85,8 @@ void CalculatorKeypadDialog::keypad_on_key(wxCommandEvent& event)
 {
     std::string text = source_window->GetLabel().utf8_string();
     const KeypadOutcome outcome = keypad_press_key(state, event.GetId(), text);
-    source_window->SetLabel(wxString::FromUTF8(text));
+    // The error is no number in any language, so its translation is never read as an operand.
+    source_window->SetLabel(text == KEYPAD_ERROR_TEXT ? wxGetTranslation(KEYPAD_ERROR_TEXT) : wxString::FromUTF8(text));
     if (outcome == KeypadOutcome::CLOSE)
         EndDialog(wxID_OK);
 }

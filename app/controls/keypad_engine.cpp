@@ -30,6 +30,8 @@ const KeypadKey KEYPAD_KEYS[KEYPAD_KEY_COUNT] = {
     {10005, KeypadRole::RESTORE_AND_CLOSE, 0, 0, TRANSLATABLE_TEXT("Esc")},
 };
 
+const char* const KEYPAD_ERROR_TEXT = TRANSLATABLE_TEXT("Error");
+
 namespace {
 
 constexpr double SIGN_CHANGE_FACTOR = -1.0;
@@ -40,7 +42,7 @@ double apply_operator(int32_t op, double left, double right)
     case KEYPAD_ADD: return left + right;
     case KEYPAD_SUBTRACT: return left - right;
     case KEYPAD_MULTIPLY: return left * right;
-    case KEYPAD_DIVIDE: return left / right;  // IEEE: a zero divisor gives inf or nan, shown as such
+    case KEYPAD_DIVIDE: return left / right;  // IEEE: a zero divisor gives inf or nan, shown as the error
     default: return left;
     }
 }
@@ -55,7 +57,7 @@ void show_chain_result(KeypadState& state, std::string& text)
 bool keypad_on_operator(KeypadState& state, int32_t op, std::string& text)
 {
     double value = 0;
-    if (!parse_leading_number(text, value))
+    if (!parse_number(text, value))
         return false;
     state.entries.push_back({value, op});
     show_chain_result(state, text);
@@ -79,7 +81,7 @@ void keypad_on_backspace(std::string& text)
 void keypad_on_sign_change(std::string& text)
 {
     double value = 0;
-    if (parse_leading_number(text, value))
+    if (parse_number(text, value))
         text = format_keypad_number(value * SIGN_CHANGE_FACTOR);
 }
 
@@ -112,10 +114,8 @@ double keypad_evaluate_chain(const std::vector<KeypadEntry>& entries)
 
 std::string format_keypad_number(double value)
 {
-    if (std::isnan(value))
-        return "nan";
-    if (std::isinf(value))
-        return value < 0 ? "-inf" : "inf";
+    if (!std::isfinite(value))
+        return KEYPAD_ERROR_TEXT;
     std::string text = format_fixed(value, 6);
     while (!text.empty() && (text.back() == '0' || text.back() == '.') && text != "0") {
         const char removed = text.back();

@@ -56,12 +56,16 @@ struct KeypadState {
 // Left to right, no precedence: ((0 + v1) op1 v2) op2 v3 ...; the last operator is never applied.
 double keypad_evaluate_chain(const std::vector<KeypadEntry>& entries);
 
-// Six decimals, trailing fraction zeros and a bare point removed ("2.5", "10", "-0"); "inf",
-// "-inf" and "nan" for values that are not finite.
+// What the keypad shows for a result that is not finite (a division by zero): no number, so it
+// is never an operand and the entry sends nothing. English; the window shows it translated.
+extern const char* const KEYPAD_ERROR_TEXT;
+
+// Six decimals, trailing fraction zeros and a bare point removed ("2.5", "10", "-0");
+// KEYPAD_ERROR_TEXT for values that are not finite.
 std::string format_keypad_number(double value);
 
 enum class KeypadOutcome { STAY_OPEN, CLOSE };
 
-// Applies the key with key_id to the shown text. A key whose operand text holds no finite number
-// is ignored; an unknown id changes nothing.
+// Applies the key with key_id to the shown text. A key whose operand text is no number (read
+// whole, '.' or ',') is ignored; an unknown id changes nothing.
 KeypadOutcome keypad_press_key(KeypadState& state, int key_id, std::string& text);

@@ -3,11 +3,11 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 
 #include "app/controls/calculator_keypad_dialog.h"
+#include "app/controls/number_field.h"
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_host.h"
 #include "app/controls/value_entry_layout.h"
@@ -27,6 +27,7 @@ namespace {
 
 constexpr int LABEL_BORDER = 3;
 constexpr int LABEL_INSET = 4;
+constexpr int FIT_MARGIN = 2;  // pixels the toolkit may keep beside a label's text
 
 // The first window from start up the parent chain that is a ValueEntryHost.
 wxWindow* find_host_window(wxWindow* start)
@@ -65,7 +66,9 @@ void ValueEntryControl::SetLabel(const wxString& text)
     // While an entry is open the operator's text wins over the poll timer's.
     if (editing || label == nullptr || label->GetLabel() == text)
         return;
+    clear_refused(*label, background, foreground);  // a new value replaces a refused text
     label->SetLabel(text);
+    fit_label_font();
 }
 
 wxString ValueEntryControl::GetLabel() const
@@ -76,7 +79,7 @@ wxString ValueEntryControl::GetLabel() const
 bool ValueEntryControl::SetForegroundColour(const wxColour& colour)
 {
     foreground = colour;
-    if (label != nullptr)
+    if (label != nullptr && !is_marked_refused(*label))
         label->SetForegroundColour(colour);
     return wxPanel::SetForegroundColour(colour);
 }
@@ -84,7 +87,7 @@ bool ValueEntryControl::SetForegroundColour(const wxColour& colour)
 bool ValueEntryControl::SetBackgroundColour(const wxColour& colour)
 {
     background = colour;
-    if (label != nullptr)
+    if (label != nullptr && !is_marked_refused(*label))
         label->SetBackgroundColour(colour);
     return wxPanel::SetBackgroundColour(colour);
 }
@@ -132,7 +135,7 @@ void ValueEntryControl::value_entry_control_open_editor(long style)
 {
     if (editor == nullptr) {
         editor = new wxTextCtrl(this, wxID_ANY, wxString(), label->GetPosition(), label->GetSize(),
-                                style | wxTE_PROCESS_ENTER | wxWANTS_CHARS, wxTextValidator(wxFILTER_NUMERIC));
+                                style | wxTE_PROCESS_ENTER | wxWANTS_CHARS, NumberValidator(NumberKind::REAL, NumberInput::MARK_AS_TYPED));
         editor->Bind(wxEVT_KILL_FOCUS, &ValueEntryControl::value_entry_control_on_editor_focus_lost, this,
                      editor->GetId());
         editor->Bind(wxEVT_TEXT_ENTER, &ValueEntryControl::value_entry_control_on_editor_enter, this,
@@ -152,6 +155,11 @@ void ValueEntryControl::value_entry_control_on_editor_enter(wxCommandEvent&)
 {
     if (!editing || editor == nullptr)
         return;
+    // A refused text stays in the open editor, marked, for the operator to correct; an emptied
+    // editor ends the entry with nothing sent.
+    double value = 0;
+    if (!editor->IsEmpty() && !read_number_field(*editor, value))
+        return;
     // Committed here rather than on the focus loss that hiding causes: not every platform
     // reports that loss, and the entry must end (once) either way.
     value_entry_control_commit();
@@ -169,6 +177,7 @@ void ValueEntryControl::value_entry_control_commit()
 {
     if (editor != nullptr) {
         label->SetLabel(editor->GetValue());
+        fit_label_font();
         send_label_value();
     }
     editing = false;
@@ -176,11 +185,16 @@ void ValueEntryControl::value_entry_control_commit()
 
 void ValueEntryControl::send_label_value()
 {
-    // Only a finite number is a value: an empty or junk text, or the keypad's "inf" after a
-    // division by zero, sends nothing.
+    // Only a number read whole is a value: an empty or junk text, or the keypad's error after a
+    // division by zero, sends nothing; junk and the error show as refused until the next value.
     double value = 0;
-    if (!parse_leading_number(label->GetLabel().utf8_string(), value))
+    const wxString text = label->GetLabel();
+    if (!parse_number(text.utf8_string(), value)) {
+        if (!text.empty())
+            mark_refused(*label, NumberKind::REAL);
         return;
+    }
+    clear_refused(*label, background, foreground);
     ValueEnteredEvent event(GetId(), 0, value);
     GetEventHandler()->AddPendingEvent(event);
 }
@@ -192,12 +206,41 @@ void ValueEntryControl::value_entry_control_on_size(wxSizeEvent& event)
     if (label == nullptr)
         return;
     label->SetSize(wxSize(std::max(0, size.x - LABEL_INSET), std::max(0, size.y - LABEL_INSET)));
-    const int pixel_height = value_label_font_height(label->GetClientSize().y);
-    if (pixel_height > 0 && pixel_height != label_font_height) {
-        label_font = value_label_font({pixel_height, font_family, font_style, font_weight, font_underlined});
-        label->SetFont(label_font);
-        label_font_height = pixel_height;
-    }
+    fit_label_font();
     if (editor != nullptr)
         editor->SetSize(size);
+}
+
+void ValueEntryControl::fit_label_font()
+{
+    // The full height suits the label; a text too wide for it is drawn smaller, never cut. Only a
+    // new size, look or text length is measured again: the poll writes positions of one length.
+    const wxSize client = label->GetClientSize();
+    const int full_height = value_label_font_height(client.y);
+    if (full_height <= 0)
+        return;
+    const wxString text = label->GetLabel();
+    if (full_height == fitted_full_height && client.x == fitted_width && text.length() == fitted_length &&
+        label_font_height != 0)
+        return;
+    const ValueFontKey look{full_height, font_family, font_style, font_weight, font_underlined};
+    const int pixel_height = fitting_font_height(full_height, client.x - FIT_MARGIN, [&](int height) {
+        ValueFontKey key = look;
+        key.pixel_height = height;
+        const wxFont font = value_label_font(key);
+        int width = 0;
+        label->GetTextExtent(text, &width, nullptr, nullptr, nullptr, &font);
+        return width;
+    });
+    fitted_full_height = full_height;
+    fitted_width = client.x;
+    fitted_length = text.length();
+    if (pixel_height != label_font_height) {
+        ValueFontKey key = look;
+        key.pixel_height = pixel_height;
+        label_font = value_label_font(key);
+        label->SetFont(label_font);
+        label_font_height = pixel_height;
+        label->Refresh();
+    }
 }

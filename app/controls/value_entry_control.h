@@ -43,6 +43,7 @@ private:
     void value_entry_control_commit();
     void value_entry_control_on_size(wxSizeEvent& event);
     void send_label_value();
+    void fit_label_font();
 
     ValueLabel* label = nullptr;
     wxTextCtrl* editor = nullptr;
@@ -51,6 +52,9 @@ private:
     wxColour background;
     wxFont label_font;
     int label_font_height = 0;  // the pixel height label_font was built for; 0 before the first
+    int fitted_full_height = 0;  // what the last fit measured: the label's full font height,
+    int fitted_width = 0;        // its client width
+    size_t fitted_length = 0;    // and the length of its text
     wxFontFamily font_family = wxFONTFAMILY_DEFAULT;
     wxFontStyle font_style = wxFONTSTYLE_NORMAL;
     wxFontWeight font_weight = wxFONTWEIGHT_NORMAL;

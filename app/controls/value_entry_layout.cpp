@@ -1,5 +1,7 @@
 #include "app/controls/value_entry_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int LABEL_FONT_MARGIN = 4;
@@ -24,4 +26,20 @@ wxPoint place_keypad(const wxRect& frame, const wxRect& label, const wxSize& key
 int value_label_font_height(int client_height)
 {
     return client_height > LABEL_FONT_MARGIN ? client_height - LABEL_FONT_MARGIN : 0;
+}
+
+int fitting_font_height(int full_height, int width, const std::function<int(int)>& text_width)
+{
+    if (full_height <= VALUE_LABEL_MIN_FONT_HEIGHT)
+        return full_height;
+    const int full_width = text_width(full_height);
+    if (full_width <= width)
+        return full_height;
+    // Text widths grow about in proportion to the height: start from that estimate, then step
+    // down until the text fits (bounded by the heights between).
+    int height = full_width > 0 ? static_cast<int>(static_cast<long long>(full_height) * width / full_width) : full_height;
+    height = std::clamp(height, VALUE_LABEL_MIN_FONT_HEIGHT, full_height - 1);
+    while (height > VALUE_LABEL_MIN_FONT_HEIGHT && text_width(height) > width)
+        --height;
+    return height;
 }

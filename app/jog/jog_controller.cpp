@@ -335,12 +335,12 @@ std::string JogController::axes_factor_slider_moved(int position)
 std::optional<AxesFactorText> JogController::axes_factor_text_committed(const std::string& text)
 {
     double typed = 0;
-    if (!parse_leading_number(text, typed))
+    if (!parse_number(text, typed))
         return std::nullopt;
     // The device gets the factor as the field shows it after the reformat.
     const std::string shown = format_fixed(typed, AXES_FACTOR_DECIMALS);
     double factor = typed;
-    parse_leading_number(shown, factor);
+    parse_number(shown, factor);
     send_axes_factor(factor);
     const double position = std::clamp(std::trunc(factor * AXES_FACTOR_SCALE), 0.0,
                                        static_cast<double>(AXES_FACTOR_SLIDER_MAX));

@@ -94,7 +94,7 @@ public:
     void second_speed_slider_moved(int position);
     void third_slider_moved(int value);
     std::string axes_factor_slider_moved(int position);  // the factor field's new text
-    // No value (and nothing sent) when the text holds no number.
+    // No value (and nothing sent) when the text is refused as a number.
     std::optional<AxesFactorText> axes_factor_text_committed(const std::string& text);
 
     // A value typed into a position field (ids POSITION_ENTRY_*).

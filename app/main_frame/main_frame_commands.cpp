@@ -11,6 +11,7 @@
 
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
+#include "app/controls/number_field.h"
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/main_frame.h"
 #include "app/services/language_settings.h"
@@ -223,10 +224,10 @@ void MainFrame::on_blink_button(wxCommandEvent&)
 
 void MainFrame::on_go_to_line_button(wxCommandEvent&)
 {
-    // A number beyond 32 bits sends nothing rather than a wrapped line.
-    const std::optional<int32_t> line = parse_leading_int32(current_line_text->GetValue().utf8_string());
-    if (line && *line > INT32_MIN)
-        device_e059_ii(0, *line - 1);
+    // A refused text sends nothing; INT32_MIN has no line before it.
+    int32_t line = 0;
+    if (read_int32_field(*current_line_text, line) && line > INT32_MIN)
+        device_e059_ii(0, line - 1);
 }
 
 void MainFrame::on_current_line_enter(wxCommandEvent& event)
@@ -234,15 +235,16 @@ void MainFrame::on_current_line_enter(wxCommandEvent& event)
     event.Skip();
     if (device_state_code != 0)
         return;
-    const std::optional<int32_t> line = parse_leading_int32(current_line_text->GetValue().utf8_string());
-    if (line && *line > 0)
-        device_e126_id(0, static_cast<double>(*line - 1));
+    int32_t line = 0;
+    if (read_int32_field(*current_line_text, line) && line > 0)
+        device_e126_id(0, static_cast<double>(line - 1));
 }
 
 void MainFrame::on_event_value_enter(wxCommandEvent&)
 {
-    if (const std::optional<int32_t> value = parse_leading_int32(event_value_text->GetValue().utf8_string()))
-        device_e385_ii(0, *value);
+    int32_t value = 0;
+    if (read_int32_field(*event_value_text, value))
+        device_e385_ii(0, value);
 }
 
 void MainFrame::on_local_light_button(wxCommandEvent& event)

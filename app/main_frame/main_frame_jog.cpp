@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/controls/indicator_light.h"
+#include "app/controls/number_field.h"
 #include "app/controls/value_entered_event.h"
 #include "app/main_frame/main_frame.h"
 #include "app/toolkit/message_box.h"
@@ -202,8 +203,11 @@ void MainFrame::on_axes_factor_slider(wxCommandEvent& event)
 void MainFrame::on_axes_factor_text_commit(wxEvent& event)
 {
     if (const std::optional<AxesFactorText> shown = jog.axes_factor_text_committed(axes_factor_text->GetValue().utf8_string())) {
+        clear_refused(*axes_factor_text);
         axes_factor_text->ChangeValue(wxString::FromUTF8(shown->text));
         axes_factor_slider->SetValue(shown->slider_position);
+    } else {
+        mark_refused(*axes_factor_text, NumberKind::REAL);
     }
     event.Skip();
 }

@@ -10,6 +10,7 @@
 #include <wx/valtext.h>
 
 #include "app/controls/indicator_light.h"
+#include "app/controls/number_field.h"
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
@@ -57,7 +58,7 @@ void MainFrame::main_frame_create_controls()
 
     // Numeric input only; no bound variable.
     for (wxTextCtrl* text : {current_line_text, event_value_text})
-        text->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
+        text->SetValidator(NumberValidator(NumberKind::INTEGER));
 
     bind_run_time_handlers(main_panel);
 
@@ -83,7 +84,7 @@ void MainFrame::create_late_pages()
     create_signals_page();
     auto* lower_notebook = wxStaticCast(FindWindow(ID_LOWER_NOTEBOOK), wxNotebook);
     create_lower_late_pages(lower_notebook);
-    axes_factor_text->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
+    axes_factor_text->SetValidator(NumberValidator(NumberKind::REAL));
     bind_late_page_handlers();
     bind_value_entries(axis_position_entries_b);
     bind_value_entries(axis_position_entries_c);

@@ -10,20 +10,31 @@
 // Numbers shown and read back in the C locale (a decimal point) whatever the interface language,
 // so a value typed or shown reads back exactly.
 
-// Whole text: false on empty text, junk, a decimal comma, white space or a value that is not
-// finite (value untouched).
+// A number the operator typed, read whole: white space around it, one optional sign, digits with
+// at most one decimal separator ('.' or ',', whatever the interface language) and an optional
+// exponent. False for anything else (empty, letters, units, hexadecimal, two separators, a lone
+// sign) and for a value that is not finite or out of range; value untouched then.
 bool parse_number(std::string_view text, double& value);
 
-// Leading number, as typed and stored texts are read: leading white space is skipped, one sign
-// is allowed, and the number at the start counts whatever follows it ("1.5mm" is 1.5, "1.2.3" is
-// 1.2, "1,5" is 1). False when the text starts with no number or the number is out of range or
-// not finite ("inf", "nan", "1e999"; value untouched).
-bool parse_leading_number(std::string_view text, double& value);
+// The same for a 32-bit integer field: white space around, one optional sign, decimal digits
+// only, within the range of int32_t.
+bool parse_int32(std::string_view text, int32_t& value);
 
-// Leading decimal integer as typed in a line or value field: leading white space, one sign, the
-// digits at the start; a text that starts with no number counts as 0. Empty when the number does
-// not fit 32 bits, so a huge number is never wrapped into a small one.
-std::optional<int32_t> parse_leading_int32(std::string_view text);
+// True when text is what typing can have made of a number so far: a start of a text that
+// parse_number (or, with whole_only, parse_int32) takes, such as "-", "1," or "2e". The
+// character filters of number fields let a key through only when this holds for the result.
+bool could_become_number(std::string_view text, bool whole_only);
+
+// Why parse_number or parse_int32 refused a text, as the operator is told (English, for the
+// translation lookup).
+extern const char* const NUMBER_REFUSED_REASON;
+extern const char* const INTEGER_REFUSED_REASON;
+
+// Leading number, as stored texts are read: leading white space is skipped, one sign is allowed,
+// and the number at the start counts whatever follows it ("1.5mm" is 1.5, "1.2.3" is 1.2, "1,5"
+// is 1). False when the text starts with no number or the number is out of range or not finite
+// ("inf", "nan", "1e999"; value untouched).
+bool parse_leading_number(std::string_view text, double& value);
 
 // Shortest text that reads back as exactly the same double ("0.1", "-0", "1e+21").
 std::string format_number(double value);

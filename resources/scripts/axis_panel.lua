@@ -8,8 +8,9 @@ local panel = wx.wxPanel(frame)
 local axis = wx.wxChoice(panel, wx.wxID_ANY, wx.wxDefaultPosition, wx.wxDefaultSize,
                          {"Axis 0", "Axis 1", "Axis 2", "Axis 3", "Axis 4", "Axis 5"})
 axis:SetSelection(0)
-local step = wx.wxSpinCtrl(panel, wx.wxID_ANY, "1", wx.wxDefaultPosition, wx.wxDefaultSize, wx.wxSP_ARROW_KEYS,
-                           1, 100, 1)
+-- The step is typed: whole numbers and fractions alike, with '.' or ','.
+local step = wx.wxTextCtrl(panel, wx.wxID_ANY, "1")
+local note = wx.wxStaticText(panel, wx.wxID_ANY, "")
 local position = wx.wxStaticText(panel, wx.wxID_ANY, "0.000", wx.wxDefaultPosition, wx.wxSize(90, -1),
                                  wx.wxALIGN_RIGHT + wx.wxST_NO_AUTORESIZE)
 local minus = wx.wxButton(panel, wx.wxID_ANY, "Jog -")
@@ -25,6 +26,8 @@ grid:Add(wx.wxStaticText(panel, wx.wxID_ANY, "Step"), 0, wx.wxALIGN_CENTER_VERTI
 grid:Add(step, 1, wx.wxEXPAND)
 grid:Add(wx.wxStaticText(panel, wx.wxID_ANY, "Position"), 0, wx.wxALIGN_CENTER_VERTICAL)
 grid:Add(position, 1, wx.wxEXPAND)
+grid:Add(wx.wxStaticText(panel, wx.wxID_ANY, ""), 0, wx.wxALIGN_CENTER_VERTICAL)
+grid:Add(note, 1, wx.wxEXPAND)
 
 local buttons = wx.wxBoxSizer(wx.wxHORIZONTAL)
 for _, button in ipairs({minus, plus, zero, stop}) do
@@ -42,8 +45,33 @@ local function chosen_axis()
     return axis:GetSelection()
 end
 
+-- A typed number read whole: white space around it, a sign, digits with at most one '.' or ','
+-- and an optional exponent; nil for anything else (letters, units, hexadecimal, not finite).
+local function typed_number(text)
+    text = text:match("^%s*(.-)%s*$")
+    local mantissa = text:match("^(.-)[eE][+-]?%d+$") or text
+    local digits = mantissa:match("^[+-]?([%d.,]+)$")
+    if not digits or not digits:match("%d") or select(2, digits:gsub("[.,]", "")) > 1 then
+        return nil
+    end
+    -- tonumber follows the C library's decimal point: try the point first, then the comma.
+    local value = tonumber((text:gsub(",", "."))) or tonumber((text:gsub("%.", ",")))
+    if not value or value ~= value or value == math.huge or value == -math.huge then
+        return nil
+    end
+    return value
+end
+
 local function jog(direction)
-    dev.device_move_relative(DEVICE, chosen_axis(), direction * step:GetValue())
+    local value = typed_number(step:GetValue())
+    if not value then
+        note:SetLabel("The step is no number: nothing was moved.")
+        step:SetToolTip("Type a number such as 2.5 or 2,5.")
+        return
+    end
+    note:SetLabel("")
+    step:SetToolTip("")
+    dev.device_move_relative(DEVICE, chosen_axis(), direction * value)
 end
 
 minus:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, function() jog(-1) end)

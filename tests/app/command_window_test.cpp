@@ -16,6 +16,7 @@
 
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
+#include "app/controls/number_field.h"
 #include "app/main_frame/main_frame.h"
 #include "app/toolkit/main_window_ids.h"
 #include "app/toolkit/update_ui_windows.h"
@@ -141,7 +142,7 @@ TEST_F(CommandWindowTest, ObjectToggleAndLightsAndTheThirdGroupButton)
                                                                   values({int64_t{0}, 1 - first})}));
 }
 
-TEST_F(CommandWindowTest, NumberFieldsSendTheLeadingNumberAndNothingBeyond32Bits)
+TEST_F(CommandWindowTest, NumberFieldsSendTheirWholeNumberAndRefuseTheRest)
 {
     struct Case {
         const char* text;
@@ -151,9 +152,14 @@ TEST_F(CommandWindowTest, NumberFieldsSendTheLeadingNumberAndNothingBeyond32Bits
     };
     const Case cases[] = {
         {"3", {values({int64_t{0}, int64_t{2}})}, {values({int64_t{0}, 2.0})}, {values({int64_t{0}, int64_t{3}})}},
-        {"0", {values({int64_t{0}, int64_t{-1}})}, {}, {values({int64_t{0}, int64_t{0}})}},
-        {"abc", {values({int64_t{0}, int64_t{-1}})}, {}, {values({int64_t{0}, int64_t{0}})}},
+        {" 0 ", {values({int64_t{0}, int64_t{-1}})}, {}, {values({int64_t{0}, int64_t{0}})}},
         {"-4", {values({int64_t{0}, int64_t{-5}})}, {}, {values({int64_t{0}, int64_t{-4}})}},
+        // Refused: nothing is sent, and the field says so.
+        {"abc", {}, {}, {}},
+        {"12abc", {}, {}, {}},
+        {"1,5", {}, {}, {}},
+        {"", {}, {}, {}},
+        {"4294967297", {}, {}, {}},  // beyond 32 bits: never wrapped into a small number
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -161,17 +167,15 @@ TEST_F(CommandWindowTest, NumberFieldsSendTheLeadingNumberAndNothingBeyond32Bits
         frame->current_line_text->ChangeValue(c.text);
         press(ID_GO_TO_LINE_BUTTON);
         EXPECT_EQ(inputs_of(59), c.go_to_line);
+        EXPECT_EQ(is_marked_refused(*frame->current_line_text), c.go_to_line.empty());
         sim_clear_calls();
         enter_in(frame->current_line_text, c.text);
         EXPECT_EQ(inputs_of(126), c.current_line);
         sim_clear_calls();
         enter_in(frame->event_value_text, c.text);
         EXPECT_EQ(inputs_of(385), c.event_value);
+        EXPECT_EQ(is_marked_refused(*frame->event_value_text), c.event_value.empty());
     }
-    // A number beyond 32 bits is not wrapped into a small one: nothing is sent.
-    sim_clear_calls();
-    enter_in(frame->event_value_text, "4294967297");
-    EXPECT_TRUE(inputs_of(385).empty());
     // The current line is only sent while the device's state code is 0.
     frame->device_state_code = 2;
     sim_clear_calls();

@@ -23,6 +23,7 @@
 
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
+#include "app/controls/number_field.h"
 #include "app/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
@@ -380,9 +381,9 @@ TEST_F(MainWindowLayoutTest, InitialStatesOfTheControls)
         EXPECT_FALSE(toggle->GetValue());
     for (wxTextCtrl* numeric : {frame->current_line_text, frame->axes_factor_text, frame->event_value_text}) {
         SCOPED_TRACE(numeric->GetId());
-        auto* validator = dynamic_cast<wxTextValidator*>(numeric->GetValidator());
-        ASSERT_NE(validator, nullptr);
-        EXPECT_TRUE(validator->HasFlag(wxFILTER_NUMERIC));
+        auto* validator = dynamic_cast<NumberValidator*>(numeric->GetValidator());
+        ASSERT_NE(validator, nullptr);  // the filter of number fields
+        EXPECT_EQ(validator->kind(), numeric == frame->axes_factor_text ? NumberKind::REAL : NumberKind::INTEGER);
         EXPECT_TRUE(numeric->IsEmpty());
     }
     EXPECT_TRUE(frame->command_line_text->IsMultiLine());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/controls/indicator_logic.h"
 #include "app/controls/value_entry_layout.h"
 #include "app/toolkit/menu_label.h"
@@ -81,6 +83,40 @@ TEST(ValueEntryLayout, FontOnlyForAPositivePixelHeight)
     const int cases[][2] = {{-1, 0}, {0, 0}, {2, 0}, {4, 0}, {5, 1}, {30, 26}};
     for (const auto& c : cases)
         EXPECT_EQ(value_label_font_height(c[0]), c[1]) << c[0];
+}
+
+TEST(ValueEntryLayout, TooWideTextsAreDrawnSmallerNeverCut)
+{
+    // A text 10 pixels wide per pixel of height, or one whose width grows faster than that.
+    const auto proportional = [](int height) { return height * 10; };
+    const auto stepped = [](int height) { return height * 10 + (height > 20 ? 50 : 0); };
+    const struct {
+        const char* name;
+        int full_height;
+        int width;
+        std::function<int(int)> text_width;
+        int height;
+    } cases[] = {
+        {"fits", 30, 400, proportional, 30},
+        {"fits exactly", 30, 300, proportional, 30},
+        {"half the room", 30, 150, proportional, 15},
+        {"the estimate is too large", 30, 250, stepped, 20},
+        {"no room at all: the smallest font", 30, 10, proportional, VALUE_LABEL_MIN_FONT_HEIGHT},
+        {"a font already at the smallest", VALUE_LABEL_MIN_FONT_HEIGHT, 1, proportional, VALUE_LABEL_MIN_FONT_HEIGHT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int measured = 0;
+        const int height = fitting_font_height(c.full_height, c.width, [&](int h) {
+            ++measured;
+            return c.text_width(h);
+        });
+        EXPECT_EQ(height, c.height);
+        EXPECT_LE(measured, c.full_height);
+        if (height > VALUE_LABEL_MIN_FONT_HEIGHT) {
+            EXPECT_LE(c.text_width(height), c.width);
+        }
+    }
 }
 
 TEST(MenuLabelText, OutsideTextsKeepTheirAmpersandsAndTabs)

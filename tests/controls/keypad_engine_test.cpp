@@ -88,17 +88,19 @@ const KeyCase KEY_CASES[] = {
     {"12", "B3", "3", false},               // backspace keeps the fresh entry
     {"", "1/3=", "0.333333", false},
     {"", "2/3=", "0.666667", false},
-    {"", "1.2.3+1=", "2.2", false},         // a second point ends the number
+    {"1,5", "+1=", "2.5", false},            // the opening text may have a decimal comma
+    {"", "1.2.3+1=", "1.2.31", false},      // two points: no operand, the keys are ignored
+    {"12abc", "+", "12abc", false},
     {"", "5++", "10", false},               // each operator key adds an entry
     {"", "5+*2=", "20", false},
     {"", "+", "", false},                   // no operand: the key is ignored
     {"7", "B+", "", false},
-    {"", "1/0=", "inf", false},
-    {"", "1-2=/0=", "-inf", false},
-    {"", "0/0=", "nan", false},
-    {"", "1/0=+5=", "5", false},            // "inf" is no operand; the chain goes on from 5
-    {"", "1/0=S", "inf", false},
-    {"", "1/0E", "inf", true},
+    {"", "1/0=", "Error", false},
+    {"", "1-2=/0=", "Error", false},
+    {"", "0/0=", "Error", false},
+    {"", "1/0=+5=", "5", false},            // the error is no operand; the chain goes on from 5
+    {"", "1/0=S", "Error", false},
+    {"", "1/0E", "Error", true},
     {"", "0.1+0.2=", "0.3", false},
 };
 
@@ -157,9 +159,9 @@ TEST(KeypadEngine, FormatRule)
                  {100, "100"},         {0, "0"},           {-0.0, "-0"},
                  {1.0 / 3, "0.333333"}, {123.456, "123.456"}, {1e-7, "0"},
                  {-1e-7, "-0"},        {-42.5, "-42.5"},   {1e20, "100000000000000000000"},
-                 {std::numeric_limits<double>::infinity(), "inf"},
-                 {-std::numeric_limits<double>::infinity(), "-inf"},
-                 {std::numeric_limits<double>::quiet_NaN(), "nan"}};
+                 {std::numeric_limits<double>::infinity(), "Error"},
+                 {-std::numeric_limits<double>::infinity(), "Error"},
+                 {std::numeric_limits<double>::quiet_NaN(), "Error"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(format_keypad_number(c.value), c.text);
@@ -175,5 +177,5 @@ TEST(KeypadEngine, HugeResultsAreFormattedWholeThenOverflowToInf)
     EXPECT_EQ(back, 1e308);
     EXPECT_EQ(format_keypad_number(-std::numeric_limits<double>::max()).size(), 310u);
     run = press_keys("1e308", "*10=");
-    EXPECT_EQ(run.text, "inf");
+    EXPECT_EQ(run.text, KEYPAD_ERROR_TEXT);
 }

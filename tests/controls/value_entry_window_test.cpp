@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/controls/calculator_keypad_dialog.h"
+#include "app/controls/number_field.h"
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_control.h"
 #include "app/controls/value_entry_host.h"
@@ -165,11 +166,11 @@ TEST_F(ValueEntryWindow, EditorEntryEndsWithEnterAndSendsOneEvent)
     host->Destroy();
 }
 
-TEST_F(ValueEntryWindow, EditorTextWithoutAFiniteNumberSendsNothing)
+TEST_F(ValueEntryWindow, EditorTextThatIsNoNumberSendsNothingAndShowsItIsRefused)
 {
     // No ValueEntryHost encloses this control: the editor is used.
     make_control(g_test_frame, "1");
-    for (const char* text : {"", "-", ".", "1e999"}) {
+    for (const char* text : {"", "-", ".", "1e999", "3.25mm", "0x10", "1,5.0"}) {
         SCOPED_TRACE(text);
         press_label();
         ASSERT_TRUE(control->is_editing());
@@ -177,7 +178,18 @@ TEST_F(ValueEntryWindow, EditorTextWithoutAFiniteNumberSendsNothing)
         process_events();
         EXPECT_FALSE(control->is_editing());
         EXPECT_TRUE(received.empty());
+        EXPECT_EQ(is_marked_refused(*control->get_label()), *text != 0) << "an emptied entry is no refusal";
+        if (*text != 0) {
+            EXPECT_FALSE(control->get_label()->GetToolTipText().empty());
+        }
     }
+    control->SetLabel("2.000");  // the next value shown replaces the refused text
+    EXPECT_FALSE(is_marked_refused(*control->get_label()));
+    press_label();
+    enter_in_editor("1,5");
+    process_events();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0].value, 1.5);
     control->Destroy();
 }
 
@@ -193,7 +205,7 @@ TEST_F(ValueEntryWindow, KeypadEntrySendsWhatTheKeypadLeft)
     } cases[] = {
         {"7 + 8 =", "0", {KEY_7, KEY_ADD, KEY_8, KEY_EQUALS_AND_CLOSE}, "15", true, 15},
         {"restore and close", "12.5", {KEY_5, KEY_ADD, KEY_3, KEY_RESTORE_AND_CLOSE}, "12.5", true, 12.5},
-        {"division by zero", "1", {KEY_1, KEY_DIVIDE, KEY_0, KEY_EQUALS_AND_CLOSE}, "inf", false, 0},
+        {"division by zero", "1", {KEY_1, KEY_DIVIDE, KEY_0, KEY_EQUALS_AND_CLOSE}, "Error", false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +251,23 @@ TEST_F(ValueEntryWindow, LabelFontFollowsTheHeightOnlyWhenItHasRoom)
     control->SetSize(wxSize(200, 24));
     EXPECT_FALSE(control->get_label()->GetFont() == tall);
     EXPECT_EQ(control->get_label()->GetBestSize(), wxSize(10, 10));
+    control->Destroy();
+}
+
+TEST_F(ValueEntryWindow, AValueTooWideIsDrawnSmallerWithEveryDigit)
+{
+    make_control(g_test_frame, "1.000");
+    ValueLabel* label = control->get_label();
+    control->SetSize(wxSize(201, 40));
+    ASSERT_TRUE(wait_for([&] { return label->GetClientSize().x > 150; }));
+    const wxFont full = label->GetFont();
+    control->SetLabel("123456789012345.000");
+    int width = 0;
+    label->GetTextExtent(label->GetLabel(), &width, nullptr);
+    EXPECT_LE(width, label->GetClientSize().x) << "every digit shows";
+    EXPECT_LT(label->GetFont().GetPixelSize().y, full.GetPixelSize().y);
+    control->SetLabel("2.000");
+    EXPECT_TRUE(label->GetFont() == full) << "a short value has the full height again";
     control->Destroy();
 }
 

@@ -395,7 +395,7 @@ TEST_F(JogSequences, AxesFactorGoesOutAsTheFieldShowsIt)
         int slider;
     };
     const FactorCase cases[] = {
-        {"12.345678", "12.35", 12.35, 123}, {"  7.5mm", "7.50", 7.5, 75}, {"1e9", "1000000000.00", 1e9, 1000},
+        {"12.345678", "12.35", 12.35, 123}, {"  7,5 ", "7.50", 7.5, 75}, {"1e9", "1000000000.00", 1e9, 1000},
         {"-3", "-3.00", -3, 0},             {"0.049", "0.05", 0.05, 0},
     };
     for (const FactorCase& c : cases) {
@@ -409,7 +409,7 @@ TEST_F(JogSequences, AxesFactorGoesOutAsTheFieldShowsIt)
         ASSERT_EQ(calls.size(), 6u);
         EXPECT_EQ(std::get<double>(calls[5].inputs[2]), c.sent);
     }
-    for (const char* text : {"", "abc", "-", "1e999"}) {
+    for (const char* text : {"", "abc", "-", "1e999", "7.5mm", "1,5,0"}) {
         SCOPED_TRACE(text);
         sim_clear_calls();
         EXPECT_FALSE(jog.axes_factor_text_committed(text).has_value());

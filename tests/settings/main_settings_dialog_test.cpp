@@ -7,6 +7,7 @@
 
 #include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
+#include "app/grid/number_cell_editor.h"
 #include "settings/main_settings_dialog.h"
 #include "settings/settings_literals.h"
 #include "tests/support/wx_test_support.h"
@@ -435,4 +436,62 @@ TEST_F(SettingsDialogTest, SettingsThatCouldNotBeReadAreSaidSoAndWrittenOnlyWhen
         EXPECT_EQ(setting_text(kept[i][0], kept[i][1]), before[i]) << kept[i][1];
     EXPECT_EQ(setting_int(GENERAL_SECTION, KEY_FEED_LIMIT), feed_limit);
     EXPECT_EQ(setting_text(GENERAL_SECTION, DEVICE_KEY_STEPS[0]), "0.5");
+}
+
+TEST_F(SettingsDialogTest, TypedNumbersAreReadWithEitherSeparatorAndARefusedOneKeepsTheDialogOpen)
+{
+    enum { ITEM_VALUE_1 = 35, ITEM_NUMBER = 36 };
+    const auto double_of = [](const SimCall& call, size_t index) { return std::get<double>(call.inputs.at(index)); };
+    run([&](MainSettingsDialog& d) {
+        EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(d.grid_10012->GetCellEditor(0, 2)) != nullptr);
+        d.grid_10012->GetCellEditor(0, 2)->DecRef();
+        edit_cell(d.grid_10012, 0, 2, "1,75");
+        type(d.text_10243, "12,5");
+        type(d.text_10205, " 2,5e-1 ");
+        press(wxID_OK);
+        EXPECT_FALSE(d.IsShown());
+        const std::vector<SimCall> values = calls_of(ITEM_VALUE_1);
+        ASSERT_FALSE(values.empty());
+        EXPECT_EQ(double_of(values[0], 2), 1.75);
+        bool table_value_written = false;
+        for (const SimCall& call : calls_of(WRITE_DOUBLE))
+            if (text_input(call, 2) == KEY_TABLE_VALUE)
+                table_value_written = double_of(call, 3) == 12.5;
+        EXPECT_TRUE(table_value_written);
+    });
+    EXPECT_EQ(setting_text(GENERAL_SECTION, DEVICE_KEY_STEPS[1]), "0.25");
+
+    // Texts that are no number, in a field (a paste passes the filter) or in a cell: nothing is
+    // written, the dialog stays and says so, until they are corrected.
+    const struct {
+        const char* name;
+        std::function<void(MainSettingsDialog&)> spoil;
+        std::function<void(MainSettingsDialog&)> mend;
+    } cases[] = {
+        {"field", [](MainSettingsDialog& d) { type(d.text_10205, "1,5abc-x+E"); },
+         [](MainSettingsDialog& d) { type(d.text_10205, "1,5"); }},
+        {"integer cell out of range", [](MainSettingsDialog& d) { d.grid_10012->SetCellValue(0, 1, "99999999999"); },
+         [](MainSettingsDialog& d) { d.grid_10012->SetCellValue(0, 1, "3"); }},
+        {"value cell", [](MainSettingsDialog& d) { d.grid_10012->SetCellValue(0, 3, "1e999"); },
+         [](MainSettingsDialog& d) { d.grid_10012->SetCellValue(0, 3, "abc"); d.grid_10012->SetCellValue(0, 3, ""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialog->Destroy();  // one dialog at a time, as the operator has it
+        dialog = nullptr;
+        g_message_boxes = 0;
+        run([&](MainSettingsDialog& d) {
+            c.spoil(d);
+            for (int button : {wxID_APPLY, wxID_OK}) {
+                press(button);
+                EXPECT_TRUE(d.IsShown());
+            }
+            EXPECT_EQ(g_message_boxes, 2);
+            EXPECT_TRUE(calls_of(WRITE_TEXT).empty() && calls_of(WRITE_DOUBLE).empty() && calls_of(ITEM_NUMBER).empty());
+            c.mend(d);
+            press(wxID_OK);
+            EXPECT_FALSE(d.IsShown());
+        });
+    }
+    EXPECT_EQ(setting_text(GENERAL_SECTION, DEVICE_KEY_STEPS[1]), "1.5");
 }

@@ -58,19 +58,23 @@ TEST(SlotFieldTexts, TypedTextsStoreTheRecordFieldsAndNothingNotFinite)
     DeviceSlotRecord record = slot(2, 0, 0, 0);
     EXPECT_TRUE(store_velocity(record, "100", "2"));
     EXPECT_EQ(record.velocity, 200 / VELOCITY_TIME_FACTOR);
-    EXPECT_TRUE(store_acceleration(record, "1.5mm", "2"));  // the leading number counts
+    EXPECT_TRUE(store_acceleration(record, "1,5", "2"));  // the decimal comma is read too
     EXPECT_EQ(record.acceleration, 3);
-    EXPECT_TRUE(store_value_4(record, "junk", "2"));  // no number: 0
+    EXPECT_FALSE(store_acceleration(record, "1.5mm", "2"));  // refused texts change nothing
+    EXPECT_FALSE(store_value_4(record, "junk", "2"));
+    EXPECT_FALSE(store_value_4(record, "7", "2x"));
+    EXPECT_EQ(record.acceleration, 3);
     EXPECT_EQ(record.value_4, 0);
-    store_integer(record, " 42x");
+    EXPECT_TRUE(store_integer(record, " 42 "));
     EXPECT_EQ(record.integer, 42);
-    store_integer(record, "99999999999");  // out of range: 0
-    EXPECT_EQ(record.integer, 0);
+    EXPECT_FALSE(store_integer(record, "99999999999"));  // out of range
+    EXPECT_FALSE(store_integer(record, "12abc"));
+    EXPECT_EQ(record.integer, 42);
 
     EXPECT_FALSE(store_velocity(record, "1e300", "1e300"));  // the product overflows
     EXPECT_EQ(record.velocity, 200 / VELOCITY_TIME_FACTOR);
-    EXPECT_TRUE(store_scale(record, "nan"));  // not a number reads as 0
-    EXPECT_EQ(record.scale, 0);
+    EXPECT_FALSE(store_scale(record, "nan"));
+    EXPECT_EQ(record.scale, 2);
 }
 
 TEST(SlotProfile, RampConstantRampAndNoneWithoutAFiniteRampTime)

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "app/text/number_text.h"
 
@@ -13,41 +14,59 @@ struct ParseCase {
     bool whole_ok;    // parse_number
     bool leading_ok;  // parse_leading_number
     double value;
+    double leading_value;
 };
 
+// A typed number is read whole with '.' or ',' as its separator; the leading reader of stored
+// texts takes what the text starts with.
 const ParseCase PARSE_CASES[] = {
-    {"1.5", true, true, 1.5},
-    {"0.5", true, true, 0.5},
-    {"+2", true, true, 2},
-    {"+3", true, true, 3},
-    {"-0.25", true, true, -0.25},
-    {"1e3", true, true, 1000},
-    {"1e-3", true, true, 0.001},
-    {".5", true, true, 0.5},
-    {"7.", true, true, 7},
-    {"1,5", false, true, 1},        // a decimal comma is not ours: the number stops there
-    {"10,5", false, true, 10},
-    {"1.5mm", false, true, 1.5},
-    {"1.2.3", false, true, 1.2},    // a second point ends the number
-    {"3e2x", false, true, 300},
-    {"1e", false, true, 1},         // an exponent without digits is not taken
-    {" 1", false, true, 1},
-    {"  -2.25mm", false, true, -2.25},
-    {"  7.5mm", false, true, 7.5},
-    {"\t\r\n\v\f 4", false, true, 4},  // all of the C locale's white space
-    {"1 ", false, true, 1},
-    {"", false, false, 0},
-    {"-", false, false, 0},
-    {".", false, false, 0},
-    {"+-1", false, false, 0},
-    {"--1", false, false, 0},
-    {"mm", false, false, 0},
-    {"abc", false, false, 0},
-    {"inf", false, false, 0},
-    {"-inf", false, false, 0},
-    {"nan", false, false, 0},
-    {"1e999", false, false, 0},     // out of range is no value
-    {"0x10", false, true, 0},       // no hexadecimal: the leading 0 counts
+    {"1.5", true, true, 1.5, 1.5},
+    {"1,5", true, true, 1.5, 1},          // the decimal comma of the German interface
+    {"-0,25", true, true, -0.25, -0},
+    {"+2", true, true, 2, 2},
+    {"-0.25", true, true, -0.25, -0.25},
+    {"1e3", true, true, 1000, 1000},
+    {"2.5e2", true, true, 250, 250},
+    {"2,5E-1", true, true, 0.25, 2},
+    {"1e+3", true, true, 1000, 1000},
+    {".5", true, true, 0.5, 0.5},
+    {",5", true, false, 0.5, 0},
+    {"7.", true, true, 7, 7},
+    {" 1 ", true, true, 1, 1},            // white space around the number
+    {"\t\r\n\v\f 4\n", true, true, 4, 4},
+    {"123456789012345", true, true, 123456789012345.0, 123456789012345.0},
+    {"1e308", true, true, 1e308, 1e308},
+    {"10,5", true, true, 10.5, 10},
+    {"1,5.0", false, true, 0, 1},         // two separators
+    {"1.2.3", false, true, 0, 1.2},
+    {"1,,5", false, true, 0, 1},
+    {"1.5mm", false, true, 0, 1.5},       // units
+    {"3.25mm", false, true, 0, 3.25},
+    {"12abc", false, true, 0, 12},
+    {"1,5abc-x+E", false, true, 0, 1},
+    {"3e2x", false, true, 0, 300},
+    {"1e", false, true, 0, 1},            // an exponent without digits
+    {"1e+", false, true, 0, 1},
+    {"1 2", false, true, 0, 1},
+    {"- 1", false, false, 0, 0},
+    {"0x10", false, true, 0, 0},          // no hexadecimal
+    {"0x1A", false, true, 0, 0},
+    {"", false, false, 0, 0},
+    {"   ", false, false, 0, 0},
+    {"-", false, false, 0, 0},            // a lone sign or separator
+    {"+", false, false, 0, 0},
+    {".", false, false, 0, 0},
+    {",", false, false, 0, 0},
+    {"+-1", false, false, 0, 0},
+    {"--1", false, false, 0, 0},
+    {"e5", false, false, 0, 0},
+    {"abc", false, false, 0, 0},
+    {"inf", false, false, 0, 0},          // not finite
+    {"-inf", false, false, 0, 0},
+    {"nan", false, false, 0, 0},
+    {"infinity", false, false, 0, 0},
+    {"1e999", false, false, 0, 0},        // out of range
+    {"-1e999", false, false, 0, 0},
 };
 
 }  // namespace
@@ -55,13 +74,50 @@ const ParseCase PARSE_CASES[] = {
 TEST(NumberText, ParseCases)
 {
     for (const ParseCase& c : PARSE_CASES) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(std::string("'") + c.text + "'");
         double whole = -7;
         EXPECT_EQ(parse_number(c.text, whole), c.whole_ok);
         EXPECT_EQ(whole, c.whole_ok ? c.value : -7);
         double leading = -7;
         EXPECT_EQ(parse_leading_number(c.text, leading), c.leading_ok);
-        EXPECT_EQ(leading, c.leading_ok ? c.value : -7);
+        EXPECT_EQ(leading, c.leading_ok ? c.leading_value : -7);
+    }
+}
+
+TEST(NumberText, ParseInt32ReadsTheWholeFieldWithinRange)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"12", true, 12},
+        {" -7 ", true, -7},
+        {"+3", true, 3},
+        {"007", true, 7},
+        {"2147483647", true, INT32_MAX},
+        {"-2147483648", true, INT32_MIN},
+        {"2147483648", false, 0},      // one past the range
+        {"-2147483649", false, 0},
+        {"4294967297", false, 0},      // would wrap to 1
+        {"99999999999", false, 0},
+        {"99999999999999999999999", false, 0},
+        {"", false, 0},
+        {"-", false, 0},
+        {"abc", false, 0},
+        {"12abc", false, 0},
+        {"1.9", false, 0},             // no fraction in a whole number
+        {"1,0", false, 0},
+        {"1e3", false, 0},
+        {"0x10", false, 0},
+        {"1 2", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        int32_t value = -7;
+        EXPECT_EQ(parse_int32(c.text, value), c.ok);
+        EXPECT_EQ(value, c.ok ? c.value : -7);
     }
 }
 
@@ -122,29 +178,24 @@ TEST(NumberText, StepTextShowsFourToSixDecimalsOrAllOfThem)
     }
 }
 
-TEST(ParseLeadingInt32, ReadsTheLeadingIntegerAndRefusesWhatDoesNotFit)
+TEST(NumberText, CouldBecomeNumberLetsThroughOnlyStartsOfNumbers)
 {
     struct Case {
         const char* text;
-        std::optional<int32_t> value;
+        bool real;   // as a start of a parse_number text
+        bool whole;  // as a start of a parse_int32 text
     };
     const Case cases[] = {
-        {"12", 12},
-        {"  -7 rows", -7},
-        {"+3", 3},
-        {"", 0},                          // no number counts as 0
-        {"abc", 0},
-        {"-", 0},
-        {"1.9", 1},
-        {"2147483647", 2147483647},
-        {"-2147483648", INT32_MIN},
-        {"2147483648", std::nullopt},     // one past the range
-        {"4294967297", std::nullopt},     // would wrap to 1
-        {"-2147483649", std::nullopt},
-        {"99999999999999999999999", std::nullopt},
+        {"", true, true},        {"-", true, true},        {" +", true, true},     {"12", true, true},
+        {"1,", true, false},     {"1.5", true, false},     {",", true, false},     {"2e", true, false},
+        {"2e-", true, false},    {"2,5E+3", true, false},  {"12 ", true, true},    {"1,5abc", false, false},
+        {"1,5-", false, false},  {"1.2.", false, false},   {"e", false, false},    {"-e", false, false},
+        {"1e5e", false, false},  {"1e5.", false, false},   {"0x", false, false},   {"1 2", false, false},
+        {"- ", false, false},    {"+-", false, false},     {"12abc", false, false}, {"inf", false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(parse_leading_int32(c.text), c.value);
+        SCOPED_TRACE(std::string("'") + c.text + "'");
+        EXPECT_EQ(could_become_number(c.text, false), c.real);
+        EXPECT_EQ(could_become_number(c.text, true), c.whole);
     }
 }

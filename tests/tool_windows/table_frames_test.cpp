@@ -6,6 +6,8 @@
 
 #include <set>
 
+#include "app/controls/number_field.h"
+#include "app/grid/number_cell_editor.h"
 #include "device/device_entries.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
@@ -76,20 +78,17 @@ protected:
 
 TEST(ReadCellNumber, Cases)
 {
-    struct Case { const char* text; CellNumber kind; double value; };
+    struct Case { const char* text; bool ok; double value; };
     const Case cases[] = {
-        {"1.5", CellNumber::NUMBER, 1.5},   {"12abc", CellNumber::NUMBER, 12}, {"abc", CellNumber::NUMBER, 0},
-        {" -3", CellNumber::NUMBER, -3},    {"1,5", CellNumber::NUMBER, 1},    {"", CellNumber::EMPTY, 0},
-        {"  ", CellNumber::EMPTY, 0},       {"1e999", CellNumber::NOT_FINITE, 0}, {"inf", CellNumber::NOT_FINITE, 0},
-        {"-NaN", CellNumber::NOT_FINITE, 0}, {".5", CellNumber::NUMBER, 0.5},
+        {"1.5", true, 1.5},  {"1,5", true, 1.5},   {" -3", true, -3},  {"2.5e2", true, 250}, {"", true, 0},
+        {"  ", true, 0},     {"12abc", false, 0},  {"abc", false, 0},  {"0x1A", false, 0},   {"1e999", false, 0},
+        {"inf", false, 0},   {"-NaN", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         double value = -7;
-        EXPECT_EQ(read_cell_number(c.text, value), c.kind);
-        if (c.kind == CellNumber::NUMBER) {
-            EXPECT_EQ(value, c.value);
-        }
+        EXPECT_EQ(read_cell_number(c.text, value), c.ok);
+        EXPECT_EQ(value, c.ok ? c.value : -7);
     }
     EXPECT_EQ(cell_value_text(1.5), "1.5000");  // a decimal point in every language
 }
@@ -138,12 +137,10 @@ TEST_F(TableFramesTest, ParameterEditsAndButtonsWriteTheDevice)
     show_aside(*frame);
     commit_edit(*frame->grid, 3, 1, "2.5");
     EXPECT_EQ(parameter(5242), 2.5);
-    for (const char* nothing : {"", "1e999", "nan"}) {  // nothing is sent for these
-        commit_edit(*frame->grid, 3, 1, nothing);
-        EXPECT_EQ(parameter(5242), 2.5) << nothing;
-    }
-    commit_edit(*frame->grid, 3, 1, "junk");  // no number: 0
+    commit_edit(*frame->grid, 3, 1, "");  // an emptied cell writes 0
     EXPECT_EQ(parameter(5242), 0);
+    EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(frame->grid->GetCellEditor(3, 1)) != nullptr);
+    frame->grid->GetCellEditor(3, 1)->DecRef();
 
     sim_clear_calls();
     frame->value_text->SetValue("3");
@@ -159,7 +156,13 @@ TEST_F(TableFramesTest, ParameterEditsAndButtonsWriteTheDevice)
     click(*frame, ID_PARAMETER_ADD);
     EXPECT_EQ(parameter(7023), 3.5);
     ASSERT_EQ(device_set_position_b(0, 2, 10), DEVICE_OK);
-    frame->value_text->SetValue("3abc");
+    frame->value_text->SetValue("3abc");  // refused: nothing is written, the field shows why
+    click(*frame, ID_PARAMETER_FROM_POSITION);
+    EXPECT_EQ(parameter(7023), 3.5);
+    EXPECT_TRUE(is_marked_refused(*frame->value_text));
+    EXPECT_FALSE(frame->value_text->GetToolTipText().empty());
+    frame->value_text->SetValue("3");
+    EXPECT_FALSE(is_marked_refused(*frame->value_text)) << "the mark goes once the text reads";
     click(*frame, ID_PARAMETER_FROM_POSITION);
     EXPECT_EQ(parameter(7023), 7);
     sim_preset_status(10, 1);  // the position cannot be read: nothing is written

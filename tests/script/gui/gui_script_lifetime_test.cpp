@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/modalhook.h>
+#include <wx/textctrl.h>
 #include <wx/weakref.h>
 
 #include <chrono>
@@ -199,13 +200,36 @@ TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
     ASSERT_TRUE(wait_for([&] { return zero->IsShownOnScreen(); }));
     process_events(std::chrono::milliseconds(200));
     save_screenshot(zero->GetParent(), "script_demo_axis_panel");
-    click(jog_plus);
-    ASSERT_TRUE(wait_for([] {
+    // The step takes fractions, with either separator; a text that is no number moves nothing.
+    wxTextCtrl* step = nullptr;
+    for (wxWindow* child : zero->GetParent()->GetChildren())
+        if (auto* field = wxDynamicCast(child, wxTextCtrl))
+            step = field;
+    ASSERT_NE(step, nullptr);
+    const auto moved_by = [] {
+        std::vector<double> distances;
         for (const SimCall& call : sim_calls())
             if (call.number == 178)
-                return true;
-        return false;
-    }));
+                distances.push_back(std::get<double>(call.inputs.at(2)));
+        return distances;
+    };
+    sim_clear_calls();
+    step->SetValue("2,5");
+    click(jog_plus);
+    ASSERT_TRUE(wait_for([&] { return !moved_by().empty(); }));
+    EXPECT_EQ(moved_by(), std::vector<double>{2.5});
+    for (const char* junk : {"12abc", "0x10", "1,5,0", ""}) {
+        SCOPED_TRACE(junk);
+        sim_clear_calls();
+        step->SetValue(junk);
+        click(jog_plus);
+        process_events(std::chrono::milliseconds(50));
+        EXPECT_TRUE(moved_by().empty());
+    }
+    step->SetValue(" 0.25 ");
+    click(jog_plus);
+    ASSERT_TRUE(wait_for([&] { return !moved_by().empty(); }));
+    EXPECT_EQ(moved_by(), std::vector<double>{0.25});
     click(zero);
     ASSERT_TRUE(wait_for([] {
         for (const SimCall& call : sim_calls())
