@@ -199,14 +199,14 @@ TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
     click(jog_plus);
     ASSERT_TRUE(wait_for([] {
         for (const SimCall& call : sim_calls())
-            if (call.number == 178)
+            if (call.number == ENTRY_device_move_relative)
                 return true;
         return false;
     }));
     click(zero);
     ASSERT_TRUE(wait_for([] {
         for (const SimCall& call : sim_calls())
-            if (call.number == 41)
+            if (call.number == ENTRY_device_set_position)
                 return call.inputs == std::vector<SimValue>{int64_t{0}, int64_t{0}, 0.0};
         return false;
     }));
