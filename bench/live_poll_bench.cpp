@@ -24,21 +24,21 @@ namespace {
 void preset_idle_device()
 {
     sim_reset();
-    sim_preset_status(81, 1);  // no message
-    sim_preset_output_text(81, 0, "");
-    sim_preset_status(80, 1);  // no output line
-    sim_preset_output_text(80, 0, "");
-    sim_preset_output_text(99, 0, "Idle");
-    sim_preset_output_double(90, 0, 1.5);
-    sim_preset_output_int(103, 0, 200);
-    sim_preset_output_int(102, 0, 210);
-    sim_preset_output_double(13, 0, 12.7);
-    sim_preset_output_double(21, 0, 3.0);
-    sim_preset_output_double(333, 0, 0.5);
-    sim_preset_output_int(351, 0, 3);
-    sim_preset_output_int(319, 0, 2);
-    sim_preset_output_int(109, 0, 1);
-    sim_preset_output_int(79, 0, 4);
+    sim_preset_status(ENTRY_device_read_message, 1);  // no message
+    sim_preset_output_text(ENTRY_device_read_message, 0, "");
+    sim_preset_status(ENTRY_device_read_output_line, 1);  // no output line
+    sim_preset_output_text(ENTRY_device_read_output_line, 0, "");
+    sim_preset_output_text(ENTRY_device_get_state_text, 0, "Idle");
+    sim_preset_output_double(ENTRY_device_e090_ii_to_d, 0, 1.5);
+    sim_preset_output_int(ENTRY_device_get_value_unit, 0, 200);
+    sim_preset_output_int(ENTRY_device_get_display_unit, 0, 210);
+    sim_preset_output_double(ENTRY_device_get_position, 0, 12.7);
+    sim_preset_output_double(ENTRY_device_e021_ii_to_d, 0, 3.0);
+    sim_preset_output_double(ENTRY_device_e333_i_to_d, 0, 0.5);
+    sim_preset_output_int(ENTRY_device_e351_i_to_i, 0, 3);
+    sim_preset_output_int(ENTRY_device_e319_i_to_i, 0, 2);
+    sim_preset_output_int(ENTRY_device_e109_i_to_i, 0, 1);
+    sim_preset_output_int(ENTRY_device_e079_i_to_i, 0, 4);
 }
 
 void BM_QuietPollTick(benchmark::State& state)

@@ -13,26 +13,13 @@
 #include "app/toolkit/message_box.h"
 #include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
+#include "settings/main_settings_ids.h"
 #include "settings/settings_texts.h"
 
 int32_t MainSettingsDialog::grid_10155_select_count = 0;
 int32_t MainSettingsDialog::grid_10000_select_count = 0;
 
 namespace {
-
-enum {
-    ID_NOTEBOOK = 11082,
-    ID_OPTIONS_PAGE = 10156,
-    ID_SLOT_PAGE = 10154,
-    ID_SLOT_DETAIL_PANEL = 10159,
-    ID_PLOT_PANEL = 10160,
-    ID_GRID_PAGE_3 = 20110,
-    ID_GRID_PAGE_4 = 10011,
-    ID_GRID_PAGE_5 = 10084,
-    ID_GRID_PAGE_6 = 10107,
-    ID_GRID_PAGE_7 = 10109,
-    ID_COLOURS_PAGE = 10001,
-};
 
 constexpr long PAGE_STYLE = wxBORDER_SUNKEN | wxTAB_TRAVERSAL;
 constexpr int CENTRED = wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL;
@@ -113,7 +100,7 @@ void MainSettingsDialog::main_settings_dialog_create_controls()
     SetSizer(top);
     auto* notebook_row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(notebook_row, 10, wxEXPAND | wxALL, 5);
-    notebook = new wxNotebook(this, ID_NOTEBOOK, wxDefaultPosition, wxDefaultSize, 0);
+    notebook = new wxNotebook(this, ID_SETTINGS_NOTEBOOK, wxDefaultPosition, wxDefaultSize, 0);
 
     create_options_page();
     notebook->AddPage(options_page, _(PAGE_CAPTION_OPTIONS), false);
@@ -164,16 +151,17 @@ void MainSettingsDialog::read_device_colours()
 
 void MainSettingsDialog::create_slot_page()
 {
-    slot_page = new wxPanel(notebook, ID_SLOT_PAGE, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
+    slot_page = new wxPanel(notebook, ID_SETTINGS_SLOT_PAGE, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
     auto* page_sizer = new wxBoxSizer(wxHORIZONTAL);
     slot_page->SetSizer(page_sizer);
 
-    slot_detail_panel = new wxPanel(slot_page, ID_SLOT_DETAIL_PANEL, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    slot_detail_panel = new wxPanel(slot_page, ID_SETTINGS_SLOT_DETAIL_PANEL, wxDefaultPosition, wxDefaultSize,
+        wxTAB_TRAVERSAL);
     page_sizer->Add(slot_detail_panel, 7, wxEXPAND | wxALL, 0);
     auto* detail = new wxBoxSizer(wxVERTICAL);
     slot_detail_panel->SetSizer(detail);
 
-    plot_panel = new wxPanel(slot_detail_panel, ID_PLOT_PANEL, wxDefaultPosition, wxDefaultSize,
+    plot_panel = new wxPanel(slot_detail_panel, ID_SETTINGS_PLOT_PANEL, wxDefaultPosition, wxDefaultSize,
                              wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
     plot_panel->SetBackgroundColour(wxColour(0, 0, 0, 255));
     detail->Add(plot_panel, 1, wxEXPAND | wxALL, 5);
@@ -201,22 +189,23 @@ void MainSettingsDialog::create_slot_page()
         label(text, 1);
 
     auto field = [this](int id) { return new wxTextCtrl(slot_detail_panel, id, wxEmptyString); };
-    text_10162 = field(10162);
-    text_10163 = field(10163);
-    text_10164 = field(10164);
-    text_10165 = field(10165);
+    text_10162 = field(ID_SETTINGS_SLOT_SCALE_TEXT);
+    text_10163 = field(ID_SETTINGS_SLOT_VELOCITY_TEXT);
+    text_10164 = field(ID_SETTINGS_SLOT_ACCELERATION_TEXT);
+    text_10165 = field(ID_SETTINGS_SLOT_CONVERTED_ACCELERATION_TEXT);
     text_10165->Enable(false);  // shows a value computed from the acceleration only
-    text_10166 = field(10166);
-    check_10002 = new wxCheckBox(slot_detail_panel, 10002, wxEmptyString);
+    text_10166 = field(ID_SETTINGS_SLOT_VALUE_4_TEXT);
+    check_10002 = new wxCheckBox(slot_detail_panel, ID_SETTINGS_SLOT_FLAG_CHECK, wxEmptyString);
     check_10002->SetValue(false);
-    text_10005 = field(10005);
+    text_10005 = field(ID_SETTINGS_SLOT_INTEGER_TEXT);
     for (wxTextCtrl* text : {text_10162, text_10163, text_10164, text_10165, text_10166})
         fields->Add(text, 0, CENTRED, 2);
     fields->Add(check_10002, 0, CENTRED, 5);
     fields->Add(text_10005, 0, CENTRED, 1);
 
     const wxString placeholder[] = {_(SLOT_LIST_PLACEHOLDER)};
-    slot_list = new wxCheckListBox(slot_page, 10158, wxDefaultPosition, wxDefaultSize, 1, placeholder, wxLB_SINGLE);
+    slot_list = new wxCheckListBox(slot_page, ID_SETTINGS_SLOT_LIST, wxDefaultPosition, wxDefaultSize, 1, placeholder,
+        wxLB_SINGLE);
     page_sizer->Add(slot_list, 1, wxEXPAND | wxALL, 1);
 }
 
@@ -230,42 +219,44 @@ void MainSettingsDialog::create_grid_pages()
     constexpr long SUNKEN_V = wxBORDER_SUNKEN | wxVSCROLL;
     constexpr long SUNKEN_HV = wxBORDER_SUNKEN | wxHSCROLL | wxVSCROLL;
 
-    grid_page_20110 = page(ID_GRID_PAGE_3);
-    grid_10155 = make_grid(grid_page_20110, 10155, {wxSize(-1, 150), SUNKEN_V, 85, 70, 12, 7, 4});
+    grid_page_20110 = page(ID_SETTINGS_ITEM_SLOTS_PAGE);
+    grid_10155 = make_grid(grid_page_20110, ID_SETTINGS_ITEM_SLOTS_GRID, {wxSize(-1, 150), SUNKEN_V, 85, 70, 12, 7, 4});
     grid_page_20110->GetSizer()->Add(grid_10155, 4, wxEXPAND | wxALL, 5);
     grid_page_20110->GetSizer()->Add(5, 5, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     notebook->AddPage(grid_page_20110, _(PAGE_CAPTION_ITEM_SLOTS), false);
 
-    grid_page_10011 = page(ID_GRID_PAGE_4);
-    grid_10012 = make_grid(grid_page_10011, 10012, {wxSize(200, 150), SUNKEN_HV, 85, 70, 12, 7, 4});
+    grid_page_10011 = page(ID_SETTINGS_ITEM_VALUES_PAGE);
+    grid_10012 = make_grid(grid_page_10011, ID_SETTINGS_ITEM_VALUES_GRID, {wxSize(200, 150), SUNKEN_HV, 85, 70, 12, 7,
+        4});
     grid_page_10011->GetSizer()->Add(grid_10012, 4, wxEXPAND | wxALL, 5);
     grid_page_10011->GetSizer()->Add(5, 5, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     notebook->AddPage(grid_page_10011, _(PAGE_CAPTION_ITEM_VALUES), false);
 
-    wxPanel* page_5 = page(ID_GRID_PAGE_5);
-    grid_10088 = make_grid(page_5, 10088, {wxSize(-1, 150), SUNKEN_V, 100, 100, 6, 4, 1});
+    wxPanel* page_5 = page(ID_SETTINGS_UNITS_PAGE);
+    grid_10088 = make_grid(page_5, ID_SETTINGS_UNITS_GRID, {wxSize(-1, 150), SUNKEN_V, 100, 100, 6, 4, 1});
     page_5->GetSizer()->Add(grid_10088, 1, wxEXPAND | wxALL, 5);
     notebook->AddPage(page_5, _(PAGE_CAPTION_UNITS), false);
 
-    wxPanel* page_6 = page(ID_GRID_PAGE_6);
-    grid_10000 = make_grid(page_6, 10000, {wxSize(-1, 150), SUNKEN_HV, 100, 100, 6, 4, 1});
+    wxPanel* page_6 = page(ID_SETTINGS_SWITCHES_PAGE);
+    grid_10000 = make_grid(page_6, ID_SETTINGS_SWITCHES_GRID, {wxSize(-1, 150), SUNKEN_HV, 100, 100, 6, 4, 1});
     page_6->GetSizer()->Add(grid_10000, 1, wxEXPAND | wxALL, 5);
     notebook->AddPage(page_6, _(PAGE_CAPTION_SWITCHES), false);
 
-    wxPanel* page_7 = page(ID_GRID_PAGE_7);
-    grid_10242 = make_grid(page_7, 10242, {wxSize(-1, 275), SUNKEN_HV, 75, 50, 20, 6, 1});
+    wxPanel* page_7 = page(ID_SETTINGS_ROWS_PAGE);
+    grid_10242 = make_grid(page_7, ID_SETTINGS_ROWS_GRID, {wxSize(-1, 275), SUNKEN_HV, 75, 50, 20, 6, 1});
     page_7->GetSizer()->Add(grid_10242, 1, wxEXPAND | wxALL, 5);
 
     auto* row_a = new wxBoxSizer(wxHORIZONTAL);
     page_7->GetSizer()->Add(row_a, 0, wxALL, 2);
     row_a->Add(new wxStaticText(page_7, wxID_STATIC, _(TABLE_VALUE_LABEL)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
-    text_10243 = new wxTextCtrl(page_7, 10243, wxEmptyString);
+    text_10243 = new wxTextCtrl(page_7, ID_SETTINGS_TABLE_VALUE_TEXT, wxEmptyString);
     row_a->Add(text_10243, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     row_a->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    check_10024 = new wxCheckBox(page_7, 10024, _(LIMIT_FEED_LABEL));
+    check_10024 = new wxCheckBox(page_7, ID_SETTINGS_LIMIT_FEED_CHECK, _(LIMIT_FEED_LABEL));
     check_10024->SetValue(false);
     row_a->Add(check_10024, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 5);
-    spin_10025 = new wxSpinCtrl(page_7, 10025, FEED_LIMIT_INITIAL_TEXT, wxDefaultPosition, wxDefaultSize,
+    spin_10025 = new wxSpinCtrl(page_7, ID_SETTINGS_FEED_LIMIT_SPIN, FEED_LIMIT_INITIAL_TEXT, wxDefaultPosition,
+        wxDefaultSize,
                                 wxSP_ARROW_KEYS, 1, 100, DEFAULT_FEED_LIMIT);
     // 50 pixels wide, unless the toolkit's spin buttons need more (GTK 3 draws two beside the text).
     spin_10025->SetMinSize(wxSize(std::max(50, spin_10025->GetBestSize().GetWidth()), -1));
@@ -279,11 +270,11 @@ void MainSettingsDialog::create_grid_pages()
     wxArrayString items;
     for (int i = 0; i < 7; ++i)
         items.Add(wxEmptyString);
-    choice_10014 = new wxChoice(page_7, 10014, wxDefaultPosition, wxDefaultSize, items);
+    choice_10014 = new wxChoice(page_7, ID_SETTINGS_ACTIVE_ITEM_CHOICE, wxDefaultPosition, wxDefaultSize, items);
     row_b->Add(choice_10014, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     row_b->Add(new wxStaticText(page_7, wxID_STATIC, _(ACTIVE_ITEM_NOTE)), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     row_b->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    check_10023 = new wxCheckBox(page_7, 10023, _(ACTIVE_ITEM_AT_START_LABEL));
+    check_10023 = new wxCheckBox(page_7, ID_SETTINGS_ACTIVE_ITEM_AT_START_CHECK, _(ACTIVE_ITEM_AT_START_LABEL));
     check_10023->SetValue(false);
     row_b->Add(check_10023, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     notebook->AddPage(page_7, _(PAGE_CAPTION_ROWS), false);
@@ -291,7 +282,7 @@ void MainSettingsDialog::create_grid_pages()
 
 void MainSettingsDialog::create_colours_page()
 {
-    auto* page = new wxPanel(notebook, ID_COLOURS_PAGE, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
+    auto* page = new wxPanel(notebook, ID_SETTINGS_COLOURS_PAGE, wxDefaultPosition, wxDefaultSize, PAGE_STYLE);
     auto* page_sizer = new wxBoxSizer(wxVERTICAL);
     page->SetSizer(page_sizer);
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -302,7 +293,9 @@ void MainSettingsDialog::create_colours_page()
     auto* colour_grid = new wxFlexGridSizer(4, 4, 0, 0);
     colour_box->Add(colour_grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     wxStaticBox* box = colour_box->GetStaticBox();
-    const int ids[8] = {10208, 10004, 10209, 10210, 10211, 10212, 10216, 10217};
+    const int ids[8] = {ID_SETTINGS_BACKGROUND_COLOUR, ID_SETTINGS_TEXT_COLOUR, ID_SETTINGS_AXIS_X_COLOUR,
+        ID_SETTINGS_AXIS_Y_COLOUR, ID_SETTINGS_AXIS_Z_COLOUR, ID_SETTINGS_AXIS_A_COLOUR, ID_SETTINGS_PATH_COLOUR,
+        ID_SETTINGS_RAPID_MOVES_COLOUR};
     wxColourPickerCtrl** const pickers[8] = {&colour_10208, &colour_10004, &colour_10209, &colour_10210,
                                             &colour_10211, &colour_10212, &colour_10216, &colour_10217};
     for (int i = 0; i < 8; ++i) {
@@ -317,7 +310,7 @@ void MainSettingsDialog::create_colours_page()
     column->Add(flag_box, 0, wxEXPAND | wxALL, 5);
     auto* flag_grid = new wxFlexGridSizer(0, 2, 0, 0);
     flag_box->Add(flag_grid, 0, wxEXPAND | wxALL, 5);
-    check_10010 = new wxCheckBox(flag_box->GetStaticBox(), 10010, _(COLOUR_FLAG_LABEL));
+    check_10010 = new wxCheckBox(flag_box->GetStaticBox(), ID_SETTINGS_DEVICE_COLOURS_CHECK, _(COLOUR_FLAG_LABEL));
     check_10010->SetValue(false);
     flag_grid->Add(check_10010, 0, CENTRED, 5);
     notebook->AddPage(page, _(PAGE_CAPTION_COLOURS), false);

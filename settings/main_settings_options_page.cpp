@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "settings/main_settings_dialog.h"
+#include "settings/main_settings_ids.h"
 #include "settings/settings_texts.h"
 
 namespace {
@@ -45,7 +46,8 @@ wxCheckBox* check(wxWindow* parent, int id, const char* label)
 
 void MainSettingsDialog::create_options_page()
 {
-    options_page = new wxPanel(notebook, 10156, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
+    options_page = new wxPanel(notebook, ID_SETTINGS_OPTIONS_PAGE, wxDefaultPosition, wxDefaultSize,
+        wxBORDER_SUNKEN | wxTAB_TRAVERSAL);
     auto* page_sizer = new wxBoxSizer(wxVERTICAL);
     options_page->SetSizer(page_sizer);
     auto* groups = new wxBoxSizer(wxHORIZONTAL);
@@ -62,41 +64,43 @@ void MainSettingsDialog::create_options_page()
     wxStaticBox* a = group_a->GetStaticBox();
     auto* column_a1 = new wxBoxSizer(wxVERTICAL);
     group_a->Add(column_a1, 0, wxEXPAND | wxALL, 5);
-    radio_10020 = radio(a, 10020, wxTRANSLATE("Display units"), units, ROW);
+    radio_10020 = radio(a, ID_SETTINGS_DISPLAY_UNITS_RADIO, wxTRANSLATE("Display units"), units, ROW);
     column_a1->Add(radio_10020, 0, wxEXPAND | wxALL, 2);
     wxStaticBoxSizer* group_a1 = group(a, wxTRANSLATE("Position digits"), wxVERTICAL);
     column_a1->Add(group_a1, 0, wxEXPAND | wxALL, 2);
     wxArrayString digits;
     for (const char* text : DISPLAY_DIGIT_CHOICES)
         digits.Add(wxGetTranslation(text));
-    choice_10026 = new wxChoice(group_a1->GetStaticBox(), 10026, wxDefaultPosition, wxDefaultSize, digits);
+    choice_10026 = new wxChoice(group_a1->GetStaticBox(), ID_SETTINGS_POSITION_DIGITS_CHOICE, wxDefaultPosition,
+        wxDefaultSize, digits);
     choice_10026->SetStringSelection(wxGetTranslation(DISPLAY_DIGIT_INITIAL));
     group_a1->Add(choice_10026, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    radio_10183 = radio(a, 10183, wxTRANSLATE("Program units"), units, ROW);
-    radio_15157 = radio(a, 15157, wxTRANSLATE("Distances"),
+    radio_10183 = radio(a, ID_SETTINGS_PROGRAM_UNITS_RADIO, wxTRANSLATE("Program units"), units, ROW);
+    radio_15157 = radio(a, ID_SETTINGS_DISTANCES_RADIO, wxTRANSLATE("Distances"),
                         translated({wxTRANSLATE("Absolute"), wxTRANSLATE("Incremental")}), ROW);
-    radio_10173 = radio(a, 10173, wxTRANSLATE("Plane"), translated({wxTRANSLATE("XY"), wxTRANSLATE("ZX")}), COLUMN);
-    radio_10179 = radio(a, 10179, wxTRANSLATE("Spindle"), off_on, COLUMN);
+    radio_10173 = radio(a, ID_SETTINGS_PLANE_RADIO, wxTRANSLATE("Plane"), translated({wxTRANSLATE("XY"),
+        wxTRANSLATE("ZX")}), COLUMN);
+    radio_10179 = radio(a, ID_SETTINGS_SPINDLE_RADIO, wxTRANSLATE("Spindle"), off_on, COLUMN);
     for (wxRadioBox* box : {radio_10183, radio_15157, radio_10173, radio_10179})
         column_a1->Add(box, 0, wxEXPAND | wxALL, 2);
 
     auto* column_a2 = new wxBoxSizer(wxVERTICAL);
     group_a->Add(column_a2, 0, wxEXPAND | wxALL, 5);
-    radio_10180 = radio(a, 10180, wxTRANSLATE("Coolant"), off_on, COLUMN);
-    radio_10182 = radio(a, 10182, wxTRANSLATE("Tool length offset"),
+    radio_10180 = radio(a, ID_SETTINGS_COOLANT_RADIO, wxTRANSLATE("Coolant"), off_on, COLUMN);
+    radio_10182 = radio(a, ID_SETTINGS_TOOL_LENGTH_OFFSET_RADIO, wxTRANSLATE("Tool length offset"),
                         translated({wxTRANSLATE("Off"), wxTRANSLATE("Applied")}), COLUMN);
-    radio_10181 = radio(a, 10181, wxTRANSLATE("Work offset"),
+    radio_10181 = radio(a, ID_SETTINGS_WORK_OFFSET_RADIO, wxTRANSLATE("Work offset"),
                         translated({wxTRANSLATE("G54"), wxTRANSLATE("G55"), wxTRANSLATE("G56")}), ROW);
-    radio_10184 = radio(a, 10184, wxTRANSLATE("Cutter compensation"),
+    radio_10184 = radio(a, ID_SETTINGS_CUTTER_COMPENSATION_RADIO, wxTRANSLATE("Cutter compensation"),
                         translated({wxTRANSLATE("Off"), wxTRANSLATE("Left")}), COLUMN);
-    radio_10185 = radio(a, 10185, wxTRANSLATE("Path mode"),
+    radio_10185 = radio(a, ID_SETTINGS_PATH_MODE_RADIO, wxTRANSLATE("Path mode"),
                         translated({wxTRANSLATE("Blended"), wxTRANSLATE("Exact stop")}), COLUMN);
     for (wxRadioBox* box : {radio_10180, radio_10182, radio_10181, radio_10184, radio_10185})
         column_a2->Add(box, 0, wxEXPAND | wxALL, 2);
     wxStaticBoxSizer* group_a2 = group(a, wxTRANSLATE("Further start-up words"), wxVERTICAL);
     column_a2->Add(group_a2, 1, wxEXPAND | wxALL, 2);
-    text_10186 = new wxTextCtrl(group_a2->GetStaticBox(), 10186, wxEmptyString);
-    text_10187 = new wxTextCtrl(group_a2->GetStaticBox(), 10187, wxEmptyString);
+    text_10186 = new wxTextCtrl(group_a2->GetStaticBox(), ID_SETTINGS_START_WORDS_TEXT_A, wxEmptyString);
+    text_10187 = new wxTextCtrl(group_a2->GetStaticBox(), ID_SETTINGS_START_WORDS_TEXT_B, wxEmptyString);
     group_a2->Add(text_10186, 0, wxEXPAND | wxALL, 2);
     group_a2->Add(text_10187, 0, wxEXPAND | wxALL, 2);
 
@@ -116,8 +120,8 @@ void MainSettingsDialog::create_options_page()
     constexpr int LABEL_FLAGS = wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT | wxALL;
     constexpr int FIELD_FLAGS = wxALIGN_CENTER_VERTICAL | wxALIGN_CENTER_HORIZONTAL | wxALL;
     const wxSize narrow(50, -1);
-    text_10201 = new wxTextCtrl(b1, 10201, wxEmptyString, wxDefaultPosition, narrow);
-    text_12202 = new wxTextCtrl(b1, 12202, wxEmptyString, wxDefaultPosition, narrow);
+    text_10201 = new wxTextCtrl(b1, ID_SETTINGS_FIRST_OPTION_TEXT, wxEmptyString, wxDefaultPosition, narrow);
+    text_12202 = new wxTextCtrl(b1, ID_SETTINGS_SECOND_OPTION_TEXT, wxEmptyString, wxDefaultPosition, narrow);
     option_grid->Add(new wxStaticText(b1, wxID_STATIC, _("First option:")), 0, LABEL_FLAGS, 2);
     option_grid->Add(text_10201, 0, FIELD_FLAGS, 2);
     option_grid->Add(new wxStaticText(b1, wxID_STATIC, _("Second option:")), 0, LABEL_FLAGS, 2);
@@ -135,10 +139,11 @@ void MainSettingsDialog::create_options_page()
     group_b2->Add(step_column, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     auto* steps = new wxFlexGridSizer(0, 2, 0, 0);
     step_column->Add(steps, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    text_10204 = new wxTextCtrl(b2, 10204, wxEmptyString, wxDefaultPosition, narrow);
-    text_10205 = new wxTextCtrl(b2, 10205, wxEmptyString, wxDefaultPosition, narrow);
+    text_10204 = new wxTextCtrl(b2, ID_SETTINGS_JOG_STEP_TEXT_1, wxEmptyString, wxDefaultPosition, narrow);
+    text_10205 = new wxTextCtrl(b2, ID_SETTINGS_JOG_STEP_TEXT_2, wxEmptyString, wxDefaultPosition, narrow);
     for (int i = 0; i < 8; ++i)
-        text_17001_to_17008[i] = new wxTextCtrl(b2, 17001 + i, wxEmptyString, wxDefaultPosition, narrow);
+        text_17001_to_17008[i] = new wxTextCtrl(b2, ID_SETTINGS_JOG_STEP_TEXT_3 + i, wxEmptyString, wxDefaultPosition,
+            narrow);
     wxTextCtrl* const step_fields[10] = {text_10204, text_10205, text_17001_to_17008[0], text_17001_to_17008[1],
                                          text_17001_to_17008[2], text_17001_to_17008[3], text_17001_to_17008[4],
                                          text_17001_to_17008[5], text_17001_to_17008[6], text_17001_to_17008[7]};
@@ -156,17 +161,18 @@ void MainSettingsDialog::create_options_page()
     group_b->Add(column_b2, 0, wxALL, 5);
     wxStaticBoxSizer* group_b3 = group(b, wxTRANSLATE("Station name"), wxVERTICAL);
     column_b2->Add(group_b3, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
-    text_10003 = new wxTextCtrl(group_b3->GetStaticBox(), 10003, wxEmptyString, wxDefaultPosition, wxSize(200, -1));
+    text_10003 = new wxTextCtrl(group_b3->GetStaticBox(), ID_SETTINGS_STATION_NAME_TEXT, wxEmptyString,
+        wxDefaultPosition, wxSize(200, -1));
     group_b3->Add(text_10003, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     auto* check_group = group(b, wxTRANSLATE("Options"), wxVERTICAL);
     check_group_box = check_group->GetStaticBox();
     column_b2->Add(check_group, 0, wxEXPAND | wxALL, 2);
-    check_10007 = check(check_group_box, 10007, wxTRANSLATE("Show the command history"));
-    check_10008 = check(check_group_box, 10008, wxTRANSLATE("Ask before stopping"));
-    check_10009 = check(check_group_box, 10009, wxTRANSLATE("Sound at the program's end"));
-    check_10015 = check(check_group_box, 10015, wxTRANSLATE("Home the axes at start"));
-    check_10016 = check(check_group_box, 10016, wxTRANSLATE("Show this page first"));
+    check_10007 = check(check_group_box, ID_SETTINGS_SHOW_HISTORY_CHECK, wxTRANSLATE("Show the command history"));
+    check_10008 = check(check_group_box, ID_SETTINGS_CONFIRM_STOP_CHECK, wxTRANSLATE("Ask before stopping"));
+    check_10009 = check(check_group_box, ID_SETTINGS_SOUND_AT_END_CHECK, wxTRANSLATE("Sound at the program's end"));
+    check_10015 = check(check_group_box, ID_SETTINGS_HOME_AT_START_CHECK, wxTRANSLATE("Home the axes at start"));
+    check_10016 = check(check_group_box, ID_SETTINGS_OPTIONS_PAGE_FIRST_CHECK, wxTRANSLATE("Show this page first"));
     for (wxCheckBox* box : {check_10007, check_10008, check_10009, check_10015, check_10016}) {
         auto* line = new wxBoxSizer(wxHORIZONTAL);
         check_group->Add(line, 0, wxEXPAND, 5);
@@ -177,29 +183,32 @@ void MainSettingsDialog::create_options_page()
     column_b2->Add(group_b4, 0, wxEXPAND | wxALL, 2);
     auto* delay_row = new wxBoxSizer(wxHORIZONTAL);
     group_b4->Add(delay_row, 0, wxEXPAND | wxALL, 0);
-    text_10013 = new wxTextCtrl(group_b4->GetStaticBox(), 10013, wxEmptyString);
+    text_10013 = new wxTextCtrl(group_b4->GetStaticBox(), ID_SETTINGS_RETURN_DELAY_TEXT, wxEmptyString);
     delay_row->Add(text_10013, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     delay_row->Add(new wxStaticText(group_b4->GetStaticBox(), wxID_STATIC, _("ms")), 0,
                    wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     wxStaticBoxSizer* group_b5 = group(b, wxTRANSLATE("Axes factor"), wxVERTICAL);
     column_b2->Add(group_b5, 0, wxEXPAND | wxALL, 1);
-    text_10006 = new wxTextCtrl(group_b5->GetStaticBox(), 10006, wxEmptyString);
+    text_10006 = new wxTextCtrl(group_b5->GetStaticBox(), ID_SETTINGS_AXES_FACTOR_TEXT, wxEmptyString);
     group_b5->Add(text_10006, 0, wxEXPAND | wxALL, 5);
 
     wxStaticBoxSizer* group_b6 = group(b, wxTRANSLATE("Program"), wxVERTICAL);
     column_b2->Add(group_b6, 0, wxEXPAND | wxALL, 2);
-    check_10017 = check(group_b6->GetStaticBox(), 10017, wxTRANSLATE("Confirm the program start"));
-    check_10018 = check(group_b6->GetStaticBox(), 10018, wxTRANSLATE("Reload the last file"));
-    check_10019 = check(group_b6->GetStaticBox(), 10019, wxTRANSLATE("Stop on an error"));
+    check_10017 = check(group_b6->GetStaticBox(), ID_SETTINGS_CONFIRM_START_CHECK,
+        wxTRANSLATE("Confirm the program start"));
+    check_10018 = check(group_b6->GetStaticBox(), ID_SETTINGS_RELOAD_LAST_FILE_CHECK,
+        wxTRANSLATE("Reload the last file"));
+    check_10019 = check(group_b6->GetStaticBox(), ID_SETTINGS_STOP_ON_ERROR_CHECK, wxTRANSLATE("Stop on an error"));
     for (wxCheckBox* box : {check_10017, check_10018, check_10019})
         group_b6->Add(box, 0, wxALL, 2);
 
     wxStaticBoxSizer* group_b7 = group(b, wxTRANSLATE("Data file"), wxHORIZONTAL);
     column_b2->Add(group_b7, 0, wxEXPAND | wxALL, 2);
-    text_10021 = new wxTextCtrl(group_b7->GetStaticBox(), 10021, wxEmptyString);
+    text_10021 = new wxTextCtrl(group_b7->GetStaticBox(), ID_SETTINGS_DATA_FILE_TEXT, wxEmptyString);
     group_b7->Add(text_10021, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* browse_button = new wxButton(group_b7->GetStaticBox(), 10022, _("..."), wxDefaultPosition, wxDefaultSize,
+    auto* browse_button = new wxButton(group_b7->GetStaticBox(), ID_SETTINGS_DATA_FILE_BROWSE_BUTTON, _("..."),
+        wxDefaultPosition, wxDefaultSize,
                                        wxBU_EXACTFIT);
     // 30 pixels wide, unless the toolkit's button frame needs more.
     browse_button->SetMinSize(wxSize(std::max(30, browse_button->GetBestSize().GetWidth()), -1));

@@ -354,7 +354,7 @@ wxArrayString MainSettingsDialog::object_choice_list(bool first, const wxString&
 
 void MainSettingsDialog::read_options()
 {
-    read_radio(*this, RADIO_10183);
+    read_radio(*this, PROGRAM_UNITS_SETTING);
     const int32_t default_unit = radio_10183->GetSelection() == 0 ? DEVICE_UNIT_VALUE : DEVICE_UNIT_DISPLAY;
     int32_t status = DEVICE_OK;
     radio_10020->SetSelection(read_setting_int(device_index, GENERAL_SECTION, KEY_UNITS, default_unit, &status)
@@ -364,16 +364,17 @@ void MainSettingsDialog::read_options()
     note_setting_read(GENERAL_SECTION, KEY_UNITS, status, format_integer(radio_10020->GetSelection()));
     for (const CheckSetting& check : CHECKS_PROGRAM)
         read_check(*this, check);
-    read_radio(*this, RADIO_15157);
-    read_radio(*this, RADIO_10173);
-    read_text(*this, TEXT_10006);
-    for (const RadioSetting* radio : {&RADIO_10179, &RADIO_10180, &RADIO_10182, &RADIO_10181, &RADIO_10184,
-                                      &RADIO_10185})
+    read_radio(*this, DISTANCES_SETTING);
+    read_radio(*this, PLANE_SETTING);
+    read_text(*this, AXES_FACTOR_SETTING);
+    for (const RadioSetting* radio : {&SPINDLE_SETTING, &COOLANT_SETTING, &TOOL_LENGTH_OFFSET_SETTING,
+        &WORK_OFFSET_SETTING, &CUTTER_COMPENSATION_SETTING,
+                                      &PATH_MODE_SETTING})
         read_radio(*this, *radio);
-    read_text(*this, TEXT_10186);
-    read_text(*this, TEXT_10187);
-    read_text(*this, TEXT_10201);
-    read_text(*this, TEXT_12202);
+    read_text(*this, START_WORDS_A_SETTING);
+    read_text(*this, START_WORDS_B_SETTING);
+    read_text(*this, FIRST_OPTION_SETTING);
+    read_text(*this, SECOND_OPTION_SETTING);
     for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step) {
         const wxString text = read_setting_text(device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step],
                                                 wxString::FromUTF8(DEVICE_DEFAULT_STEPS[step % DEVICE_STEP_DEFAULT_COUNT]),
@@ -381,17 +382,17 @@ void MainSettingsDialog::read_options()
         step_field(step)->SetValue(text);
         note_setting_read(GENERAL_SECTION, DEVICE_KEY_STEPS[step], status, text);
     }
-    read_text(*this, TEXT_10003);
-    read_text(*this, TEXT_10021, data_file_default());
+    read_text(*this, STATION_NAME_SETTING);
+    read_text(*this, DATA_FILE_SETTING, data_file_default());
     for (const CheckSetting& check : CHECKS_OPTIONS)
         read_check(*this, check);
-    read_text(*this, TEXT_10013);
+    read_text(*this, RETURN_DELAY_SETTING);
 }
 
 void MainSettingsDialog::read_late_options()
 {
-    read_check(*this, CHECK_10023);
-    read_check(*this, CHECK_10024);
+    read_check(*this, ACTIVE_ITEM_AT_START_SETTING);
+    read_check(*this, LIMIT_FEED_SETTING);
     int32_t status = DEVICE_OK;
     spin_10025->SetValue(read_setting_int(device_index, GENERAL_SECTION, KEY_FEED_LIMIT, DEFAULT_FEED_LIMIT, &status));
     note_setting_read(GENERAL_SECTION, KEY_FEED_LIMIT, status, format_integer(spin_10025->GetValue()));

@@ -66,7 +66,9 @@ void write_text(const MainSettingsDialog& dialog, const TextSetting& setting)
 
 void write_number_text(const MainSettingsDialog& dialog, const TextSetting& setting)
 {
-    write_number_setting_text(dialog.device_index, setting.section, setting.key, (dialog.*setting.field)->GetValue());
+    const wxString text = (dialog.*setting.field)->GetValue();
+    if (dialog.setting_to_write(setting.section, setting.key, text))
+        write_number_setting_text(dialog.device_index, setting.section, setting.key, text);
 }
 
 void read_check(MainSettingsDialog& dialog, const CheckSetting& setting)

@@ -17,15 +17,15 @@ struct RadioSetting {
     int list;            // index of the list key and its value texts
     int unknown_choice;  // shown for a stored text that is none of the values
 };
-constexpr RadioSetting RADIO_10183{&MainSettingsDialog::radio_10183, 0, 1};
-constexpr RadioSetting RADIO_15157{&MainSettingsDialog::radio_15157, 1, 1};
-constexpr RadioSetting RADIO_10173{&MainSettingsDialog::radio_10173, 2, 1};
-constexpr RadioSetting RADIO_10179{&MainSettingsDialog::radio_10179, 3, 1};
-constexpr RadioSetting RADIO_10180{&MainSettingsDialog::radio_10180, 4, 1};
-constexpr RadioSetting RADIO_10182{&MainSettingsDialog::radio_10182, 5, 0};
-constexpr RadioSetting RADIO_10181{&MainSettingsDialog::radio_10181, 6, 1};
-constexpr RadioSetting RADIO_10184{&MainSettingsDialog::radio_10184, 7, 1};
-constexpr RadioSetting RADIO_10185{&MainSettingsDialog::radio_10185, 8, 1};
+constexpr RadioSetting PROGRAM_UNITS_SETTING{&MainSettingsDialog::radio_10183, 0, 1};
+constexpr RadioSetting DISTANCES_SETTING{&MainSettingsDialog::radio_15157, 1, 1};
+constexpr RadioSetting PLANE_SETTING{&MainSettingsDialog::radio_10173, 2, 1};
+constexpr RadioSetting SPINDLE_SETTING{&MainSettingsDialog::radio_10179, 3, 1};
+constexpr RadioSetting COOLANT_SETTING{&MainSettingsDialog::radio_10180, 4, 1};
+constexpr RadioSetting TOOL_LENGTH_OFFSET_SETTING{&MainSettingsDialog::radio_10182, 5, 0};
+constexpr RadioSetting WORK_OFFSET_SETTING{&MainSettingsDialog::radio_10181, 6, 1};
+constexpr RadioSetting CUTTER_COMPENSATION_SETTING{&MainSettingsDialog::radio_10184, 7, 1};
+constexpr RadioSetting PATH_MODE_SETTING{&MainSettingsDialog::radio_10185, 8, 1};
 
 struct TextSetting {
     wxTextCtrl* MainSettingsDialog::*field;
@@ -34,21 +34,21 @@ struct TextSetting {
     const char* default_text;  // null: built by the read step
     int32_t size;
 };
-constexpr TextSetting TEXT_10006{&MainSettingsDialog::text_10006, GENERAL_SECTION, DEVICE_KEY_AXES_FACTOR,
-                                 DEVICE_DEFAULT_AXES_FACTOR, 80};
-constexpr TextSetting TEXT_10186{&MainSettingsDialog::text_10186, DIALOG_SECTION, DEVICE_KEY_LISTS[9],
-                                 DEVICE_DEFAULT_LISTS[9], 80};
-constexpr TextSetting TEXT_10187{&MainSettingsDialog::text_10187, DIALOG_SECTION, DEVICE_KEY_LISTS[10],
-                                 DEVICE_DEFAULT_LISTS[10], 80};
-constexpr TextSetting TEXT_10201{&MainSettingsDialog::text_10201, GENERAL_SECTION, DEVICE_KEY_OPTION_VALUE_1,
-                                 DEVICE_DEFAULT_OPTION_VALUE, 80};
-constexpr TextSetting TEXT_12202{&MainSettingsDialog::text_12202, GENERAL_SECTION, DEVICE_KEY_OPTION_VALUE_2,
-                                 DEVICE_DEFAULT_OPTION_VALUE, 80};
-constexpr TextSetting TEXT_10003{&MainSettingsDialog::text_10003, GENERAL_SECTION, KEY_STATION_NAME,
-                                 DEFAULT_STATION_NAME, 80};
-constexpr TextSetting TEXT_10021{&MainSettingsDialog::text_10021, GENERAL_SECTION, KEY_DATA_FILE, nullptr, 260};
-constexpr TextSetting TEXT_10013{&MainSettingsDialog::text_10013, GENERAL_SECTION, KEY_RETURN_DELAY,
-                                 DEFAULT_RETURN_DELAY, 80};
+constexpr TextSetting AXES_FACTOR_SETTING{&MainSettingsDialog::text_10006, GENERAL_SECTION, DEVICE_KEY_AXES_FACTOR,
+                                          DEVICE_DEFAULT_AXES_FACTOR, 80};
+constexpr TextSetting START_WORDS_A_SETTING{&MainSettingsDialog::text_10186, DIALOG_SECTION, DEVICE_KEY_LISTS[9],
+                                            DEVICE_DEFAULT_LISTS[9], 80};
+constexpr TextSetting START_WORDS_B_SETTING{&MainSettingsDialog::text_10187, DIALOG_SECTION, DEVICE_KEY_LISTS[10],
+                                            DEVICE_DEFAULT_LISTS[10], 80};
+constexpr TextSetting FIRST_OPTION_SETTING{&MainSettingsDialog::text_10201, GENERAL_SECTION, DEVICE_KEY_OPTION_VALUE_1,
+                                           DEVICE_DEFAULT_OPTION_VALUE, 80};
+constexpr TextSetting SECOND_OPTION_SETTING{&MainSettingsDialog::text_12202, GENERAL_SECTION, DEVICE_KEY_OPTION_VALUE_2,
+                                            DEVICE_DEFAULT_OPTION_VALUE, 80};
+constexpr TextSetting STATION_NAME_SETTING{&MainSettingsDialog::text_10003, GENERAL_SECTION, KEY_STATION_NAME,
+                                           DEFAULT_STATION_NAME, 80};
+constexpr TextSetting DATA_FILE_SETTING{&MainSettingsDialog::text_10021, GENERAL_SECTION, KEY_DATA_FILE, nullptr, 260};
+constexpr TextSetting RETURN_DELAY_SETTING{&MainSettingsDialog::text_10013, GENERAL_SECTION, KEY_RETURN_DELAY,
+                                           DEFAULT_RETURN_DELAY, 80};
 
 struct CheckSetting {
     wxCheckBox* MainSettingsDialog::*box;
@@ -61,8 +61,8 @@ constexpr CheckSetting CHECKS_OPTIONS[4] = {{&MainSettingsDialog::check_10007, K
                                             {&MainSettingsDialog::check_10008, KEY_CONFIRM_STOP},
                                             {&MainSettingsDialog::check_10009, KEY_SOUND_AT_END},
                                             {&MainSettingsDialog::check_10015, KEY_HOME_AT_START}};
-constexpr CheckSetting CHECK_10023{&MainSettingsDialog::check_10023, KEY_ACTIVE_ITEM_AT_START};
-constexpr CheckSetting CHECK_10024{&MainSettingsDialog::check_10024, KEY_LIMIT_FEED};
+constexpr CheckSetting ACTIVE_ITEM_AT_START_SETTING{&MainSettingsDialog::check_10023, KEY_ACTIVE_ITEM_AT_START};
+constexpr CheckSetting LIMIT_FEED_SETTING{&MainSettingsDialog::check_10024, KEY_LIMIT_FEED};
 
 // The value columns of the row table: the entry that reads a row's value and the one that sets it.
 struct TableColumn {

@@ -32,8 +32,8 @@ bool MainSettingsDialog::TransferDataFromWindow()
     write_row_table();
     device_write_setting_double(device_index, GENERAL_SECTION, KEY_TABLE_VALUE, cell_number(text_10243->GetValue()));
     write_active_item();
-    write_check(*this, CHECK_10023);
-    write_check(*this, CHECK_10024);
+    write_check(*this, ACTIVE_ITEM_AT_START_SETTING);
+    write_check(*this, LIMIT_FEED_SETTING);
     if (setting_to_write(GENERAL_SECTION, KEY_FEED_LIMIT, format_integer(spin_10025->GetValue())))
         device_write_setting_int(device_index, GENERAL_SECTION, KEY_FEED_LIMIT, spin_10025->GetValue());
     write_colours();
@@ -47,26 +47,26 @@ void MainSettingsDialog::write_options()
                                  radio_10020->GetSelection() == 0 ? DEVICE_UNIT_VALUE : DEVICE_UNIT_DISPLAY);
     if (setting_to_write(DIALOG_SECTION, KEY_DISPLAY_DIGITS, format_integer(choice_10026->GetSelection())))
         device_write_setting_int(device_index, DIALOG_SECTION, KEY_DISPLAY_DIGITS, choice_10026->GetSelection());
-    for (const RadioSetting* radio : {&RADIO_10183, &RADIO_15157, &RADIO_10173})
+    for (const RadioSetting* radio : {&PROGRAM_UNITS_SETTING, &DISTANCES_SETTING, &PLANE_SETTING})
         write_radio(*this, *radio);
-    write_number_text(*this, TEXT_10006);
-    for (const RadioSetting* radio : {&RADIO_10179, &RADIO_10180, &RADIO_10182, &RADIO_10181, &RADIO_10184,
-                                      &RADIO_10185})
+    write_number_text(*this, AXES_FACTOR_SETTING);
+    for (const RadioSetting* radio : {&SPINDLE_SETTING, &COOLANT_SETTING, &TOOL_LENGTH_OFFSET_SETTING, &WORK_OFFSET_SETTING, &CUTTER_COMPENSATION_SETTING,
+                                      &PATH_MODE_SETTING})
         write_radio(*this, *radio);
-    write_text(*this, TEXT_10186);
-    write_text(*this, TEXT_10187);
+    write_text(*this, START_WORDS_A_SETTING);
+    write_text(*this, START_WORDS_B_SETTING);
     for (const CheckSetting& check : CHECKS_PROGRAM)
         write_check(*this, check);
-    write_number_text(*this, TEXT_10201);
-    write_number_text(*this, TEXT_12202);
+    write_number_text(*this, FIRST_OPTION_SETTING);
+    write_number_text(*this, SECOND_OPTION_SETTING);
     for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step)
         if (setting_to_write(GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue()))
             write_number_setting_text(device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue());
-    write_text(*this, TEXT_10003);
-    write_text(*this, TEXT_10021);
+    write_text(*this, STATION_NAME_SETTING);
+    write_text(*this, DATA_FILE_SETTING);
     for (const CheckSetting& check : CHECKS_OPTIONS)
         write_check(*this, check);
-    write_number_text(*this, TEXT_10013);
+    write_number_text(*this, RETURN_DELAY_SETTING);
 }
 
 // Only the slots that answered are written, each to its own slot number.

@@ -5,6 +5,7 @@
 #include <variant>
 #include <vector>
 
+#include "device/device_entry_numbers.h"
 #include "device/device_records.h"
 
 // The simulated device's test-control API, beside the device entries it exports.

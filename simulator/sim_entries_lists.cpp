@@ -49,17 +49,17 @@ std::string file_stem(const std::string& path)
 
 }  // namespace
 
-DeviceStatus SimBehaviour<147>::run(int32_t, int32_t kind, uint32_t cursor, uint32_t* next)
+DeviceStatus SimBehaviour<ENTRY_device_next_object>::run(int32_t, int32_t kind, uint32_t cursor, uint32_t* next)
 {
     return next_object(kind, cursor, next);
 }
 
-DeviceStatus SimBehaviour<306>::run(int32_t, int32_t kind, uint32_t cursor, uint32_t* next)
+DeviceStatus SimBehaviour<ENTRY_device_next_object_b>::run(int32_t, int32_t kind, uint32_t cursor, uint32_t* next)
 {
     return next_object(kind, cursor, next);
 }
 
-DeviceStatus SimBehaviour<146>::run(uint32_t handle, DeviceTextPairRecord* record)
+DeviceStatus SimBehaviour<ENTRY_device_get_object_info>::run(uint32_t handle, DeviceTextPairRecord* record)
 {
     SimDeviceLock locked;
     const SimObject* object = locked->object(handle);
@@ -71,7 +71,7 @@ DeviceStatus SimBehaviour<146>::run(uint32_t handle, DeviceTextPairRecord* recor
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<305>::run(uint32_t handle, DeviceTextPairRecordC* record)
+DeviceStatus SimBehaviour<ENTRY_device_get_object_info_b>::run(uint32_t handle, DeviceTextPairRecordC* record)
 {
     SimDeviceLock locked;
     const SimObject* object = locked->object(handle);
@@ -85,7 +85,7 @@ DeviceStatus SimBehaviour<305>::run(uint32_t handle, DeviceTextPairRecordC* reco
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<303>::run(int32_t, int32_t id, uint32_t* handle)
+DeviceStatus SimBehaviour<ENTRY_device_find_object_by_id>::run(int32_t, int32_t id, uint32_t* handle)
 {
     SimDeviceLock locked;
     for (const SimObject& object : locked->objects)
@@ -97,7 +97,7 @@ DeviceStatus SimBehaviour<303>::run(int32_t, int32_t id, uint32_t* handle)
     return SIM_INVALID_ARGUMENT;
 }
 
-DeviceStatus SimBehaviour<307>::run(uint32_t handle, int32_t* flag)
+DeviceStatus SimBehaviour<ENTRY_device_object_get_flag>::run(uint32_t handle, int32_t* flag)
 {
     SimDeviceLock locked;
     const SimObject* object = locked->object(handle);
@@ -108,7 +108,7 @@ DeviceStatus SimBehaviour<307>::run(uint32_t handle, int32_t* flag)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<310>::run(uint32_t handle, int32_t flag)
+DeviceStatus SimBehaviour<ENTRY_device_object_set_flag>::run(uint32_t handle, int32_t flag)
 {
     SimDeviceLock locked;
     SimObject* object = locked->object(handle);
@@ -120,14 +120,14 @@ DeviceStatus SimBehaviour<310>::run(uint32_t handle, int32_t flag)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<161>::run(uint32_t object, uint32_t cursor, uint32_t* next)
+DeviceStatus SimBehaviour<ENTRY_device_next_child>::run(uint32_t object, uint32_t cursor, uint32_t* next)
 {
     SimDeviceLock locked;
     return next_handle(locked->records.children, cursor, next,
                        [object](const SimChild& child) { return child.object == object; });
 }
 
-DeviceStatus SimBehaviour<160>::run(uint32_t handle, DeviceTextPairRecordD* record)
+DeviceStatus SimBehaviour<ENTRY_device_get_child_info>::run(uint32_t handle, DeviceTextPairRecordD* record)
 {
     SimDeviceLock locked;
     for (const SimChild& child : locked->records.children)
@@ -143,14 +143,14 @@ DeviceStatus SimBehaviour<160>::run(uint32_t handle, DeviceTextPairRecordD* reco
 }
 
 // An entry is listed when it has every flag of the filter; filter 0 lists all.
-DeviceStatus SimBehaviour<262>::run(int32_t filter, uint32_t cursor, uint32_t* next)
+DeviceStatus SimBehaviour<ENTRY_device_next_entry>::run(int32_t filter, uint32_t cursor, uint32_t* next)
 {
     SimDeviceLock locked;
     return next_handle(locked->entry_list(), cursor, next,
                        [filter](const SimDeviceEntry& entry) { return (entry.flags & filter) == filter; });
 }
 
-DeviceStatus SimBehaviour<260>::run(uint32_t handle, DeviceEntryInfo* record)
+DeviceStatus SimBehaviour<ENTRY_device_get_entry_info>::run(uint32_t handle, DeviceEntryInfo* record)
 {
     SimDeviceLock locked;
     const SimDeviceEntry* entry = locked->entry(handle);
@@ -167,7 +167,8 @@ DeviceStatus SimBehaviour<260>::run(uint32_t handle, DeviceEntryInfo* record)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<261>::run(uint32_t handle, int32_t index, char* text, int32_t size, int32_t* value)
+DeviceStatus SimBehaviour<ENTRY_device_get_entry_item>::run(uint32_t handle, int32_t index, char* text, int32_t size,
+    int32_t* value)
 {
     SimDeviceLock locked;
     const SimDeviceEntry* entry = locked->entry(handle);
@@ -182,7 +183,7 @@ DeviceStatus SimBehaviour<261>::run(uint32_t handle, int32_t index, char* text, 
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<263>::run(uint32_t handle, int32_t* kind)
+DeviceStatus SimBehaviour<ENTRY_device_get_entry_kind>::run(uint32_t handle, int32_t* kind)
 {
     SimDeviceLock locked;
     const SimDeviceEntry* entry = locked->entry(handle);
@@ -193,7 +194,7 @@ DeviceStatus SimBehaviour<263>::run(uint32_t handle, int32_t* kind)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<257>::run(int32_t, int32_t number)
+DeviceStatus SimBehaviour<ENTRY_device_select_by_index>::run(int32_t, int32_t number)
 {
     SimDeviceLock locked;
     for (const SimDeviceEntry& entry : locked->entry_list())
@@ -205,7 +206,7 @@ DeviceStatus SimBehaviour<257>::run(int32_t, int32_t number)
 }
 
 // Adds the entry that a file describes; its name is the file's name without the extension.
-DeviceStatus SimBehaviour<264>::run(const char* path)
+DeviceStatus SimBehaviour<ENTRY_device_e264_s>::run(const char* path)
 {
     SimDeviceLock locked;
     const std::string file = path ? path : "";
@@ -228,7 +229,7 @@ DeviceStatus SimBehaviour<264>::run(const char* path)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<266>::run(const char* name)
+DeviceStatus SimBehaviour<ENTRY_device_e266_s>::run(const char* name)
 {
     SimDeviceLock locked;
     std::vector<SimDeviceEntry>& entries = locked->entry_list();

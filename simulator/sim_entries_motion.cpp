@@ -27,32 +27,32 @@ DeviceStatus set_position(int32_t axis, SimAxes::Readout readout, double value)
 
 }  // namespace
 
-DeviceStatus SimBehaviour<13>::run(int32_t, int32_t axis, double* value)
+DeviceStatus SimBehaviour<ENTRY_device_get_position>::run(int32_t, int32_t axis, double* value)
 {
     return read_position(axis, SimAxes::Readout::A, value);
 }
 
-DeviceStatus SimBehaviour<10>::run(int32_t, int32_t axis, double* value)
+DeviceStatus SimBehaviour<ENTRY_device_get_position_b>::run(int32_t, int32_t axis, double* value)
 {
     return read_position(axis, SimAxes::Readout::B, value);
 }
 
-DeviceStatus SimBehaviour<74>::run(int32_t, int32_t axis, double* value)
+DeviceStatus SimBehaviour<ENTRY_device_get_position_c>::run(int32_t, int32_t axis, double* value)
 {
     return read_position(axis, SimAxes::Readout::C, value);
 }
 
-DeviceStatus SimBehaviour<41>::run(int32_t, int32_t axis, double value)
+DeviceStatus SimBehaviour<ENTRY_device_set_position>::run(int32_t, int32_t axis, double value)
 {
     return set_position(axis, SimAxes::Readout::A, value);
 }
 
-DeviceStatus SimBehaviour<39>::run(int32_t, int32_t channel, double value)
+DeviceStatus SimBehaviour<ENTRY_device_set_position_b>::run(int32_t, int32_t channel, double value)
 {
     return set_position(channel, SimAxes::Readout::B, value);
 }
 
-DeviceStatus SimBehaviour<186>::run(int32_t, int32_t axis, double speed)
+DeviceStatus SimBehaviour<ENTRY_device_jog_start>::run(int32_t, int32_t axis, double speed)
 {
     SimDeviceLock locked;
     if (!SimAxes::valid(axis))
@@ -61,7 +61,7 @@ DeviceStatus SimBehaviour<186>::run(int32_t, int32_t axis, double speed)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<187>::run(int32_t, int32_t axis)
+DeviceStatus SimBehaviour<ENTRY_device_jog_stop>::run(int32_t, int32_t axis)
 {
     SimDeviceLock locked;
     if (!SimAxes::valid(axis))
@@ -70,7 +70,7 @@ DeviceStatus SimBehaviour<187>::run(int32_t, int32_t axis)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<178>::run(int32_t, int32_t axis, double distance)
+DeviceStatus SimBehaviour<ENTRY_device_move_relative>::run(int32_t, int32_t axis, double distance)
 {
     SimDeviceLock locked;
     if (!SimAxes::valid(axis))
@@ -79,7 +79,7 @@ DeviceStatus SimBehaviour<178>::run(int32_t, int32_t axis, double distance)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<180>::run(int32_t, int32_t axis, int32_t* busy)
+DeviceStatus SimBehaviour<ENTRY_device_get_axis_busy>::run(int32_t, int32_t axis, int32_t* busy)
 {
     SimDeviceLock locked;
     if (!SimAxes::valid(axis) || busy == nullptr)
@@ -88,7 +88,7 @@ DeviceStatus SimBehaviour<180>::run(int32_t, int32_t axis, int32_t* busy)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<62>::run(int32_t)
+DeviceStatus SimBehaviour<ENTRY_device_stop_all>::run(int32_t)
 {
     SimDeviceLock locked;
     locked->axes.stop_all(locked->clock.now());
@@ -101,7 +101,7 @@ DeviceStatus SimBehaviour<62>::run(int32_t)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<102>::run(int32_t, int32_t* unit)
+DeviceStatus SimBehaviour<ENTRY_device_get_display_unit>::run(int32_t, int32_t* unit)
 {
     SimDeviceLock locked;
     if (unit)
@@ -109,7 +109,7 @@ DeviceStatus SimBehaviour<102>::run(int32_t, int32_t* unit)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<103>::run(int32_t, int32_t* unit)
+DeviceStatus SimBehaviour<ENTRY_device_get_value_unit>::run(int32_t, int32_t* unit)
 {
     if (unit)
         *unit = VALUE_UNIT;

@@ -24,27 +24,27 @@ DeviceStatus go_to_row(int32_t row)
 
 }  // namespace
 
-DeviceStatus SimBehaviour<111>::run(int32_t, const char* path)
+DeviceStatus SimBehaviour<ENTRY_device_e111_is>::run(int32_t, const char* path)
 {
     SimDeviceLock locked;
     return locked->load_file(path ? path : "");
 }
 
-DeviceStatus SimBehaviour<53>::run(int32_t)
+DeviceStatus SimBehaviour<ENTRY_device_e053_i>::run(int32_t)
 {
     SimDeviceLock locked;
     locked->clear_loaded();
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<76>::run(int32_t, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_e076_i_to_s>::run(int32_t, char* text, int32_t size)
 {
     SimDeviceLock locked;
     sim_write_text(text, size, locked->loaded_file);
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<77>::run(int32_t, int32_t row, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_e077_ii_to_s>::run(int32_t, int32_t row, char* text, int32_t size)
 {
     SimDeviceLock locked;
     if (row < 0 || row >= row_count(*locked)) {
@@ -56,7 +56,7 @@ DeviceStatus SimBehaviour<77>::run(int32_t, int32_t row, char* text, int32_t siz
 }
 
 // The last row's index: the lists show this plus one rows.
-DeviceStatus SimBehaviour<78>::run(int32_t, int32_t* last_row)
+DeviceStatus SimBehaviour<ENTRY_device_e078_i_to_i>::run(int32_t, int32_t* last_row)
 {
     SimDeviceLock locked;
     if (last_row)
@@ -65,7 +65,7 @@ DeviceStatus SimBehaviour<78>::run(int32_t, int32_t* last_row)
 }
 
 // The current row from 0, -1 when no file is loaded.
-DeviceStatus SimBehaviour<79>::run(int32_t, int32_t* row)
+DeviceStatus SimBehaviour<ENTRY_device_e079_i_to_i>::run(int32_t, int32_t* row)
 {
     SimDeviceLock locked;
     locked->update_program();
@@ -75,7 +75,7 @@ DeviceStatus SimBehaviour<79>::run(int32_t, int32_t* row)
 }
 
 // 1 while the program runs.
-DeviceStatus SimBehaviour<109>::run(int32_t, int32_t* running)
+DeviceStatus SimBehaviour<ENTRY_device_e109_i_to_i>::run(int32_t, int32_t* running)
 {
     SimDeviceLock locked;
     locked->update_program();
@@ -84,7 +84,7 @@ DeviceStatus SimBehaviour<109>::run(int32_t, int32_t* running)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<57>::run(int32_t)
+DeviceStatus SimBehaviour<ENTRY_device_e057_i>::run(int32_t)
 {
     SimDeviceLock locked;
     locked->update_program();
@@ -98,19 +98,19 @@ DeviceStatus SimBehaviour<57>::run(int32_t)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<59>::run(int32_t, int32_t row)
+DeviceStatus SimBehaviour<ENTRY_device_e059_ii>::run(int32_t, int32_t row)
 {
     return go_to_row(row);
 }
 
-DeviceStatus SimBehaviour<126>::run(int32_t, double row)
+DeviceStatus SimBehaviour<ENTRY_device_e126_id>::run(int32_t, double row)
 {
     if (!std::isfinite(row))
         return SIM_INVALID_ARGUMENT;
     return go_to_row(static_cast<int32_t>(std::fmax(-1, std::fmin(row, 2147483647.0))));
 }
 
-DeviceStatus SimBehaviour<121>::run(int32_t)
+DeviceStatus SimBehaviour<ENTRY_device_e121_i>::run(int32_t)
 {
     SimDeviceLock locked;
     locked->update_program();

@@ -5,7 +5,7 @@
 #include "simulator/sim_device.h"
 #include "simulator/sim_text.h"
 
-DeviceStatus SimBehaviour<107>::run(const char* folder, int32_t)
+DeviceStatus SimBehaviour<ENTRY_device_open>::run(const char* folder, int32_t)
 {
     const std::optional<std::string> path = sim_resolve_folder(folder ? folder : "");
     if (!path)
@@ -20,7 +20,7 @@ DeviceStatus SimBehaviour<107>::run(const char* folder, int32_t)
     return locked->open(*path);
 }
 
-DeviceStatus SimBehaviour<52>::run(int32_t)
+DeviceStatus SimBehaviour<ENTRY_device_close>::run(int32_t)
 {
     SimDevice& device = SimDevice::instance();
     {
@@ -31,7 +31,7 @@ DeviceStatus SimBehaviour<52>::run(int32_t)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<155>::run(int32_t, DeviceEventCallback callback)
+DeviceStatus SimBehaviour<ENTRY_device_set_event_callback>::run(int32_t, DeviceEventCallback callback)
 {
     SimDevice::instance().events.set_callback(callback);
     SimDeviceLock locked;
@@ -44,7 +44,7 @@ DeviceStatus SimBehaviour<155>::run(int32_t, DeviceEventCallback callback)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<60>::run(int32_t, int32_t on)
+DeviceStatus SimBehaviour<ENTRY_device_e060_ii>::run(int32_t, int32_t on)
 {
     SimDeviceLock locked;
     locked->active = on != 0;
@@ -66,23 +66,23 @@ DeviceStatus write_device_folder(char* text, int32_t size)
 
 }  // namespace
 
-DeviceStatus SimBehaviour<88>::run(int32_t, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_get_path_text>::run(int32_t, char* text, int32_t size)
 {
     return write_device_folder(text, size);
 }
 
-DeviceStatus SimBehaviour<72>::run(int32_t, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_e072_i_to_s>::run(int32_t, char* text, int32_t size)
 {
     return write_device_folder(text, size);
 }
 
-DeviceStatus SimBehaviour<70>::run(int32_t, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_e070_i_to_s>::run(int32_t, char* text, int32_t size)
 {
     sim_write_text(text, size, sim_demo_information_text());
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<83>::run(int32_t, int32_t index, uint32_t* length)
+DeviceStatus SimBehaviour<ENTRY_device_get_item_text_length>::run(int32_t, int32_t index, uint32_t* length)
 {
     SimDeviceLock locked;
     if (index < 0 || index >= static_cast<int32_t>(locked->items.size()))
@@ -92,7 +92,7 @@ DeviceStatus SimBehaviour<83>::run(int32_t, int32_t index, uint32_t* length)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<82>::run(int32_t, int32_t index, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_get_item_text>::run(int32_t, int32_t index, char* text, int32_t size)
 {
     SimDeviceLock locked;
     if (index < 0 || index >= static_cast<int32_t>(locked->items.size())) {
@@ -103,14 +103,14 @@ DeviceStatus SimBehaviour<82>::run(int32_t, int32_t index, char* text, int32_t s
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<84>::run(int32_t, uint64_t* flags)
+DeviceStatus SimBehaviour<ENTRY_device_get_feature_flags>::run(int32_t, uint64_t* flags)
 {
     if (flags)
         *flags = SIM_FEATURE_FLAGS;
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<9>::run(int32_t, int32_t number, int32_t* block)
+DeviceStatus SimBehaviour<ENTRY_device_read_int_block>::run(int32_t, int32_t number, int32_t* block)
 {
     SimDeviceLock locked;
     if (number < 0 || number >= SIM_BLOCK_COUNT || block == nullptr)

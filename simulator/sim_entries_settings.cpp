@@ -232,7 +232,7 @@ void sim_demo_item_blocks(std::array<std::array<int32_t, SIM_BLOCK_WORDS>, SIM_B
     }
 }
 
-DeviceStatus SimBehaviour<216>::run(int32_t, int32_t slot, DeviceSlotRecord* record)
+DeviceStatus SimBehaviour<ENTRY_device_read_slot_record>::run(int32_t, int32_t slot, DeviceSlotRecord* record)
 {
     SimDeviceLock locked;
     if (slot < 0 || slot >= SIM_SLOT_COUNT || !locked->records.slots[slot] || record == nullptr)
@@ -241,7 +241,7 @@ DeviceStatus SimBehaviour<216>::run(int32_t, int32_t slot, DeviceSlotRecord* rec
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<237>::run(int32_t, int32_t slot, const DeviceSlotRecord* record)
+DeviceStatus SimBehaviour<ENTRY_device_write_slot_record>::run(int32_t, int32_t slot, const DeviceSlotRecord* record)
 {
     SimDeviceLock locked;
     if (slot < 0 || slot >= SIM_SLOT_COUNT || !locked->records.slots[slot] || record == nullptr)
@@ -251,7 +251,7 @@ DeviceStatus SimBehaviour<237>::run(int32_t, int32_t slot, const DeviceSlotRecor
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<3>::run(int32_t, int32_t item, int32_t flag)
+DeviceStatus SimBehaviour<ENTRY_device_set_item_flag>::run(int32_t, int32_t item, int32_t flag)
 {
     SimDeviceLock locked;
     if (valid_item(item) && !locked->records.items_prepared[item])
@@ -259,7 +259,7 @@ DeviceStatus SimBehaviour<3>::run(int32_t, int32_t item, int32_t flag)
     return change_item(*locked, item, [flag](DeviceItemRecord& record) { record.flag = flag; });
 }
 
-DeviceStatus SimBehaviour<31>::run(int32_t, int32_t item)
+DeviceStatus SimBehaviour<ENTRY_device_prepare_item>::run(int32_t, int32_t item)
 {
     SimDeviceLock locked;
     if (!valid_item(item))
@@ -269,7 +269,7 @@ DeviceStatus SimBehaviour<31>::run(int32_t, int32_t item)
 }
 
 // Entry 49 empties an item's slot list; entry 30 then appends one slot number per call.
-DeviceStatus SimBehaviour<49>::run(int32_t, int32_t item)
+DeviceStatus SimBehaviour<ENTRY_device_e049_ii>::run(int32_t, int32_t item)
 {
     return change_item(item, [](DeviceItemRecord& record) {
         for (int32_t& slot : record.slots)
@@ -277,7 +277,7 @@ DeviceStatus SimBehaviour<49>::run(int32_t, int32_t item)
     });
 }
 
-DeviceStatus SimBehaviour<30>::run(int32_t, int32_t item, int32_t slot)
+DeviceStatus SimBehaviour<ENTRY_device_e030_iii>::run(int32_t, int32_t item, int32_t slot)
 {
     SimDeviceLock locked;
     bool stored = false;
@@ -292,41 +292,41 @@ DeviceStatus SimBehaviour<30>::run(int32_t, int32_t item, int32_t slot)
     return status == DEVICE_OK && !stored ? SIM_INVALID_ARGUMENT : status;
 }
 
-DeviceStatus SimBehaviour<33>::run(int32_t, int32_t item, int32_t direction)
+DeviceStatus SimBehaviour<ENTRY_device_e033_iii>::run(int32_t, int32_t item, int32_t direction)
 {
     return change_item(item, [direction](DeviceItemRecord& record) { record.direction = direction; });
 }
-DeviceStatus SimBehaviour<34>::run(int32_t, int32_t item, int32_t flag)
+DeviceStatus SimBehaviour<ENTRY_device_e034_iib>::run(int32_t, int32_t item, int32_t flag)
 {
     return change_item(item, [flag](DeviceItemRecord& record) { record.flag_a = flag; });
 }
-DeviceStatus SimBehaviour<35>::run(int32_t, int32_t item, double value)
+DeviceStatus SimBehaviour<ENTRY_device_e035_iid>::run(int32_t, int32_t item, double value)
 {
     return change_item(item, [value](DeviceItemRecord& record) { record.value_1 = value; });
 }
-DeviceStatus SimBehaviour<36>::run(int32_t, int32_t item, int32_t value)
+DeviceStatus SimBehaviour<ENTRY_device_e036_iii>::run(int32_t, int32_t item, int32_t value)
 {
     return change_item(item, [value](DeviceItemRecord& record) { record.integer = value; });
 }
-DeviceStatus SimBehaviour<37>::run(int32_t, int32_t item, double value)
+DeviceStatus SimBehaviour<ENTRY_device_e037_iid>::run(int32_t, int32_t item, double value)
 {
     return change_item(item, [value](DeviceItemRecord& record) { record.value_2 = value; });
 }
-DeviceStatus SimBehaviour<43>::run(int32_t, int32_t item, int32_t flag)
+DeviceStatus SimBehaviour<ENTRY_device_e043_iib>::run(int32_t, int32_t item, int32_t flag)
 {
     return change_item(item, [flag](DeviceItemRecord& record) { record.flag_b = flag; });
 }
-DeviceStatus SimBehaviour<44>::run(int32_t, int32_t item, double value)
+DeviceStatus SimBehaviour<ENTRY_device_e044_iid>::run(int32_t, int32_t item, double value)
 {
     return change_item(item, [value](DeviceItemRecord& record) { record.value_3 = value; });
 }
-DeviceStatus SimBehaviour<45>::run(int32_t, int32_t item, double value)
+DeviceStatus SimBehaviour<ENTRY_device_e045_iid>::run(int32_t, int32_t item, double value)
 {
     return change_item(item, [value](DeviceItemRecord& record) { record.value_4 = value; });
 }
 
 // Only items 6 to 11 can be the active one, and only one at a time: a new one ends the previous.
-DeviceStatus SimBehaviour<46>::run(int32_t, int32_t item, int32_t active)
+DeviceStatus SimBehaviour<ENTRY_device_e046_iii>::run(int32_t, int32_t item, int32_t active)
 {
     if (item < SIM_FIRST_ACTIVE_ITEM || !valid_item(item))
         return SIM_INVALID_ARGUMENT;
@@ -339,7 +339,7 @@ DeviceStatus SimBehaviour<46>::run(int32_t, int32_t item, int32_t active)
 }
 
 // "object/child": the handle of the object's child of that name.
-DeviceStatus SimBehaviour<158>::run(int32_t, const char* path, uint32_t* handle)
+DeviceStatus SimBehaviour<ENTRY_device_e158_is_to_u>::run(int32_t, const char* path, uint32_t* handle)
 {
     SimDeviceLock locked;
     const std::string wanted = path ? path : "";
@@ -353,7 +353,7 @@ DeviceStatus SimBehaviour<158>::run(int32_t, const char* path, uint32_t* handle)
     return SIM_INVALID_ARGUMENT;
 }
 
-DeviceStatus SimBehaviour<302>::run(uint32_t handle, int32_t flag)
+DeviceStatus SimBehaviour<ENTRY_device_e302_hi>::run(uint32_t handle, int32_t flag)
 {
     SimDeviceLock locked;
     SimObject* object = locked->object(handle);
@@ -364,7 +364,7 @@ DeviceStatus SimBehaviour<302>::run(uint32_t handle, int32_t flag)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<309>::run(uint32_t handle, int32_t flag)
+DeviceStatus SimBehaviour<ENTRY_device_e309_hi>::run(uint32_t handle, int32_t flag)
 {
     SimDeviceLock locked;
     SimObject* object = locked->object(handle);
@@ -375,7 +375,7 @@ DeviceStatus SimBehaviour<309>::run(uint32_t handle, int32_t flag)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<311>::run(uint32_t handle)
+DeviceStatus SimBehaviour<ENTRY_device_e311_h>::run(uint32_t handle)
 {
     SimDeviceLock locked;
     SimObject* object = locked->object(handle);
@@ -386,7 +386,7 @@ DeviceStatus SimBehaviour<311>::run(uint32_t handle)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<308>::run(uint32_t handle, uint32_t child)
+DeviceStatus SimBehaviour<ENTRY_device_e308_hh>::run(uint32_t handle, uint32_t child)
 {
     SimDeviceLock locked;
     SimObject* object = locked->object(handle);
@@ -399,18 +399,28 @@ DeviceStatus SimBehaviour<308>::run(uint32_t handle, uint32_t child)
 
 // The row table: reads 324, 323, 317, 320, 322 and writes 341, 340, 334, 336, 339 serve its five
 // value columns in this order; 329 and 346 its flag.
-DeviceStatus SimBehaviour<324>::run(int32_t, int32_t row, double* value) { return read_table(row, 0, value); }
-DeviceStatus SimBehaviour<323>::run(int32_t, int32_t row, double* value) { return read_table(row, 1, value); }
-DeviceStatus SimBehaviour<317>::run(int32_t, int32_t row, double* value) { return read_table(row, 2, value); }
-DeviceStatus SimBehaviour<320>::run(int32_t, int32_t row, double* value) { return read_table(row, 3, value); }
-DeviceStatus SimBehaviour<322>::run(int32_t, int32_t row, double* value) { return read_table(row, 4, value); }
-DeviceStatus SimBehaviour<341>::run(int32_t, int32_t row, double value) { return write_table(row, 0, value); }
-DeviceStatus SimBehaviour<340>::run(int32_t, int32_t row, double value) { return write_table(row, 1, value); }
-DeviceStatus SimBehaviour<334>::run(int32_t, int32_t row, double value) { return write_table(row, 2, value); }
-DeviceStatus SimBehaviour<336>::run(int32_t, int32_t row, double value) { return write_table(row, 3, value); }
-DeviceStatus SimBehaviour<339>::run(int32_t, int32_t row, double value) { return write_table(row, 4, value); }
+DeviceStatus SimBehaviour<ENTRY_device_e324_ii_to_d>::run(int32_t, int32_t row, double* value) { return read_table(row,
+    0, value); }
+DeviceStatus SimBehaviour<ENTRY_device_e323_ii_to_d>::run(int32_t, int32_t row, double* value) { return read_table(row,
+    1, value); }
+DeviceStatus SimBehaviour<ENTRY_device_e317_ii_to_d>::run(int32_t, int32_t row, double* value) { return read_table(row,
+    2, value); }
+DeviceStatus SimBehaviour<ENTRY_device_e320_ii_to_d>::run(int32_t, int32_t row, double* value) { return read_table(row,
+    3, value); }
+DeviceStatus SimBehaviour<ENTRY_device_e322_ii_to_d>::run(int32_t, int32_t row, double* value) { return read_table(row,
+    4, value); }
+DeviceStatus SimBehaviour<ENTRY_device_e341_iid>::run(int32_t, int32_t row, double value) { return write_table(row, 0,
+    value); }
+DeviceStatus SimBehaviour<ENTRY_device_e340_iid>::run(int32_t, int32_t row, double value) { return write_table(row, 1,
+    value); }
+DeviceStatus SimBehaviour<ENTRY_device_e334_iid>::run(int32_t, int32_t row, double value) { return write_table(row, 2,
+    value); }
+DeviceStatus SimBehaviour<ENTRY_device_e336_iid>::run(int32_t, int32_t row, double value) { return write_table(row, 3,
+    value); }
+DeviceStatus SimBehaviour<ENTRY_device_e339_iid>::run(int32_t, int32_t row, double value) { return write_table(row, 4,
+    value); }
 
-DeviceStatus SimBehaviour<329>::run(int32_t, int32_t row, int32_t* flag)
+DeviceStatus SimBehaviour<ENTRY_device_e329_ii_to_i>::run(int32_t, int32_t row, int32_t* flag)
 {
     SimDeviceLock locked;
     if (!valid_row(row))
@@ -420,7 +430,7 @@ DeviceStatus SimBehaviour<329>::run(int32_t, int32_t row, int32_t* flag)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<346>::run(int32_t, int32_t row, int32_t flag)
+DeviceStatus SimBehaviour<ENTRY_device_e346_iib>::run(int32_t, int32_t row, int32_t flag)
 {
     SimDeviceLock locked;
     if (!valid_row(row))
@@ -430,7 +440,7 @@ DeviceStatus SimBehaviour<346>::run(int32_t, int32_t row, int32_t flag)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<326>::run(int32_t, double* value)
+DeviceStatus SimBehaviour<ENTRY_device_e326_i_to_d>::run(int32_t, double* value)
 {
     SimDeviceLock locked;
     if (value)
@@ -438,32 +448,32 @@ DeviceStatus SimBehaviour<326>::run(int32_t, double* value)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<364>::run(int32_t, uint32_t* a, uint32_t* b)
+DeviceStatus SimBehaviour<ENTRY_device_e364_i_to_uu>::run(int32_t, uint32_t* a, uint32_t* b)
 {
     return read_colours({{COLOUR_364, a}, {COLOUR_364 + 1, b}});
 }
-DeviceStatus SimBehaviour<363>::run(int32_t, uint32_t* a, uint32_t* b)
+DeviceStatus SimBehaviour<ENTRY_device_e363_i_to_uu>::run(int32_t, uint32_t* a, uint32_t* b)
 {
     return read_colours({{COLOUR_363, a}, {COLOUR_363 + 1, b}});
 }
-DeviceStatus SimBehaviour<371>::run(int32_t, uint32_t* a, uint32_t* b, uint32_t* c, uint32_t* d)
+DeviceStatus SimBehaviour<ENTRY_device_e371_i_to_uuuu>::run(int32_t, uint32_t* a, uint32_t* b, uint32_t* c, uint32_t* d)
 {
     return read_colours({{COLOUR_371, a}, {COLOUR_371 + 1, b}, {COLOUR_371 + 2, c}, {COLOUR_371 + 3, d}});
 }
-DeviceStatus SimBehaviour<376>::run(int32_t, uint32_t a, uint32_t b)
+DeviceStatus SimBehaviour<ENTRY_device_e376_iuu>::run(int32_t, uint32_t a, uint32_t b)
 {
     return write_colours({{COLOUR_364, a}, {COLOUR_364 + 1, b}});
 }
-DeviceStatus SimBehaviour<375>::run(int32_t, uint32_t a, uint32_t b)
+DeviceStatus SimBehaviour<ENTRY_device_e375_iuu>::run(int32_t, uint32_t a, uint32_t b)
 {
     return write_colours({{COLOUR_363, a}, {COLOUR_363 + 1, b}});
 }
-DeviceStatus SimBehaviour<379>::run(int32_t, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
+DeviceStatus SimBehaviour<ENTRY_device_e379_iuuuu>::run(int32_t, uint32_t a, uint32_t b, uint32_t c, uint32_t d)
 {
     return write_colours({{COLOUR_371, a}, {COLOUR_371 + 1, b}, {COLOUR_371 + 2, c}, {COLOUR_371 + 3, d}});
 }
 
-DeviceStatus SimBehaviour<365>::run(int32_t, int32_t* flag)
+DeviceStatus SimBehaviour<ENTRY_device_e365_i_to_i>::run(int32_t, int32_t* flag)
 {
     SimDeviceLock locked;
     if (flag)
@@ -471,7 +481,7 @@ DeviceStatus SimBehaviour<365>::run(int32_t, int32_t* flag)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<377>::run(int32_t, int32_t flag)
+DeviceStatus SimBehaviour<ENTRY_device_e377_ib>::run(int32_t, int32_t flag)
 {
     SimDeviceLock locked;
     locked->records.colour_flag = flag != 0 ? 1 : 0;

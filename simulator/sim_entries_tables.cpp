@@ -3,7 +3,7 @@
 #include "simulator/sim_device.h"
 #include "simulator/sim_text.h"
 
-DeviceStatus SimBehaviour<73>::run(int32_t, int32_t* flag)
+DeviceStatus SimBehaviour<ENTRY_device_e073_i_to_i>::run(int32_t, int32_t* flag)
 {
     SimDeviceLock locked;
     if (flag == nullptr)
@@ -12,7 +12,7 @@ DeviceStatus SimBehaviour<73>::run(int32_t, int32_t* flag)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<91>::run(int32_t, int32_t* kind)
+DeviceStatus SimBehaviour<ENTRY_device_e091_i_to_i>::run(int32_t, int32_t* kind)
 {
     SimDeviceLock locked;
     if (kind == nullptr)
@@ -21,7 +21,7 @@ DeviceStatus SimBehaviour<91>::run(int32_t, int32_t* kind)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<94>::run(int32_t, int32_t number, double* value)
+DeviceStatus SimBehaviour<ENTRY_device_e094_ii_to_d>::run(int32_t, int32_t number, double* value)
 {
     SimDeviceLock locked;
     if (value == nullptr || !SimTables::is_parameter(number))
@@ -31,7 +31,7 @@ DeviceStatus SimBehaviour<94>::run(int32_t, int32_t number, double* value)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<132>::run(int32_t, int32_t number, double value)
+DeviceStatus SimBehaviour<ENTRY_device_e132_iid>::run(int32_t, int32_t number, double value)
 {
     SimDeviceLock locked;
     if (!SimTables::is_parameter(number))
@@ -41,7 +41,7 @@ DeviceStatus SimBehaviour<132>::run(int32_t, int32_t number, double value)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<352>::run(int32_t, int32_t field, int32_t record, double* value)
+DeviceStatus SimBehaviour<ENTRY_device_e352_iii_to_d>::run(int32_t, int32_t field, int32_t record, double* value)
 {
     SimDeviceLock locked;
     if (value == nullptr || !SimTables::is_field(field) || !SimTables::is_record(record))
@@ -51,7 +51,7 @@ DeviceStatus SimBehaviour<352>::run(int32_t, int32_t field, int32_t record, doub
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<353>::run(int32_t, int32_t record, char* text, int32_t text_size)
+DeviceStatus SimBehaviour<ENTRY_device_e353_ii_to_s>::run(int32_t, int32_t record, char* text, int32_t text_size)
 {
     SimDeviceLock locked;
     if (!SimTables::is_record(record))
@@ -61,7 +61,7 @@ DeviceStatus SimBehaviour<353>::run(int32_t, int32_t record, char* text, int32_t
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<386>::run(int32_t, int32_t field, int32_t record, double value)
+DeviceStatus SimBehaviour<ENTRY_device_e386_iiid>::run(int32_t, int32_t field, int32_t record, double value)
 {
     SimDeviceLock locked;
     if (!SimTables::is_field(field) || !SimTables::is_record(record))
@@ -70,7 +70,7 @@ DeviceStatus SimBehaviour<386>::run(int32_t, int32_t field, int32_t record, doub
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<387>::run(int32_t, int32_t record, const char* text)
+DeviceStatus SimBehaviour<ENTRY_device_e387_iis>::run(int32_t, int32_t record, const char* text)
 {
     SimDeviceLock locked;
     if (!SimTables::is_record(record) || text == nullptr)

@@ -35,17 +35,17 @@ void store(const char* section, const char* key, const std::string& value)
 
 }  // namespace
 
-DeviceStatus SimBehaviour<80>::run(int32_t, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_read_output_line>::run(int32_t, char* text, int32_t size)
 {
     return drain(&SimDevice::output_lines, text, size);
 }
 
-DeviceStatus SimBehaviour<81>::run(int32_t, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_read_message>::run(int32_t, char* text, int32_t size)
 {
     return drain(&SimDevice::messages, text, size);
 }
 
-DeviceStatus SimBehaviour<98>::run(int32_t, int32_t* code)
+DeviceStatus SimBehaviour<ENTRY_device_get_state_code>::run(int32_t, int32_t* code)
 {
     SimDeviceLock locked;
     if (code)
@@ -53,7 +53,7 @@ DeviceStatus SimBehaviour<98>::run(int32_t, int32_t* code)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<99>::run(int32_t, int32_t code, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_get_state_text>::run(int32_t, int32_t code, char* text, int32_t size)
 {
     SimDeviceLock locked;
     sim_write_text(text, size, locked->state_text(code));
@@ -61,7 +61,8 @@ DeviceStatus SimBehaviour<99>::run(int32_t, int32_t code, char* text, int32_t si
 }
 
 // A stored value that does not read as the type asked for gives the default, as a missing one.
-DeviceStatus SimBehaviour<270>::run(int32_t, const char* section, const char* key, double* value, double fallback)
+DeviceStatus SimBehaviour<ENTRY_device_read_setting_double>::run(int32_t, const char* section, const char* key,
+    double* value, double fallback)
 {
     double result = fallback;
     if (const std::optional<std::string> text = stored(section, key))
@@ -71,7 +72,8 @@ DeviceStatus SimBehaviour<270>::run(int32_t, const char* section, const char* ke
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<271>::run(int32_t, const char* section, const char* key, int32_t* value, int32_t fallback)
+DeviceStatus SimBehaviour<ENTRY_device_read_setting_int>::run(int32_t, const char* section, const char* key,
+    int32_t* value, int32_t fallback)
 {
     int32_t result = fallback;
     if (const std::optional<std::string> text = stored(section, key))
@@ -81,7 +83,8 @@ DeviceStatus SimBehaviour<271>::run(int32_t, const char* section, const char* ke
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<273>::run(int32_t, const char* section, const char* key, char* value, int32_t size,
+DeviceStatus SimBehaviour<ENTRY_device_read_setting_text>::run(int32_t, const char* section, const char* key,
+    char* value, int32_t size,
                                     const char* fallback)
 {
     const std::optional<std::string> text = stored(section, key);
@@ -89,25 +92,28 @@ DeviceStatus SimBehaviour<273>::run(int32_t, const char* section, const char* ke
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<275>::run(int32_t, const char* section, const char* key, double value)
+DeviceStatus SimBehaviour<ENTRY_device_write_setting_double>::run(int32_t, const char* section, const char* key,
+    double value)
 {
     store(section, key, sim_format_double(value));
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<276>::run(int32_t, const char* section, const char* key, int32_t value)
+DeviceStatus SimBehaviour<ENTRY_device_write_setting_int>::run(int32_t, const char* section, const char* key,
+    int32_t value)
 {
     store(section, key, std::to_string(value));
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<277>::run(int32_t, const char* section, const char* key, const char* value)
+DeviceStatus SimBehaviour<ENTRY_device_write_setting_text>::run(int32_t, const char* section, const char* key,
+    const char* value)
 {
     store(section, key, text_of(value));
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<117>::run(int32_t, const char* command)
+DeviceStatus SimBehaviour<ENTRY_device_e117_is>::run(int32_t, const char* command)
 {
     SimDeviceLock locked;
     locked->output("> " + text_of(command));
@@ -115,7 +121,7 @@ DeviceStatus SimBehaviour<117>::run(int32_t, const char* command)
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<301>::run(uint32_t, char* text, int32_t size)
+DeviceStatus SimBehaviour<ENTRY_device_e301_h_to_s>::run(uint32_t, char* text, int32_t size)
 {
     sim_write_text(text, size, SIM_IMPORT_FILE_TYPES);
     return DEVICE_OK;

@@ -143,7 +143,8 @@ void use_home_folder(const std::string& folder)
 std::vector<SimCall> entry_calls()
 {
     std::vector<SimCall> calls = sim_calls();
-    calls.erase(std::remove_if(calls.begin(), calls.end(), [](const SimCall& call) { return call.number == 0; }),
+    calls.erase(std::remove_if(calls.begin(), calls.end(),
+        [](const SimCall& call) { return call.number == ENTRY_device_api_init; }),
                 calls.end());
     return calls;
 }

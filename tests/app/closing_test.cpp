@@ -111,7 +111,8 @@ TEST_F(ClosingTest, NoAndTheCloseBoxLeaveEverythingAsItWas)
         EXPECT_TRUE(frame->IsShown());
         EXPECT_TRUE(frame->poll_timer->IsRunning());
         const std::vector<int> called = called_entries();  // the poll's calls only
-        for (int shutdown_entry : {60, 384, 153, 276, 277, 52})
+        for (int shutdown_entry : {ENTRY_device_e060_ii, ENTRY_device_e384_i, ENTRY_device_e153_i,
+            ENTRY_device_write_setting_int, ENTRY_device_write_setting_text, ENTRY_device_close})
             EXPECT_EQ(std::count(called.begin(), called.end(), shutdown_entry), 0) << shutdown_entry;
         EXPECT_FALSE(frame->skip_exit_prompt);
         EXPECT_EQ(file_bytes(state_file()).find("SkipExitMessage=1"), std::string::npos);
@@ -141,13 +142,13 @@ TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
 
     const std::vector<SimCall> calls = entry_calls();
     ASSERT_GE(calls.size(), 18u);
-    EXPECT_EQ(calls[0].number, 60);
+    EXPECT_EQ(calls[0].number, ENTRY_device_e060_ii);
     EXPECT_EQ(calls[0].inputs, (std::vector<SimValue>{int64_t{0}, int64_t{0}}));
-    EXPECT_EQ(calls[1].number, 384);
-    EXPECT_EQ(calls[2].number, 153);
+    EXPECT_EQ(calls[1].number, ENTRY_device_e384_i);
+    EXPECT_EQ(calls[2].number, ENTRY_device_e153_i);
     std::vector<std::pair<std::string, std::string>> written;
     for (std::size_t i = 3; i < 16; ++i) {
-        EXPECT_EQ(calls[i].number, 277) << i;
+        EXPECT_EQ(calls[i].number, ENTRY_device_write_setting_text) << i;
         EXPECT_EQ(text_input(calls[i], 1), DEVICE_SECTION_MAIN);
         written.emplace_back(text_input(calls[i], 2), text_input(calls[i], 3));
     }
@@ -158,10 +159,10 @@ TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
         {"RecentFile10", "<none>"}, {"JogStep", step_label}, {"AxesFactor", "2.5"},
         {"ScriptFile", "/scripts/chosen.lua"}};
     EXPECT_EQ(written, expected);
-    EXPECT_EQ(calls[16].number, 276);
+    EXPECT_EQ(calls[16].number, ENTRY_device_write_setting_int);
     EXPECT_EQ(text_input(calls[16], 2), DEVICE_KEY_CHECK_OPTION);
     EXPECT_EQ(calls[16].inputs.back(), SimValue(int64_t{1}));
-    EXPECT_EQ(calls.back().number, 52);  // device_close last
+    EXPECT_EQ(calls.back().number, ENTRY_device_close);  // device_close last
 
     // The window-state file: the normal geometry and the check box's answer.
     const std::string state = file_bytes(state_file());

@@ -68,13 +68,13 @@ TEST_F(CommandWindowTest, OneCallCommandsSendTheirEntryWithDeviceZero)
         std::vector<SimValue> inputs;
     };
     const Case cases[] = {
-        {ID_AXES_COMMAND_BUTTON_A, 23, values({int64_t{0}})},
-        {ID_AXES_COMMAND_BUTTON_B, 23, values({int64_t{0}})},
-        {ID_POSITION_COMMAND_BUTTON, 106, values({int64_t{0}})},
-        {ID_SECOND_COMMAND_BUTTON, 2, values({int64_t{0}})},
-        {ID_RED_COMMAND_BUTTON, 58, values({int64_t{0}})},
-        {ID_PLAIN_COMMAND_BUTTON, 120, values({int64_t{0}})},
-        {ID_FIRST_ROWS_BUTTON, 121, values({int64_t{0}})},
+        {ID_AXES_COMMAND_BUTTON_A, ENTRY_device_e023_i, values({int64_t{0}})},
+        {ID_AXES_COMMAND_BUTTON_B, ENTRY_device_e023_i, values({int64_t{0}})},
+        {ID_POSITION_COMMAND_BUTTON, ENTRY_device_e106_i, values({int64_t{0}})},
+        {ID_SECOND_COMMAND_BUTTON, ENTRY_device_e002_i, values({int64_t{0}})},
+        {ID_RED_COMMAND_BUTTON, ENTRY_device_e058_i, values({int64_t{0}})},
+        {ID_PLAIN_COMMAND_BUTTON, ENTRY_device_e120_i, values({int64_t{0}})},
+        {ID_FIRST_ROWS_BUTTON, ENTRY_device_e121_i, values({int64_t{0}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -94,8 +94,10 @@ TEST_F(CommandWindowTest, FlagTogglesWriteTheOppositeOfWhatTheyRead)
         int64_t written;
     };
     const Case cases[] = {
-        {ID_FLAG_TOGGLE_BUTTON_A, 365, 377, 0, 1},   {ID_FLAG_TOGGLE_BUTTON_A_2, 365, 377, 1, 0},
-        {ID_FLAG_TOGGLE_BUTTON_B, 367, 378, 7, 0},   {ID_FLAG_TOGGLE_BUTTON_B_2, 367, 378, 0, 1},
+        {ID_FLAG_TOGGLE_BUTTON_A, ENTRY_device_e365_i_to_i, ENTRY_device_e377_ib, 0, 1},   {ID_FLAG_TOGGLE_BUTTON_A_2,
+         ENTRY_device_e365_i_to_i, ENTRY_device_e377_ib, 1, 0},
+        {ID_FLAG_TOGGLE_BUTTON_B, ENTRY_device_e367_i_to_i, ENTRY_device_e378_ib, 7, 0},   {ID_FLAG_TOGGLE_BUTTON_B_2,
+         ENTRY_device_e367_i_to_i, ENTRY_device_e378_ib, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -111,23 +113,24 @@ TEST_F(CommandWindowTest, ObjectToggleAndLightsAndTheThirdGroupButton)
 {
     sim_clear_calls();
     press(ID_DEVICE_OBJECT_TOGGLE_BUTTON);
-    ASSERT_EQ(inputs_of(303).size(), 1u);
-    EXPECT_EQ(inputs_of(303)[0], values({int64_t{0}, int64_t{1144}}));
-    ASSERT_EQ(inputs_of(310).size(), 1u);
+    ASSERT_EQ(inputs_of(ENTRY_device_find_object_by_id).size(), 1u);
+    EXPECT_EQ(inputs_of(ENTRY_device_find_object_by_id)[0], values({int64_t{0}, int64_t{1144}}));
+    ASSERT_EQ(inputs_of(ENTRY_device_object_set_flag).size(), 1u);
 
     IndicatorLight* option_light = frame->option_lights[1];
     const bool before = option_light->IsThisEnabled();
     sim_clear_calls();
     press(ID_OPTION_LIGHT_BUTTON);
     EXPECT_NE(option_light->IsThisEnabled(), before);
-    EXPECT_EQ(inputs_of(131), (std::vector<std::vector<SimValue>>{values({int64_t{0}, int64_t{before ? 0 : 1}})}));
+    EXPECT_EQ(inputs_of(ENTRY_device_e131_ib), (std::vector<std::vector<SimValue>>{values({int64_t{0},
+        int64_t{before ? 0 : 1}})}));
 
     IndicatorLight* local_light = frame->option_lights[0];
     const bool local_before = local_light->IsThisEnabled();
     sim_clear_calls();
     press(ID_LOCAL_LIGHT_BUTTON);
     EXPECT_NE(local_light->IsThisEnabled(), local_before);
-    EXPECT_TRUE(entry_calls().empty() || inputs_of(131).empty());  // nothing sent for the local light
+    EXPECT_TRUE(entry_calls().empty() || inputs_of(ENTRY_device_e131_ib).empty());  // nothing sent for the local light
 
     // The first press takes the opposite of the light; every later one the opposite of the last.
     const int64_t first = frame->third_group_light->IsThisEnabled() ? 0 : 1;
@@ -136,7 +139,7 @@ TEST_F(CommandWindowTest, ObjectToggleAndLightsAndTheThirdGroupButton)
         press(ID_THIRD_GROUP_BUTTON);
     frame->third_group_light->Enable(!frame->third_group_light->IsThisEnabled());  // read only once
     press(ID_THIRD_GROUP_BUTTON);
-    EXPECT_EQ(inputs_of(337), (std::vector<std::vector<SimValue>>{values({int64_t{0}, first}),
+    EXPECT_EQ(inputs_of(ENTRY_device_e337_ii), (std::vector<std::vector<SimValue>>{values({int64_t{0}, first}),
                                                                   values({int64_t{0}, 1 - first}),
                                                                   values({int64_t{0}, first}),
                                                                   values({int64_t{0}, 1 - first})}));
@@ -166,21 +169,25 @@ TEST_F(CommandWindowTest, NumberFieldsSendTheirWholeNumberAndRefuseTheRest)
         sim_clear_calls();
         frame->current_line_text->ChangeValue(c.text);
         press(ID_GO_TO_LINE_BUTTON);
-        EXPECT_EQ(inputs_of(59), c.go_to_line);
+        EXPECT_EQ(inputs_of(ENTRY_device_e059_ii), c.go_to_line);
         EXPECT_EQ(is_marked_refused(*frame->current_line_text), c.go_to_line.empty());
         sim_clear_calls();
         enter_in(frame->current_line_text, c.text);
-        EXPECT_EQ(inputs_of(126), c.current_line);
+        EXPECT_EQ(inputs_of(ENTRY_device_e126_id), c.current_line);
         sim_clear_calls();
         enter_in(frame->event_value_text, c.text);
-        EXPECT_EQ(inputs_of(385), c.event_value);
+        EXPECT_EQ(inputs_of(ENTRY_device_e385_ii), c.event_value);
         EXPECT_EQ(is_marked_refused(*frame->event_value_text), c.event_value.empty());
     }
+    // A number beyond 32 bits is not wrapped into a small one: nothing is sent.
+    sim_clear_calls();
+    enter_in(frame->event_value_text, "4294967297");
+    EXPECT_TRUE(inputs_of(ENTRY_device_e385_ii).empty());
     // The current line is only sent while the device's state code is 0.
     frame->device_state_code = 2;
     sim_clear_calls();
     enter_in(frame->current_line_text, "2");
-    EXPECT_TRUE(inputs_of(126).empty());
+    EXPECT_TRUE(inputs_of(ENTRY_device_e126_id).empty());
 }
 
 TEST_F(CommandWindowTest, ListSelectionGoesToTheDeviceOnlyWhileNoProgramRuns)
@@ -191,12 +198,12 @@ TEST_F(CommandWindowTest, ListSelectionGoesToTheDeviceOnlyWhileNoProgramRuns)
     select.SetEventObject(frame->device_text_list_a);
     sim_clear_calls();
     frame->device_text_list_a->GetEventHandler()->ProcessEvent(select);
-    EXPECT_EQ(inputs_of(126), (std::vector<std::vector<SimValue>>{values({int64_t{0}, 2.0})}));
+    EXPECT_EQ(inputs_of(ENTRY_device_e126_id), (std::vector<std::vector<SimValue>>{values({int64_t{0}, 2.0})}));
 
-    sim_preset_output_int(109, 0, 1);
+    sim_preset_output_int(ENTRY_device_e109_i_to_i, 0, 1);
     sim_clear_calls();
     frame->device_text_list_a->GetEventHandler()->ProcessEvent(select);
-    EXPECT_TRUE(inputs_of(126).empty());
+    EXPECT_TRUE(inputs_of(ENTRY_device_e126_id).empty());
 
     wxCommandEvent double_click(wxEVT_LISTBOX_DCLICK, ID_DEVICE_TEXT_LIST_B);
     double_click.SetEventObject(frame->device_text_list_b);
@@ -272,26 +279,28 @@ TEST_F(CommandWindowTest, StartButtonSendsTheCommandLineOnItsPageExceptInStates2
     frame->device_state_code = 0;
     sim_clear_calls();
     press(ID_START_BUTTON);
-    EXPECT_EQ(inputs_of(117), (std::vector<std::vector<SimValue>>{values({int64_t{0}, std::string("G1 X2")})}));
-    EXPECT_TRUE(inputs_of(57).empty());
+    EXPECT_EQ(inputs_of(ENTRY_device_e117_is), (std::vector<std::vector<SimValue>>{values({int64_t{0},
+        std::string("G1 X2")})}));
+    EXPECT_TRUE(inputs_of(ENTRY_device_e057_i).empty());
 
     frame->device_state_code = 201;
     sim_clear_calls();
     press(ID_START_BUTTON);
-    EXPECT_TRUE(inputs_of(117).empty());
-    EXPECT_EQ(inputs_of(57).size(), 1u);
+    EXPECT_TRUE(inputs_of(ENTRY_device_e117_is).empty());
+    EXPECT_EQ(inputs_of(ENTRY_device_e057_i).size(), 1u);
 
     show_upper_page(0);
     frame->device_state_code = 0;
     sim_clear_calls();
     press(ID_START_BUTTON);
-    EXPECT_EQ(inputs_of(57).size(), 1u);
+    EXPECT_EQ(inputs_of(ENTRY_device_e057_i).size(), 1u);
 
     frame->mode_signal_flag = true;
     sim_clear_calls();
     press(ID_START_BUTTON);
-    EXPECT_EQ(inputs_of(127), (std::vector<std::vector<SimValue>>{values({int64_t{0}, std::string("Start")})}));
-    EXPECT_TRUE(inputs_of(57).empty());
+    EXPECT_EQ(inputs_of(ENTRY_device_e127_is), (std::vector<std::vector<SimValue>>{values({int64_t{0},
+        std::string("Start")})}));
+    EXPECT_TRUE(inputs_of(ENTRY_device_e057_i).empty());
 }
 
 // The operator's keyboard: Alt+Enter submits, plain Enter only types, Alt+Delete puts the default
@@ -306,14 +315,14 @@ TEST_F(CommandWindowTest, CommandLineKeysAsTheOperatorTypesThem)
     keys.Text("G0 X1");
     keys.Char(WXK_RETURN);  // without Alt: a new line in the field, nothing sent
     ASSERT_TRUE(wait_for([&] { return frame->command_line_text->GetValue().Contains("\n"); }));
-    EXPECT_TRUE(inputs_of(117).empty());
+    EXPECT_TRUE(inputs_of(ENTRY_device_e117_is).empty());
 
     frame->command_line_text->ChangeValue("G0 X1");
     frame->command_line_text->SetInsertionPointEnd();
     sim_clear_calls();
     keys.Char(WXK_RETURN, wxMOD_ALT);
-    ASSERT_TRUE(wait_for([&] { return !inputs_of(117).empty(); }));
-    EXPECT_EQ(inputs_of(117)[0], values({int64_t{0}, std::string("G0 X1")}));
+    ASSERT_TRUE(wait_for([&] { return !inputs_of(ENTRY_device_e117_is).empty(); }));
+    EXPECT_EQ(inputs_of(ENTRY_device_e117_is)[0], values({int64_t{0}, std::string("G0 X1")}));
     EXPECT_EQ(frame->command_line_text->GetValue(), "G0 X1");  // the field keeps its text
     EXPECT_TRUE(wait_for([&] { return frame->output_history.Index("ok") != wxNOT_FOUND; }));
 
@@ -355,11 +364,11 @@ TEST_F(CommandWindowTest, ChosenScriptRunsAndRunsAgain)
     sim_clear_calls();
     wxTEST_DIALOG(press(ID_RUN_SCRIPT_BUTTON), PickSecond());
     EXPECT_EQ(frame->script_file_path, ScriptChooserDialog::script_folder() + "b_second.lua");
-    EXPECT_EQ(inputs_of(345), (std::vector<std::vector<SimValue>>{values({int64_t{0}, int64_t{22}})}));
+    EXPECT_EQ(inputs_of(ENTRY_device_e345_ii), (std::vector<std::vector<SimValue>>{values({int64_t{0}, int64_t{22}})}));
 
     sim_clear_calls();
     press(ID_RERUN_SCRIPT_BUTTON);
-    EXPECT_EQ(inputs_of(345), (std::vector<std::vector<SimValue>>{values({int64_t{0}, int64_t{22}})}));
+    EXPECT_EQ(inputs_of(ENTRY_device_e345_ii), (std::vector<std::vector<SimValue>>{values({int64_t{0}, int64_t{22}})}));
 
     // A cancelled chooser changes nothing.
     sim_clear_calls();
@@ -367,7 +376,7 @@ TEST_F(CommandWindowTest, ChosenScriptRunsAndRunsAgain)
         int OnInvoked(ScriptChooserDialog*) const override { return wxID_CANCEL; }
     };
     wxTEST_DIALOG(press(ID_RUN_SCRIPT_BUTTON), Cancel());
-    EXPECT_TRUE(inputs_of(345).empty());
+    EXPECT_TRUE(inputs_of(ENTRY_device_e345_ii).empty());
     EXPECT_EQ(frame->script_file_path, ScriptChooserDialog::script_folder() + "b_second.lua");
 }
 

@@ -80,7 +80,7 @@ protected:
     {
         int count = 0;
         for (const SimCall& call : entry_calls())
-            count += call.number == 111 ? 1 : 0;
+            count += call.number == ENTRY_device_e111_is ? 1 : 0;
         return count;
     }
 
@@ -118,8 +118,8 @@ TEST_F(FileLoadingTest, OpenFromTheFileMenuFillsBothListsAndTheRecentFiles)
     EXPECT_EQ(frame->loaded_file_label->GetLabelText(), wxString::FromUTF8(demo));
     EXPECT_EQ(frame->recent_files.size(), 1u);
     for (const SimCall& call : entry_calls()) {
-        EXPECT_NE(call.number, 53);
-        EXPECT_NE(call.number, 111);
+        EXPECT_NE(call.number, ENTRY_device_e053_i);
+        EXPECT_NE(call.number, ENTRY_device_e111_is);
     }
 }
 
@@ -203,12 +203,12 @@ TEST_F(FileLoadingTest, TypedFileMenuOffersTheDeviceTypesAndHandsThePathOver)
     EXPECT_EQ(g_answer.directory, wxGetCwd() + "/projects/demo/imports");
     std::vector<SimValue> sent;
     for (const SimCall& call : entry_calls())
-        if (call.number == 296)
+        if (call.number == ENTRY_device_e296_hs)
             sent = call.inputs;
     EXPECT_EQ(sent, (std::vector<SimValue>{int64_t{0}, std::string("/tmp/part.dxf")}));
 
     // A device that cannot list its types shows no dialog.
-    sim_preset_status(301, -1);
+    sim_preset_status(ENTRY_device_e301_h_to_s, -1);
     command(ID_LOAD_TYPED_FILE_MENU);
     EXPECT_EQ(g_answer.shown, 1);
 }
@@ -250,7 +250,7 @@ TEST_F(FileLoadingTest, OutsideProgramGetsTheFileAsOneArgumentAndTheFileLoadsAga
     EXPECT_TRUE(shows_file("", 0));  // cleared while the program runs
     std::vector<SimValue> logged;
     for (const SimCall& call : entry_calls())
-        if (call.number == 113)
+        if (call.number == ENTRY_device_e113_issi)
             logged = call.inputs;
     EXPECT_EQ(logged, (std::vector<SimValue>{int64_t{0}, "Outside program: \"" + program + "\" \"" + file + "\"",
                                              std::string("operator"), int64_t{3897}}));

@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr int JOG_START_ENTRY = 186;
 constexpr double KEY_SPEED = 10.0;  // the jog speed slider starts at 100
 
 double position(int axis)
@@ -61,7 +60,7 @@ int jog_starts()
 {
     int starts = 0;
     for (const SimCall& call : sim_calls())
-        starts += call.number == JOG_START_ENTRY ? 1 : 0;
+        starts += call.number == ENTRY_device_jog_start ? 1 : 0;
     return starts;
 }
 

@@ -126,17 +126,17 @@ TEST_F(LiveWindowTest, PollTickShowsTheDeviceAndAQuietTickRewritesNothing)
     ASSERT_EQ(device_move_relative(0, 1, 12.5), DEVICE_OK);
     sim_clock_advance(60.0);  // the move has ended
     sim_set_state(7, "Bereit \xC3\xA4 \xFF");  // one faulty byte
-    sim_preset_output_double(90, 0, 2.5);      // every device value
-    sim_preset_output_double(333, 0, 0.5);
-    sim_preset_output_int(351, 0, 42);
-    sim_preset_output_int(319, 0, 3);
+    sim_preset_output_double(ENTRY_device_e090_ii_to_d, 0, 2.5);      // every device value
+    sim_preset_output_double(ENTRY_device_e333_i_to_d, 0, 0.5);
+    sim_preset_output_int(ENTRY_device_e351_i_to_i, 0, 42);
+    sim_preset_output_int(ENTRY_device_e319_i_to_i, 0, 3);
     sim_clear_calls();
     poll();
 
     // The device draws into the panels on screen, told by their X11 window ids.
     int panel_calls = 0;
     for (const SimCall& call : sim_calls())
-        if (call.number == 383) {
+        if (call.number == ENTRY_device_e383_ih) {
             ++panel_calls;
             EXPECT_NE(std::get<int64_t>(call.inputs[1]), 0);
         }
@@ -171,7 +171,7 @@ TEST_F(LiveWindowTest, PollTickShowsTheDeviceAndAQuietTickRewritesNothing)
         EXPECT_TRUE(control->IsModified()) << control->GetId();
 
     // A changed device value is written; the others are not.
-    sim_preset_output_int(351, 0, 43);
+    sim_preset_output_int(ENTRY_device_e351_i_to_i, 0, 43);
     poll();
     EXPECT_EQ(text(ID_EVENT_VALUE_TEXT)->GetValue(), "43");
     EXPECT_TRUE(text(ID_STATE_TEXT)->IsModified());
@@ -201,7 +201,7 @@ TEST_F(LiveWindowTest, AQuietTickSkipsWhatTheViewLastWroteAndAChangeIsWritten)
     sim_clock_stop();
     ASSERT_EQ(device_move_relative(0, 1, 5.0), DEVICE_OK);
     sim_clock_advance(60.0);
-    sim_preset_output_double(21, 0, 7.0);  // the path
+    sim_preset_output_double(ENTRY_device_e021_ii_to_d, 0, 7.0);  // the path
     sim_set_state(7, "Moved");
     device_sends(1018, 1130, 0);
     poll();
@@ -214,7 +214,7 @@ TEST_F(LiveWindowTest, AQuietTickSkipsWhatTheViewLastWroteAndAChangeIsWritten)
 TEST_F(LiveWindowTest, WhatTheOperatorChangesShowsTheDeviceAgainAtTheNextTick)
 {
     sim_set_state(7, "Ready");
-    sim_preset_output_int(319, 0, 3);
+    sim_preset_output_int(ENTRY_device_e319_i_to_i, 0, 3);
     poll();
     ValueEntryControl* entry = frame->axis_position_entries_a[0];
     const wxString position = entry->GetLabel();
@@ -339,7 +339,7 @@ TEST_F(LiveWindowTest, DeviceThreadEventsSwitchLightsAndSelectRowsInBothLists)
         bool enabled;
     };
     const SignalCase SIGNALS[] = {{3, 1, 10092, true}, {3, 2, 10092, false}, {1020, 1, 10113, true},
-                                  {1141, 1, 10219, true}, {99, 1, 10092, false}};
+                                  {1141, 1, ID_THIRD_GROUP_LIGHT, true}, {99, 1, 10092, false}};
     for (const SignalCase& c : SIGNALS) {
         SCOPED_TRACE(c.key);
         device_sends(1018, c.key, c.state);
@@ -368,10 +368,10 @@ TEST_F(LiveWindowTest, PollTickKeepsBothListsOnTheDevicesCurrentRow)
 {
     const int32_t last_row = static_cast<int32_t>(frame->device_text_list_a->GetItemCount()) - 1;
     ASSERT_GT(last_row, 4);
-    sim_preset_output_int(109, 0, 1);
+    sim_preset_output_int(ENTRY_device_e109_i_to_i, 0, 1);
     for (const int32_t row : {last_row, -1}) {
         SCOPED_TRACE(row);
-        sim_preset_output_int(79, 0, row);
+        sim_preset_output_int(ENTRY_device_e079_i_to_i, 0, row);
         poll();
         // -1 is no current row: the lists stay where they were.
         for (DeviceTextListBox* list : {frame->device_text_list_a, frame->device_text_list_b})
@@ -400,7 +400,7 @@ TEST_F(LiveWindowTest, EventsOpenTheLiveValuesAndProgressWindows)
     ModalCounter modal;
     for (const int32_t start_status : {1, 0}) {
         SCOPED_TRACE(start_status);
-        sim_preset_status(358, start_status);
+        sim_preset_status(ENTRY_device_e358_i, start_status);
         DeviceEvent loaded(1025, 0, 0, 0);
         frame->ProcessWindowEvent(loaded);
         EXPECT_EQ(modal.shown, start_status == 0 ? 1 : 0);

@@ -100,7 +100,7 @@ TEST_F(MainFrameTest, OptionButtonTwiceReturnsLightAndDeviceFlag)
     frame->create_late_pages();  // the options page is one of them
     ASSERT_FALSE(frame->device_option_light->IsThisEnabled());  // the layout creates it disabled
     for (const int flag_read : {0, 1}) {
-        sim_preset_output_int(97, 0, flag_read);  // the device reports what was written before
+        sim_preset_output_int(ENTRY_device_e097_i_to_i, 0, flag_read);  // the device reports what was written before
         wxCommandEvent press(wxEVT_BUTTON, ID_DEVICE_OPTION_BUTTON);
         frame->ProcessWindowEvent(press);
         EXPECT_EQ(frame->device_option_light->IsThisEnabled(), flag_read == 0);
@@ -123,7 +123,7 @@ TEST_F(MainFrameTest, RecentFileCommandLoadsTheItemsFile)
     for (const int status : {0, 5}) {
         SCOPED_TRACE(status);
         sim_reset();
-        sim_preset_status(111, status);
+        sim_preset_status(ENTRY_device_e111_is, status);
         wxCommandEvent command(wxEVT_MENU, RECENT_FILE_ID_BASE + 1);
         frame->on_recent_file_menu(command);
         ASSERT_EQ(called_entries(), (std::vector<int>{53, 111}));

@@ -179,7 +179,7 @@ const LightRow LIGHT_TABLE[] = {
     {ID_POSITION_LIGHT_C, 6, true, 500, false, 16},      {ID_POSITION_LIGHT_B, 1, false, 0, false, 16},
     {ID_POSITION_OPTION_LIGHT, 2, false, 0, false, 16},  {ID_POSITION_LIGHT_C_TWIN, 6, true, 500, false, 16},
     {ID_POSITION_LIGHT_B_TWIN, 1, false, 0, false, 16},  {10083, 2, false, 0, false, 16},
-    {10108, 3, false, 0, false, 16},                     {10110, 2, false, 0, false, 16},
+    {ID_MODE_SIGNAL_LIGHT, 3, false, 0, false, 16},      {10110, 2, false, 0, false, 16},
     {10128, 0, false, 0, false, 20},                     {ID_DEVICE_OPTION_LIGHT, 1, true, 250, false, 20},
     {ID_LOCAL_LIGHT, 3, false, 0, false, 20},            {ID_OPTION_LIGHT, 1, false, 0, false, 20},
     {ID_DEVICE_OBJECT_LIGHT, 2, false, 0, false, 20},    {ID_OPTION_CAPTION_LIGHT, 3, false, 0, false, 20},
@@ -269,7 +269,8 @@ TEST_F(MainWindowLayoutTest, WindowTreeMatchesTheTableOfIds)
             light->Disable();
         }
     }
-    EXPECT_EQ(find(10091)->GetClassInfo()->GetClassName(), wxString("wxPanel"));  // a holder, not a light
+    // a holder, not a light
+    EXPECT_EQ(find(ID_POSITION_LIGHT_C_HOLDER)->GetClassInfo()->GetClassName(), wxString("wxPanel"));
 }
 
 TEST_F(MainWindowLayoutTest, MembersHoldTheirControls)
@@ -420,13 +421,16 @@ TEST_F(MainWindowLayoutTest, MenusAndMinimumSize)
     ASSERT_EQ(bar->GetMenuCount(), 4u);
     EXPECT_EQ(bar->GetMenu(0), frame->file_menu);
     EXPECT_EQ(bar->GetMenu(1), frame->setup_menu);
-    EXPECT_EQ(menu_ids(bar->GetMenu(0)), (std::vector<int>{10002, 10003, 0, 10004}));
-    EXPECT_EQ(menu_ids(bar->GetMenu(1)), (std::vector<int>{10005, 10006, 10007, 10008}));
-    EXPECT_EQ(menu_ids(bar->GetMenu(2)), (std::vector<int>{10009, 0, 10010, 10011, 10012, 10013, 10173}));
-    EXPECT_EQ(menu_ids(bar->GetMenu(3)), (std::vector<int>{10210, 0, 10001, 0, 10015}));
+    EXPECT_EQ(menu_ids(bar->GetMenu(0)), (std::vector<int>{ID_OPEN_FILE_MENU, ID_CLEAR_LOADED_MENU, 0, ID_EXIT_MENU}));
+    EXPECT_EQ(menu_ids(bar->GetMenu(1)), (std::vector<int>{ID_DEVICE_SELECT_MENU, ID_MODULE_LIST_MENU,
+        ID_SETTINGS_MENU, ID_EDIT_SCRIPT_MENU}));
+    EXPECT_EQ(menu_ids(bar->GetMenu(2)), (std::vector<int>{ID_CHECK_OPTION_MENU, 0, ID_LOAD_TYPED_FILE_MENU,
+        ID_PARAMETER_TABLE_MENU, ID_RECORD_TABLE_MENU, ID_SHOW_LOG_MENU, ID_CHOOSE_LANGUAGE_MENU}));
+    EXPECT_EQ(menu_ids(bar->GetMenu(3)), (std::vector<int>{ID_PROJECT_MENU, 0, ID_INVENTORY_MENU, 0,
+        ID_DEVICE_INFO_MENU}));
     const wxMenuItem* project = bar->GetMenu(3)->FindItem(ID_PROJECT_MENU);
     ASSERT_TRUE(project->IsSubMenu());
-    EXPECT_EQ(menu_ids(project->GetSubMenu()), (std::vector<int>{10211, 10212}));
+    EXPECT_EQ(menu_ids(project->GetSubMenu()), (std::vector<int>{ID_PACK_PROJECT_MENU, ID_AUX_LIBRARY_MENU}));
     for (size_t menu = 0; menu < bar->GetMenuCount(); ++menu)
         for (const wxMenuItem* item : bar->GetMenu(menu)->GetMenuItems())
             EXPECT_EQ(item->IsCheckable(), item->GetId() == ID_CHECK_OPTION_MENU) << item->GetId();

@@ -94,9 +94,10 @@ TEST_F(OneShotMode, EntryGetsTheTextInUtf8FromTheProgramFolder)
         std::string text;
     };
     const Case cases[] = {
-        {"Eintr\xC3\xA4ge.txt", "", 264, work_folder() + "/Eintr\xC3\xA4ge.txt"},  // relative: the operator's folder
-        {"/elsewhere/new entry.txt", "", 264, "/elsewhere/new entry.txt"},
-        {"in.txt", "old", 264, work_folder() + "/in.txt"},  // the add mode wins
+        {"Eintr\xC3\xA4ge.txt", "", ENTRY_device_e264_s, work_folder() + "/Eintr\xC3\xA4ge.txt"},
+          // relative: the operator's folder
+        {"/elsewhere/new entry.txt", "", ENTRY_device_e264_s, "/elsewhere/new entry.txt"},
+        {"in.txt", "old", ENTRY_device_e264_s, work_folder() + "/in.txt"},  // the add mode wins
         {"", "Achse \xC3\xBC", 266, "Achse \xC3\xBC"},
     };
     for (const Case& c : cases) {
@@ -160,7 +161,7 @@ TEST_F(OneShotMode, StatusIsTheEntrysAndNoModeCallsNothing)
 {
     EXPECT_EQ(run("", "", program_folder()), std::nullopt);
     EXPECT_TRUE(entry_calls().empty());
-    sim_preset_status(266, 7);
+    sim_preset_status(ENTRY_device_e266_s, 7);
     EXPECT_EQ(run("", "gone", program_folder()), 7);
 }
 

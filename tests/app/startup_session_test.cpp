@@ -169,18 +169,18 @@ TEST_F(StartupSessionTest, WholeStartUpCallsTheDeviceInItsOrder)
     const std::vector<SimCall> calls = entry_calls();
     EXPECT_EQ(text_input(calls[0], 0), START_FOLDER);
     EXPECT_EQ(int_input(calls[0], 1), 0);
-    EXPECT_EQ(int_input(calls_of(60)[0], 1), 0);
-    EXPECT_EQ(text_input(calls_of(133)[0], 1), "Off;All;G21;G90;G17;M3;M9;G43;G54;G40;G64;T1;");
-    for (const SimCall& call : calls_of(182))
+    EXPECT_EQ(int_input(calls_of(ENTRY_device_e060_ii)[0], 1), 0);
+    EXPECT_EQ(text_input(calls_of(ENTRY_device_e133_is)[0], 1), "Off;All;G21;G90;G17;M3;M9;G43;G54;G40;G64;T1;");
+    for (const SimCall& call : calls_of(ENTRY_device_e182_iid))
         EXPECT_EQ(std::get<double>(call.inputs[2]), 1.0);
     std::set<int64_t> handles;
-    for (const SimCall& call : calls_of(356))
+    for (const SimCall& call : calls_of(ENTRY_device_e356_ih))
         handles.insert(int_input(call, 1));
     EXPECT_EQ(handles.size(), 3u);  // three windows of their own
     EXPECT_EQ(handles.count(0), 0u);
     const std::string project = workspace.path() + "/projects/" + START_FOLDER + "/";
-    EXPECT_EQ(text_input(calls_of(355)[0], 1), project + "data/data.txt");
-    EXPECT_EQ(text_input(calls_of(152)[0], 1), project + "tools/tools.txt");
+    EXPECT_EQ(text_input(calls_of(ENTRY_device_e355_is)[0], 1), project + "data/data.txt");
+    EXPECT_EQ(text_input(calls_of(ENTRY_device_set_path_text)[0], 1), project + "tools/tools.txt");
     EXPECT_EQ(frame->device_folder, wxString::FromUTF8(workspace.path()));
 
     EXPECT_TRUE(frame->poll_timer->IsRunning());
@@ -241,7 +241,7 @@ TEST_F(StartupSessionTest, FailedOpenRestoresTheCursorTellsTheOperatorAndDestroy
         sim_reset();
         if (with_library) {
             workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
-            sim_preset_status(107, 3);
+            sim_preset_status(ENTRY_device_open, 3);
         }
         waiting_at_message = true;
         library_present = with_library;
@@ -266,7 +266,7 @@ TEST_F(StartupSessionTest, SelectionDialogOnlyWhileNoDeviceIsChosen)
     make_frame();
     start_without_dialog();
     EXPECT_TRUE(frame->device_choice_made);
-    EXPECT_TRUE(calls_of(140).empty());
+    EXPECT_TRUE(calls_of(ENTRY_device_e140_i).empty());
     frame->Destroy();
     process_events();
 
@@ -286,7 +286,7 @@ TEST_F(StartupSessionTest, SelectionDialogOnlyWhileNoDeviceIsChosen)
         EXPECT_TRUE(frame->poll_timer->IsRunning());  // everything before the dialog ran
         if (choose) {
             EXPECT_FALSE(choose_second.cursor_was_waiting);
-            const std::vector<SimCall> stored = calls_of(277);
+            const std::vector<SimCall> stored = calls_of(ENTRY_device_write_setting_text);
             ASSERT_EQ(stored.size(), 1u);
             EXPECT_EQ(text_input(stored[0], 3), "sim-unit-b");
         }
@@ -371,7 +371,7 @@ TEST_F(StartupSessionTest, RunTimeMenuCommandsReachTheDevice)
 TEST_F(StartupSessionTest, NoDeviceEntryMenuWhenTheDeviceListsNoEntries)
 {
     store_settings({{"DeviceChoice", "sim-unit-a"}});
-    sim_preset_status(262, 1);  // the enumeration ends at once
+    sim_preset_status(ENTRY_device_next_entry, 1);  // the enumeration ends at once
     make_frame();
     start_without_dialog();
     EXPECT_EQ(frame->device_entry_menu, nullptr);
@@ -382,10 +382,10 @@ TEST_F(StartupSessionTest, NoDeviceEntryMenuWhenTheDeviceListsNoEntries)
 TEST_F(StartupSessionTest, ListsThatNeverEndStopAtTheirBoundAndTheLogSaysSo)
 {
     store_settings({{"DeviceChoice", "sim-unit-a"}});
-    sim_preset_output_int(262, 0, 7);  // the entry walk: always "another follows", always entry 7
-    sim_preset_status(262, 0);
-    sim_preset_output_int(83, 0, 0);   // the item walk: every index has an empty text
-    sim_preset_status(83, 0);
+    sim_preset_output_int(ENTRY_device_next_entry, 0, 7);  // the entry walk: always "another follows", always entry 7
+    sim_preset_status(ENTRY_device_next_entry, 0);
+    sim_preset_output_int(ENTRY_device_get_item_text_length, 0, 0);   // the item walk: every index has an empty text
+    sim_preset_status(ENTRY_device_get_item_text_length, 0);
     make_frame();
     start_without_dialog();
     ASSERT_NE(frame->log_window, nullptr);

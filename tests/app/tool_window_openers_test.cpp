@@ -21,7 +21,7 @@
 
 namespace {
 
-enum { DETAILS_QUERY = 104, OWNER_WINDOW = 157 };
+enum { DETAILS_QUERY = ENTRY_device_e104_iii_to_d };
 
 class ToolWindowOpeners : public StartedFrameTest {
 protected:
@@ -67,7 +67,8 @@ TEST_F(ToolWindowOpeners, TheEntryListNamesItsOwnerAndListsTheDeviceEntries)
     EXPECT_EQ(rows, 4);
     const std::vector<int> called = called_entries();
     ASSERT_FALSE(called.empty());
-    EXPECT_EQ(called.front(), OWNER_WINDOW) << "the owner window is named before the dialog reads the device";
+    EXPECT_EQ(called.front(),
+        ENTRY_device_set_owner_window) << "the owner window is named before the dialog reads the device";
 }
 
 TEST_F(ToolWindowOpeners, TheDeviceInformationShowsTheDetailsUnlessTheDeviceHidesThem)

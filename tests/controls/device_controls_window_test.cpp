@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int ROW_ENTRY = 77;
+constexpr int ROW_ENTRY = ENTRY_device_e077_ii_to_s;
 
 // The rows the list asked the device for, each checked for device 0 and a 1024-byte buffer.
 std::set<int64_t> rows_read()

@@ -14,11 +14,6 @@
 
 namespace {
 
-// Entry numbers of the device answers the cases preset.
-constexpr int GET_POSITION_B = 10;
-constexpr int AXIS_BUSY = 180;
-constexpr int FIND_OBJECT = 303;
-
 using Action = std::function<void(JogController&)>;
 
 Action press(int button) { return [=](JogController& jog) { jog.press(button); }; }
@@ -71,45 +66,51 @@ struct SequenceCase {
 const std::vector<SequenceCase> SEQUENCES = {
     // Buttons.
     {"every button jogs its axis and its release stops it", nullptr,
-     {press(10187), release(10187), press(10188), release(10188), press(10186), release(10186),
-      press(10189), release(10189), press(10191), release(10191), press(10192), release(10192),
-      press(10184), release(10184), press(10185), release(10185)},
+     {press(ID_JOG_AXIS_0_MINUS), release(ID_JOG_AXIS_0_MINUS), press(ID_JOG_AXIS_0_PLUS), release(ID_JOG_AXIS_0_PLUS),
+      press(ID_JOG_AXIS_1_PLUS), release(ID_JOG_AXIS_1_PLUS),
+      press(ID_JOG_AXIS_1_MINUS), release(ID_JOG_AXIS_1_MINUS), press(ID_JOG_AXIS_2_PLUS), release(ID_JOG_AXIS_2_PLUS),
+      press(ID_JOG_AXIS_2_MINUS), release(ID_JOG_AXIS_2_MINUS),
+      press(ID_JOG_AXIS_3_PLUS), release(ID_JOG_AXIS_3_PLUS), press(ID_JOG_AXIS_3_MINUS), release(ID_JOG_AXIS_3_MINUS)},
      {"device_jog_start(0, 0, -10)", "device_jog_stop(0, 0)", "device_jog_start(0, 0, 10)", "device_jog_stop(0, 0)",
       "device_jog_start(0, 1, 10)", "device_jog_stop(0, 1)", "device_jog_start(0, 1, -10)", "device_jog_stop(0, 1)",
       "device_jog_start(0, 2, 10)", "device_jog_stop(0, 2)", "device_jog_start(0, 2, -10)", "device_jog_stop(0, 2)",
       "device_jog_start(0, 3, 10)", "device_jog_stop(0, 3)", "device_jog_start(0, 3, -10)", "device_jog_stop(0, 3)"}},
     {"step mode: a minus press steps back, its release sends nothing", nullptr,
-     {MODE, MARK, press(10187), release(10187), press(10184), release(10184)},
+     {MODE, MARK, press(ID_JOG_AXIS_0_MINUS), release(ID_JOG_AXIS_0_MINUS), press(ID_JOG_AXIS_3_PLUS),
+      release(ID_JOG_AXIS_3_PLUS)},
      {"device_move_relative(0, 0, -0.5)", "device_move_relative(0, 3, 0.5)"}},
     {"mode switched to steps while held: the release still stops the jog", nullptr,
-     {press(10186), MODE, MARK, release(10186)}, {"device_jog_stop(0, 1)"}},
+     {press(ID_JOG_AXIS_1_PLUS), MODE, MARK, release(ID_JOG_AXIS_1_PLUS)}, {"device_jog_stop(0, 1)"}},
     {"mode switched to continuous while a step is held: the release stops nothing", nullptr,
-     {MODE, press(10186), MODE, MARK, release(10186)}, {}},
+     {MODE, press(ID_JOG_AXIS_1_PLUS), MODE, MARK, release(ID_JOG_AXIS_1_PLUS)}, {}},
     {"a second press of a held button starts nothing", nullptr,
-     {press(10188), MODE, press(10188), release(10188), release(10188)},
+     {press(ID_JOG_AXIS_0_PLUS), MODE, press(ID_JOG_AXIS_0_PLUS), release(ID_JOG_AXIS_0_PLUS),
+      release(ID_JOG_AXIS_0_PLUS)},
      {"device_jog_start(0, 0, 10)", "device_find_object_by_id(0, 1126)", "device_object_set_flag(513, 0)",
       "device_find_object_by_id(0, 1125)", "device_object_set_flag(514, 1)", "device_e185_iii(0, 0, 1)", "device_e185_iii(0, 1, 1)", "device_e185_iii(0, 2, 1)", "device_e185_iii(0, 3, 1)",
       "device_e185_iii(0, 4, 1)", "device_e185_iii(0, 5, 1)", "device_jog_stop(0, 0)"}},
     {"a release without a press, and unknown ids, send nothing", nullptr,
-     {release(10188), press(10190), release(10190), press(4711)}, {}},
+     {release(ID_JOG_AXIS_0_PLUS), press(ID_OPTION_TOGGLE_0), release(ID_OPTION_TOGGLE_0), press(4711)}, {}},
     {"lost mouse capture stops the held button once", nullptr,
-     {press(10191), [](JogController& jog) { jog.mouse_capture_lost(10191); }, release(10191)},
+     {press(ID_JOG_AXIS_2_PLUS), [](JogController& jog) { jog.mouse_capture_lost(ID_JOG_AXIS_2_PLUS); },
+      release(ID_JOG_AXIS_2_PLUS)},
      {"device_jog_start(0, 2, 10)", "device_jog_stop(0, 2)"}},
     {"a held button that becomes disabled is stopped", nullptr,
-     {press(10185), update_ui(10185, false), release(10185)},
+     {press(ID_JOG_AXIS_3_MINUS), update_ui(ID_JOG_AXIS_3_MINUS, false), release(ID_JOG_AXIS_3_MINUS)},
      {"device_jog_start(0, 3, -10)", "device_read_int_block(0, 3)", "device_jog_stop(0, 3)"}},
     {"a held button is stopped when the window is deactivated", nullptr,
-     {press(10189), [](JogController& jog) { jog.window_deactivated(); }, release(10189)},
+     {press(ID_JOG_AXIS_1_MINUS), [](JogController& jog) { jog.window_deactivated(); }, release(ID_JOG_AXIS_1_MINUS)},
      {"device_jog_start(0, 1, -10)", "device_jog_stop(0, 1)"}},
     {"cause gone while held: a button whose mouse button is up stops at the tick, once", nullptr,
-     {press(10188), held(true), held(false), held(false), release(10188), NOTHING_HELD},
+     {press(ID_JOG_AXIS_0_PLUS), held(true), held(false), held(false), release(ID_JOG_AXIS_0_PLUS), NOTHING_HELD},
      {"device_jog_start(0, 0, 10)", "device_jog_stop(0, 0)"}},
     {"cause gone while held: a step press is forgotten without a stop, the next press steps", nullptr,
-     {MODE, MARK, press(10186), held(false), press(10186), release(10186)},
+     {MODE, MARK, press(ID_JOG_AXIS_1_PLUS), held(false), press(ID_JOG_AXIS_1_PLUS), release(ID_JOG_AXIS_1_PLUS)},
      {"device_move_relative(0, 1, 0.5)", "device_move_relative(0, 1, 0.5)"}},
     {"a menu opening or another window taking the pointer stops held buttons and keys", nullptr,
-     {press(10191), KEYBOARD, key(316), [](JogController& jog) { jog.menu_opened(); }, release(10191), key_up(316),
-      press(10189), [](JogController& jog) { jog.pointer_taken(); }, release(10189)},
+     {press(ID_JOG_AXIS_2_PLUS), KEYBOARD, key(316), [](JogController& jog) { jog.menu_opened(); },
+      release(ID_JOG_AXIS_2_PLUS), key_up(316),
+      press(ID_JOG_AXIS_1_MINUS), [](JogController& jog) { jog.pointer_taken(); }, release(ID_JOG_AXIS_1_MINUS)},
      {"device_jog_start(0, 2, 10)", "device_jog_start(0, 0, 4)", "device_jog_stop(0, 0)", "device_jog_stop(0, 2)",
       "device_jog_start(0, 1, -10)", "device_jog_stop(0, 1)"}},
     {"stop all goes out on the press", nullptr,
@@ -158,26 +159,28 @@ const std::vector<SequenceCase> SEQUENCES = {
 
     // Steps.
     {"next step wraps from the last entry to the first", nullptr,
-     {steps({0.5, 1, 2}, 2), NEXT_STEP, MODE, MARK, press(10188)},
+     {steps({0.5, 1, 2}, 2), NEXT_STEP, MODE, MARK, press(ID_JOG_AXIS_0_PLUS)},
      {"device_move_relative(0, 0, 0.5)"}},
     {"next step sends the new step to six axes", nullptr,
      {NEXT_STEP},
      {"device_e182_iid(0, 0, 1)", "device_e182_iid(0, 1, 1)", "device_e182_iid(0, 2, 1)", "device_e182_iid(0, 3, 1)",
       "device_e182_iid(0, 4, 1)", "device_e182_iid(0, 5, 1)"}},
     {"an empty step list sends no step from buttons, keys or next step", nullptr,
-     {steps({}, 0), MODE, KEYBOARD, MARK, press(10187), release(10187), key(314), key_up(314), key(315, CTRL),
+     {steps({}, 0), MODE, KEYBOARD, MARK, press(ID_JOG_AXIS_0_MINUS), release(ID_JOG_AXIS_0_MINUS), key(314),
+      key_up(314), key(315, CTRL),
       NEXT_STEP},
      {}},
     {"an index beyond a short list steps nothing until next step brings it back", nullptr,
-     {steps({0.25}, 7), MODE, MARK, press(10188), release(10188), NEXT_STEP, press(10188)},
+     {steps({0.25}, 7), MODE, MARK, press(ID_JOG_AXIS_0_PLUS), release(ID_JOG_AXIS_0_PLUS), NEXT_STEP,
+      press(ID_JOG_AXIS_0_PLUS)},
      {"device_e182_iid(0, 0, 0.25)", "device_e182_iid(0, 1, 0.25)", "device_e182_iid(0, 2, 0.25)",
       "device_e182_iid(0, 3, 0.25)", "device_e182_iid(0, 4, 0.25)", "device_e182_iid(0, 5, 0.25)",
       "device_move_relative(0, 0, 0.25)"}},
     {"a negative index is brought back to the first entry", nullptr,
-     {steps({0.25, 4}, -3), MODE, NEXT_STEP, MARK, press(10187)}, {"device_move_relative(0, 0, -0.25)"}},
+     {steps({0.25, 4}, -3), MODE, NEXT_STEP, MARK, press(ID_JOG_AXIS_0_MINUS)}, {"device_move_relative(0, 0, -0.25)"}},
 
     // Jog mode objects.
-    {"the mode goes to both objects and six axes", [] { sim_preset_output_int(FIND_OBJECT, 0, 77); },
+    {"the mode goes to both objects and six axes", [] { sim_preset_output_int(ENTRY_device_find_object_by_id, 0, 77); },
      {MODE, MODE},
      {"device_find_object_by_id(0, 1126)", "device_object_set_flag(77, 0)", "device_find_object_by_id(0, 1125)",
       "device_object_set_flag(77, 1)", "device_e185_iii(0, 0, 1)", "device_e185_iii(0, 1, 1)",
@@ -187,8 +190,8 @@ const std::vector<SequenceCase> SEQUENCES = {
       "device_e185_iii(0, 2, 0)", "device_e185_iii(0, 3, 0)", "device_e185_iii(0, 4, 0)", "device_e185_iii(0, 5, 0)"}},
     {"a failed lookup writes no flag, whatever handle it left",
      [] {
-         sim_preset_output_int(FIND_OBJECT, 0, 77);
-         sim_preset_status(FIND_OBJECT, -1);
+         sim_preset_output_int(ENTRY_device_find_object_by_id, 0, 77);
+         sim_preset_status(ENTRY_device_find_object_by_id, -1);
      },
      {MODE, MARK, MODE},
      {"device_find_object_by_id(0, 1126)", "device_find_object_by_id(0, 1125)", "device_e185_iii(0, 0, 0)",
@@ -197,13 +200,16 @@ const std::vector<SequenceCase> SEQUENCES = {
 
     // Positions.
     {"typed values go to the second kind only while its light is on", nullptr,
-     {enter(10029, 1.5), VIEW_B, enter(10064, 2), enter(10079, -3), VIEW_B, enter(10077, 4), VIEW_C, enter(10058, 5),
+     {enter(ID_POSITION_ENTRY_A_1, 1.5), VIEW_B, enter(ID_POSITION_ENTRY_B_3, 2), enter(ID_POSITION_ENTRY_C_2, -3),
+      VIEW_B, enter(ID_POSITION_ENTRY_C_0, 4), VIEW_C, enter(ID_POSITION_ENTRY_B_1, 5),
       enter(4711, 6)},
      {"device_set_position(0, 1, 1.5)", "device_set_position_b(0, 3, 2)", "device_set_position_b(0, 2, -3)",
       "device_set_position(0, 0, 4)", "device_set_position(0, 1, 5)", "device_set_position(0, 0, 6)"}},
     {"zero always sets the plain position", nullptr,
      {VIEW_B, [](JogController& jog) {
-          for (int button : {10024, 10053, 10027, 10056, 10030, 10059, 10033, 10062, 4711})
+          for (int button : {int{ID_ZERO_BUTTON_A_0}, int{ID_ZERO_BUTTON_B_0}, int{ID_ZERO_BUTTON_A_1},
+                             int{ID_ZERO_BUTTON_B_1}, int{ID_ZERO_BUTTON_A_2}, int{ID_ZERO_BUTTON_B_2},
+                             int{ID_ZERO_BUTTON_A_3}, int{ID_ZERO_BUTTON_B_3}, 4711})
               jog.zero_axis(button);
       }},
      {"device_set_position(0, 0, 0)", "device_set_position(0, 0, 0)", "device_set_position(0, 1, 0)",
@@ -211,10 +217,11 @@ const std::vector<SequenceCase> SEQUENCES = {
       "device_set_position(0, 3, 0)", "device_set_position(0, 3, 0)"}},
     {"channel, option toggle and position option commands", nullptr,
      {[](JogController& jog) {
-          for (int button : {10129, 10131, 10133, 10135, 4711})
+          for (int button : {int{ID_CHANNEL_BUTTON_0}, int{ID_CHANNEL_BUTTON_1}, int{ID_CHANNEL_BUTTON_2},
+                             int{ID_CHANNEL_BUTTON_3}, 4711})
               jog.channel_pressed(button);
-          jog.option_toggled(10196, true);
-          jog.option_toggled(10209, false);
+          jog.option_toggled(ID_OPTION_TOGGLE_1, true);
+          jog.option_toggled(ID_OPTION_TOGGLE_3, false);
           jog.option_toggled(4711, true);
           jog.toggle_position_option();
       }},
@@ -243,14 +250,15 @@ const std::vector<SequenceCase> SEQUENCES = {
      {"device_e127_is(0, \"busy now\")"}},
     {"return declined moves nothing", nullptr,
      {[](JogController& jog) { jog.return_to_point(0, "busy", [](const auto&) { return false; }); }}, {}},
-    {"return never moves by an unread position", [] { sim_preset_status(GET_POSITION_B, -1); },
+    {"return never moves by an unread position", [] { sim_preset_status(ENTRY_device_get_position_b, -1); },
      {[](JogController& jog) { jog.return_to_point(0, "busy", [](const auto&) { return true; }); }},
      {"device_get_position_b(0, 0)", "device_get_position_b(0, 1)"}},
-    {"return never moves a busy axis", [] { sim_preset_output_int(AXIS_BUSY, 0, 1); },
+    {"return never moves a busy axis", [] { sim_preset_output_int(ENTRY_device_get_axis_busy, 0, 1); },
      {[](JogController& jog) { jog.return_to_point(0, "busy", [](const auto&) { return true; }); }},
      {"device_get_position_b(0, 0)", "device_get_axis_busy(0, 0)", "device_get_position_b(0, 1)",
       "device_get_axis_busy(0, 1)"}},
-    {"return never moves an axis whose busy state is unknown", [] { sim_preset_status(AXIS_BUSY, -13); },
+    {"return never moves an axis whose busy state is unknown", [] { sim_preset_status(ENTRY_device_get_axis_busy, -13);
+     },
      {[](JogController& jog) { jog.return_to_point(0, "busy", [](const auto&) { return true; }); }},
      {"device_get_position_b(0, 0)", "device_get_axis_busy(0, 0)", "device_get_position_b(0, 1)",
       "device_get_axis_busy(0, 1)"}},
@@ -296,10 +304,10 @@ protected:
         sim_reset();
         jog.set_steps({0.5, 1, 2}, 0);
         jog.jog_speed_slider_moved(40);
-        sim_preset_output_double(GET_POSITION_B, 0, 2.5);
+        sim_preset_output_double(ENTRY_device_get_position_b, 0, 2.5);
         jog.store_point();
         sim_reset();
-        sim_preset_output_double(GET_POSITION_B, 0, 1.0);
+        sim_preset_output_double(ENTRY_device_get_position_b, 0, 1.0);
     }
 
     TempWorkspace workspace;
@@ -433,7 +441,7 @@ TEST_F(JogSequences, ReturnToThePointReportsWhatItDid)
     EXPECT_TRUE(outcome.asked);
     EXPECT_EQ(outcome.moved, (std::array<bool, 2>{true, true}));
 
-    sim_preset_output_int(AXIS_BUSY, 0, 1);
+    sim_preset_output_int(ENTRY_device_get_axis_busy, 0, 1);
     outcome = jog.return_to_point(0, "busy", [](const auto&) { return true; });
     EXPECT_EQ(outcome.moved, (std::array<bool, 2>{false, false}));
     EXPECT_EQ(outcome.skipped, (std::array<bool, 2>{true, true}));

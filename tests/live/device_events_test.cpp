@@ -41,9 +41,9 @@ const EventCase EVENT_CASES[] = {
     {"parameter", 1028, 17, 0, nullptr, {"refresh parameter 17"}, {}},
     {"loaded", 1029, 0, 0, nullptr,
      {"file label part.nc", "rows A 5", "rows B 5", "select A 2", "select B 2"}, {"76(0,260)", "78(0)", "79(0)"}},
-    {"loaded, no current row", 1029, 0, 0, [] { sim_preset_output_int(79, 0, 0); },
+    {"loaded, no current row", 1029, 0, 0, [] { sim_preset_output_int(ENTRY_device_e079_i_to_i, 0, 0); },
      {"file label part.nc", "rows A 5", "rows B 5"}, {"76(0,260)", "78(0)", "79(0)"}},
-    {"loaded, negative count", 1029, 0, 0, [] { sim_preset_output_int(78, 0, -5); },
+    {"loaded, negative count", 1029, 0, 0, [] { sim_preset_output_int(ENTRY_device_e078_i_to_i, 0, -5); },
      {"file label part.nc", "rows A 0", "rows B 0", "select A -1", "select B -1"}, {"76(0,260)", "78(0)", "79(0)"}},
     {"unknown codes", 1002, 1, 1, nullptr, {}, {}},
     {"unknown codes", 1030, 1, 1, nullptr, {}, {}},
@@ -78,11 +78,11 @@ protected:
     void reset() override
     {
         LiveTest::reset();
-        sim_preset_status(80, 1);  // no output line queued
-        sim_preset_output_double(352, 0, 2.5);
-        sim_preset_output_text(76, 0, "part.nc");
-        sim_preset_output_int(78, 0, 4);
-        sim_preset_output_int(79, 0, 3);
+        sim_preset_status(ENTRY_device_read_output_line, 1);  // no output line queued
+        sim_preset_output_double(ENTRY_device_e352_iii_to_d, 0, 2.5);
+        sim_preset_output_text(ENTRY_device_e076_i_to_s, 0, "part.nc");
+        sim_preset_output_int(ENTRY_device_e078_i_to_i, 0, 4);
+        sim_preset_output_int(ENTRY_device_e079_i_to_i, 0, 3);
         view.rows[0] = 5;  // list a holds five rows, list b none
     }
 };

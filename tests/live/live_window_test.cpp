@@ -20,8 +20,8 @@ protected:
     void reset() override
     {
         LiveTest::reset();
-        sim_preset_status(81, 1);  // no message queued
-        sim_preset_status(80, 1);  // no output line queued
+        sim_preset_status(ENTRY_device_read_message, 1);  // no message queued
+        sim_preset_status(ENTRY_device_read_output_line, 1);  // no output line queued
     }
     void tick()
     {
@@ -49,15 +49,15 @@ TEST(UnitConversion, MultipliesDividesOrKeeps)
 
 TEST_F(PollTick, FirstTickWritesEveryFieldFromTheDevice)
 {
-    sim_preset_output_int(98, 0, 7);
-    sim_preset_output_text(99, 0, "Ready \xC3\xA4");
-    sim_preset_output_double(90, 0, 2.5);
-    sim_preset_output_double(333, 0, 0.75);
-    sim_preset_output_int(351, 0, 0);  // written at the first tick although 0
-    sim_preset_output_int(319, 0, 4);
-    sim_preset_output_double(21, 0, 3.0);
-    sim_preset_output_int(102, 0, 0);  // units that need no conversion
-    sim_preset_output_int(103, 0, 0);
+    sim_preset_output_int(ENTRY_device_get_state_code, 0, 7);
+    sim_preset_output_text(ENTRY_device_get_state_text, 0, "Ready \xC3\xA4");
+    sim_preset_output_double(ENTRY_device_e090_ii_to_d, 0, 2.5);
+    sim_preset_output_double(ENTRY_device_e333_i_to_d, 0, 0.75);
+    sim_preset_output_int(ENTRY_device_e351_i_to_i, 0, 0);  // written at the first tick although 0
+    sim_preset_output_int(ENTRY_device_e319_i_to_i, 0, 4);
+    sim_preset_output_double(ENTRY_device_e021_ii_to_d, 0, 3.0);
+    sim_preset_output_int(ENTRY_device_get_display_unit, 0, 0);  // units that need no conversion
+    sim_preset_output_int(ENTRY_device_get_value_unit, 0, 0);
     tick();
     const Lines& log = view.log;
     EXPECT_TRUE(contains(log, "flag state code 7"));
@@ -70,40 +70,40 @@ TEST_F(PollTick, FirstTickWritesEveryFieldFromTheDevice)
     EXPECT_TRUE(contains(log, "status 4 Value: 0.75"));
     EXPECT_TRUE(contains(log, "text 10202 0"));
     EXPECT_TRUE(contains(log, "spin 4"));
-    EXPECT_EQ(count_calls(99), 1);
+    EXPECT_EQ(count_calls(ENTRY_device_get_state_text), 1);
     EXPECT_EQ(call_texts()[1], "99(0,7,2047)");  // the state text of the code just read
     // The three drawing panels get the device's drawing call while visible.
-    EXPECT_EQ(count_calls(383), 3);
+    EXPECT_EQ(count_calls(ENTRY_device_e383_ih), 3);
     view.hidden_panels = {VIEW_PANEL_IDS[1]};
     tick();
-    EXPECT_EQ(count_calls(383), 2);
+    EXPECT_EQ(count_calls(ENTRY_device_e383_ih), 2);
 }
 
 TEST_F(PollTick, AFailedStateCodeReadKeepsTheLastCode)
 {
-    sim_preset_output_int(98, 0, 7);
+    sim_preset_output_int(ENTRY_device_get_state_code, 0, 7);
     tick();
     EXPECT_TRUE(contains(view.log, "flag state code 7"));
-    sim_preset_output_int(98, 0, 0);  // what a failing read leaves behind
-    sim_preset_status(98, -1);
+    sim_preset_output_int(ENTRY_device_get_state_code, 0, 0);  // what a failing read leaves behind
+    sim_preset_status(ENTRY_device_get_state_code, -1);
     tick();
     EXPECT_TRUE(contains(view.log, "flag state code 7"));
     EXPECT_FALSE(contains(view.log, "flag state code 0"));
     EXPECT_EQ(call_texts()[1], "99(0,7,2047)");  // the state text of the kept code
-    sim_preset_status(98, 0);
+    sim_preset_status(ENTRY_device_get_state_code, 0);
     tick();
     EXPECT_TRUE(contains(view.log, "flag state code 0"));
 }
 
 TEST_F(PollTick, QuietTickWritesNothing)
 {
-    sim_preset_output_text(99, 0, "Idle");
-    sim_preset_output_double(90, 0, 1.0);
-    sim_preset_output_double(333, 0, 2.0);
-    sim_preset_output_int(351, 0, 3);
-    sim_preset_output_int(319, 0, 5);
-    sim_preset_output_int(109, 0, 1);
-    sim_preset_output_int(79, 0, 2);
+    sim_preset_output_text(ENTRY_device_get_state_text, 0, "Idle");
+    sim_preset_output_double(ENTRY_device_e090_ii_to_d, 0, 1.0);
+    sim_preset_output_double(ENTRY_device_e333_i_to_d, 0, 2.0);
+    sim_preset_output_int(ENTRY_device_e351_i_to_i, 0, 3);
+    sim_preset_output_int(ENTRY_device_e319_i_to_i, 0, 5);
+    sim_preset_output_int(ENTRY_device_e109_i_to_i, 0, 1);
+    sim_preset_output_int(ENTRY_device_e079_i_to_i, 0, 2);
     view.rows[0] = view.rows[1] = 10;
     tick();
     // State, values and row texts, two selections, twelve positions, fields 3 and 4, count, spin.
@@ -132,31 +132,31 @@ TEST_F(PollTick, CurrentRowFollowsTheDeviceOnlyWhenItChanges)
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.has_row << " " << step.row);
-        sim_preset_output_int(109, 0, step.has_row);
-        sim_preset_output_int(79, 0, step.row);
+        sim_preset_output_int(ENTRY_device_e109_i_to_i, 0, step.has_row);
+        sim_preset_output_int(ENTRY_device_e079_i_to_i, 0, step.row);
         tick();
         Lines rows;
         for (const std::string& write : view.log)
             if (write.rfind("text 10164", 0) == 0 || write.rfind("select", 0) == 0 || write.rfind("scroll", 0) == 0)
                 rows.push_back(write);
         EXPECT_EQ(rows, step.writes);
-        EXPECT_EQ(count_calls(79), step.has_row != 0 ? 1 : 0);
+        EXPECT_EQ(count_calls(ENTRY_device_e079_i_to_i), step.has_row != 0 ? 1 : 0);
     }
 }
 
 TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
 {
-    sim_preset_output_int(103, 0, UNIT_MILLIMETRE);
-    sim_preset_output_int(102, 0, UNIT_INCH);
-    sim_preset_output_double(13, 0, 25.4);
-    sim_preset_output_double(10, 0, 50.8);
-    sim_preset_output_double(74, 0, 76.2);
+    sim_preset_output_int(ENTRY_device_get_value_unit, 0, UNIT_MILLIMETRE);
+    sim_preset_output_int(ENTRY_device_get_display_unit, 0, UNIT_INCH);
+    sim_preset_output_double(ENTRY_device_get_position, 0, 25.4);
+    sim_preset_output_double(ENTRY_device_get_position_b, 0, 50.8);
+    sim_preset_output_double(ENTRY_device_get_position_c, 0, 76.2);
     struct Case { bool light_c, light_b; int entry; std::string axis0, axis3; };
     const Case cases[] = {
-        {false, false, 13, "1.000", "25.400"},
-        {false, true, 10, "50.800", "50.800"},  // never converted
-        {true, false, 74, "3.000", "76.200"},
-        {true, true, 74, "3.000", "76.200"},
+        {false, false, ENTRY_device_get_position, "1.000", "25.400"},
+        {false, true, ENTRY_device_get_position_b, "50.800", "50.800"},  // never converted
+        {true, false, ENTRY_device_get_position_c, "3.000", "76.200"},
+        {true, true, ENTRY_device_get_position_c, "3.000", "76.200"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.light_c << c.light_b);
@@ -171,7 +171,7 @@ TEST_F(PollTick, PositionsComeFromTheReadoutTheLightsChoose)
         }
     }
     // A failed read blanks only the last axis; the others show what the device left.
-    sim_preset_status(74, 1);
+    sim_preset_status(ENTRY_device_get_position_c, 1);
     view = FakeLiveView();
     view.lights[ID_POSITION_LIGHT_C] = true;
     tick();
@@ -200,7 +200,7 @@ TEST_F(PollTick, ValuesTextSkipsZerosAndKeepsWholeNumbersWhole)
         {0.0, ""}, {3.0, "3 "}, {-2147483648.0, "-2147483648 "}, {4294967296.0, "4294967296 "}, {0.125, "0.125 "}};
     for (const auto& [value, one] : cases) {
         SCOPED_TRACE(value);
-        sim_preset_output_double(90, 0, value);
+        sim_preset_output_double(ENTRY_device_e090_ii_to_d, 0, value);
         std::string expected;
         for (int index = 0; index < 15; ++index)
             expected += one;
@@ -210,41 +210,41 @@ TEST_F(PollTick, ValuesTextSkipsZerosAndKeepsWholeNumbersWhole)
 
 TEST_F(PollTick, MessagesAreReadOnlyWhileTheLogWantsThem)
 {
-    sim_preset_status(81, 0);
-    sim_preset_output_text(81, 0, "hello");
+    sim_preset_status(ENTRY_device_read_message, 0);
+    sim_preset_output_text(ENTRY_device_read_message, 0, "hello");
     view.messages_on = false;
     tick();
-    EXPECT_EQ(count_calls(81), 0);
+    EXPECT_EQ(count_calls(ENTRY_device_read_message), 0);
 
     // A device that always answers "another message follows" is drained in bounded slices.
     view.messages_on = true;
     tick();
-    EXPECT_EQ(count_calls(81), MAX_TEXTS_PER_DRAIN);
+    EXPECT_EQ(count_calls(ENTRY_device_read_message), MAX_TEXTS_PER_DRAIN);
     EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "log hello"), MAX_TEXTS_PER_DRAIN);
     tick();
-    EXPECT_EQ(count_calls(81), MAX_TEXTS_PER_DRAIN);  // the next tick goes on
+    EXPECT_EQ(count_calls(ENTRY_device_read_message), MAX_TEXTS_PER_DRAIN);  // the next tick goes on
 }
 
 TEST_F(PollTick, OutputLinesGoToTheStatusBarAndHistoryAndGoOnAtTheNextTick)
 {
-    sim_preset_status(80, 0);
-    sim_preset_output_text(80, 0, "");
+    sim_preset_status(ENTRY_device_read_output_line, 0);
+    sim_preset_output_text(ENTRY_device_read_output_line, 0, "");
     on_device_event(live, view, OUTPUT_LINES_QUEUED, 0, 0);
-    EXPECT_EQ(count_calls(80), MAX_TEXTS_PER_DRAIN);
+    EXPECT_EQ(count_calls(ENTRY_device_read_output_line), MAX_TEXTS_PER_DRAIN);
     EXPECT_EQ(std::count(view.log.begin(), view.log.end(), "status 1 "), 1);  // the same line is not written again
     EXPECT_FALSE(contains(view.log, "history "));  // empty lines stay out of the history
 
-    sim_preset_output_text(80, 0, "G1 X5");
+    sim_preset_output_text(ENTRY_device_read_output_line, 0, "G1 X5");
     tick();  // the rest of the queue
-    EXPECT_EQ(count_calls(80), MAX_TEXTS_PER_DRAIN);
+    EXPECT_EQ(count_calls(ENTRY_device_read_output_line), MAX_TEXTS_PER_DRAIN);
     EXPECT_TRUE(contains(view.log, "status 1 G1 X5"));
     EXPECT_TRUE(contains(view.log, "history G1 X5"));
 
-    sim_preset_status(80, 1);
+    sim_preset_status(ENTRY_device_read_output_line, 1);
     tick();  // the queue ends
-    EXPECT_EQ(count_calls(80), 1);
+    EXPECT_EQ(count_calls(ENTRY_device_read_output_line), 1);
     tick();  // and quiet ticks read no output lines
-    EXPECT_EQ(count_calls(80), 0);
+    EXPECT_EQ(count_calls(ENTRY_device_read_output_line), 0);
 }
 
 TEST_F(PollTick, AnOutputDrainWritesItsLastLineOnceAndEndsAtItsTimeBound)

@@ -9,13 +9,12 @@
 #include "device/device_entries.h"
 #include "app/grid/number_cell_editor.h"
 #include "settings/main_settings_dialog.h"
+#include "settings/main_settings_ids.h"
 #include "settings/settings_literals.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
 
 namespace {
-
-enum { READ_SLOT = 216, WRITE_SLOT = 237, WRITE_DOUBLE = 275, WRITE_INT = 276, WRITE_TEXT = 277 };
 
 int g_message_boxes = 0;
 int count_message_box(const wxString&, const wxString&, long, wxWindow*)
@@ -188,7 +187,9 @@ TEST_F(SettingsDialogTest, OkWritesTheChangesOfEveryPageAndCancelAndCloseWriteNo
                 d.Close();
         });
         EXPECT_EQ(result, MainSettingsDialog::CANCEL_RESULT);
-        for (int entry : {int{WRITE_DOUBLE}, int{WRITE_INT}, int{WRITE_TEXT}, int{WRITE_SLOT}, 30, 33, 302, 341})
+        for (int entry : {ENTRY_device_write_setting_double, ENTRY_device_write_setting_int,
+                          ENTRY_device_write_setting_text, ENTRY_device_write_slot_record, ENTRY_device_e030_iii,
+                          ENTRY_device_e033_iii, ENTRY_device_e302_hi, ENTRY_device_e341_iid})
             EXPECT_FALSE(logged(entry)) << entry;
         dialog->Destroy();
         dialog = nullptr;
@@ -207,7 +208,7 @@ TEST_F(SettingsDialogTest, OkWritesTheChangesOfEveryPageAndCancelAndCloseWriteNo
         edit_cell(d.grid_10000, 0, 2, "");            // page 6: continuous-jog unlinked
         edit_cell(d.grid_10242, 4, 0, "2.75");        // page 7: row 4's first value
         d.check_10010->SetValue(false);               // page 8: the display flag, sent at once
-        wxCommandEvent flag(wxEVT_CHECKBOX, 10010);
+        wxCommandEvent flag(wxEVT_CHECKBOX, ID_SETTINGS_DEVICE_COLOURS_CHECK);
         d.check_10010->ProcessWindowEvent(flag);
         EXPECT_TRUE(d.modified);
         press(wxID_OK);
@@ -268,7 +269,7 @@ TEST_F(SettingsDialogTest, ApplyWritesAndStaysOpen)
         press(wxID_APPLY);
         EXPECT_TRUE(d.IsShown());
         EXPECT_FALSE(d.modified);
-        EXPECT_EQ(calls_of(WRITE_SLOT).size(), 8u);
+        EXPECT_EQ(calls_of(ENTRY_device_write_slot_record).size(), 8u);
         EXPECT_EQ(setting_text(GENERAL_SECTION, DEVICE_KEY_STEPS[0]), "0.25");
         press(wxID_CANCEL);
     });
@@ -294,7 +295,7 @@ TEST_F(SettingsDialogTest, SlotsWithAGapAreEditedAndWrittenSlotBySlot)
         press(wxID_OK);
     });
     std::vector<int64_t> written;
-    for (const SimCall& call : calls_of(WRITE_SLOT))
+    for (const SimCall& call : calls_of(ENTRY_device_write_slot_record))
         written.push_back(int_input(call, 1));
     EXPECT_EQ(written, (std::vector<int64_t>{0, 1, 3}));
     DeviceSlotRecord expected = slot_3;
@@ -345,22 +346,23 @@ TEST_F(SettingsDialogTest, ALongPathIsReadAndWrittenWhole)
 
 TEST_F(SettingsDialogTest, AnUnpreparedItemIsPreparedOnceAndAFailedColourReadSendsNoBlack)
 {
-    sim_preset_status(371, -5);
+    sim_preset_status(ENTRY_device_e371_i_to_uuuu, -5);
     run([this](MainSettingsDialog& d) {
         wxColourPickerEvent pick(d.colour_10211, d.colour_10211->GetId(), wxColour(1, 2, 3));
         d.colour_10211->ProcessWindowEvent(pick);
-        EXPECT_FALSE(logged(379));
+        EXPECT_FALSE(logged(ENTRY_device_e379_iuuuu));
         wxColourPickerEvent other(d.colour_10208, d.colour_10208->GetId(), wxColour(0, 0, 255));
         d.colour_10208->ProcessWindowEvent(other);
-        ASSERT_EQ(calls_of(376).size(), 1u);
-        EXPECT_EQ(int_input(calls_of(376)[0], 1), 0xFF0000);  // the new one first,
-        EXPECT_EQ(int_input(calls_of(376)[0], 2), 0x00FF00);  // the other as the device has it
+        ASSERT_EQ(calls_of(ENTRY_device_e376_iuu).size(), 1u);
+        EXPECT_EQ(int_input(calls_of(ENTRY_device_e376_iuu)[0], 1), 0xFF0000);  // the new one first,
+        EXPECT_EQ(int_input(calls_of(ENTRY_device_e376_iuu)[0], 2), 0x00FF00);  // the other as the device has it
         sim_clear_calls();
         press(wxID_OK);
     });
     std::vector<int> order;
     for (const SimCall& call : sim_calls())
-        if ((call.number == 3 || call.number == 31) && int_input(call, 1) == 0)
+        if ((call.number == ENTRY_device_set_item_flag || call.number == ENTRY_device_prepare_item) && int_input(call,
+            1) == 0)
             order.push_back(call.number);
     EXPECT_EQ(order, (std::vector<int>{3, 31, 3}));
     EXPECT_EQ(setting_int(COLOUR_SECTION, COLOUR_KEYS[2]), -99);  // never written
@@ -375,11 +377,11 @@ TEST_F(SettingsDialogTest, NoticesShowOnceAndOnlyTheChoiceCountsAsAChange)
         EXPECT_EQ(g_message_boxes, 1);
         EXPECT_FALSE(d.modified);
         d.check_10017->SetValue(true);  // a control without an entry: no change counted
-        wxCommandEvent check(wxEVT_CHECKBOX, 10017);
+        wxCommandEvent check(wxEVT_CHECKBOX, ID_SETTINGS_CONFIRM_START_CHECK);
         d.check_10017->ProcessWindowEvent(check);
         EXPECT_FALSE(d.modified);
         for (int i = 0; i < 2; ++i) {
-            wxCommandEvent choice(wxEVT_CHOICE, 10026);
+            wxCommandEvent choice(wxEVT_CHOICE, ID_SETTINGS_POSITION_DIGITS_CHOICE);
             d.choice_10026->ProcessWindowEvent(choice);
         }
         EXPECT_EQ(g_message_boxes, 2);
@@ -405,7 +407,7 @@ TEST_F(SettingsDialogTest, SlotCellChoicesOfferEachFreeLabelOnceAndKeepTheCellsO
 
 TEST_F(SettingsDialogTest, WithoutTheDeviceLibraryOneMessageAndNoValues)
 {
-    sim_preset_status(271, DEVICE_API_NOT_LOADED);
+    sim_preset_status(ENTRY_device_read_setting_int, DEVICE_API_NOT_LOADED);
     run([](MainSettingsDialog& d) {
         EXPECT_EQ(g_message_boxes, 1);
         EXPECT_EQ(d.choice_10026->GetSelection(), 0);
@@ -440,7 +442,6 @@ TEST_F(SettingsDialogTest, SettingsThatCouldNotBeReadAreSaidSoAndWrittenOnlyWhen
 
 TEST_F(SettingsDialogTest, TypedNumbersAreReadWithEitherSeparatorAndARefusedOneKeepsTheDialogOpen)
 {
-    enum { ITEM_VALUE_1 = 35, ITEM_NUMBER = 36 };
     const auto double_of = [](const SimCall& call, size_t index) { return std::get<double>(call.inputs.at(index)); };
     run([&](MainSettingsDialog& d) {
         EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(d.grid_10012->GetCellEditor(0, 2)) != nullptr);
@@ -450,11 +451,11 @@ TEST_F(SettingsDialogTest, TypedNumbersAreReadWithEitherSeparatorAndARefusedOneK
         type(d.text_10205, " 2,5e-1 ");
         press(wxID_OK);
         EXPECT_FALSE(d.IsShown());
-        const std::vector<SimCall> values = calls_of(ITEM_VALUE_1);
+        const std::vector<SimCall> values = calls_of(ENTRY_device_e035_iid);
         ASSERT_FALSE(values.empty());
         EXPECT_EQ(double_of(values[0], 2), 1.75);
         bool table_value_written = false;
-        for (const SimCall& call : calls_of(WRITE_DOUBLE))
+        for (const SimCall& call : calls_of(ENTRY_device_write_setting_double))
             if (text_input(call, 2) == KEY_TABLE_VALUE)
                 table_value_written = double_of(call, 3) == 12.5;
         EXPECT_TRUE(table_value_written);
@@ -487,7 +488,7 @@ TEST_F(SettingsDialogTest, TypedNumbersAreReadWithEitherSeparatorAndARefusedOneK
                 EXPECT_TRUE(d.IsShown());
             }
             EXPECT_EQ(g_message_boxes, 2);
-            EXPECT_TRUE(calls_of(WRITE_TEXT).empty() && calls_of(WRITE_DOUBLE).empty() && calls_of(ITEM_NUMBER).empty());
+            EXPECT_TRUE(calls_of(ENTRY_device_write_setting_text).empty() && calls_of(ENTRY_device_write_setting_double).empty() && calls_of(ENTRY_device_e036_iii).empty());
             c.mend(d);
             press(wxID_OK);
             EXPECT_FALSE(d.IsShown());

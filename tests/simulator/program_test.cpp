@@ -71,7 +71,7 @@ TEST_F(LoadedFile, FailedLoadsGiveTheirStatusAndKeepNothing)
         EXPECT_EQ(read_int(device_e079_i_to_i), -1);
     }
     // The other failures of the load are provoked by a preset.
-    sim_preset_status(111, -9);
+    sim_preset_status(ENTRY_device_e111_is, -9);
     EXPECT_EQ(device_e111_is(0, file.c_str()), -9);
 }
 

@@ -79,20 +79,20 @@ TEST_F(SimulatedDevice, FreshFolderStartsWithDemoContentWhichIsKept)
 
 TEST_F(SimulatedDevice, PresetsOverrideBehaviour)
 {
-    sim_preset_status(107, -3);
+    sim_preset_status(ENTRY_device_open, -3);
     EXPECT_EQ(device_open("bench", 0), -3);
-    sim_preset_output_double(13, 0, 12.5);
+    sim_preset_output_double(ENTRY_device_get_position, 0, 12.5);
     double position = 0;
     EXPECT_EQ(device_get_position(0, 0, &position), DEVICE_OK);
     EXPECT_EQ(position, 12.5);
-    sim_preset_output_text(88, 0, "/elsewhere");
+    sim_preset_output_text(ENTRY_device_get_path_text, 0, "/elsewhere");
     EXPECT_EQ(path_text(), "/elsewhere");
 
     // Every call is in the log with its inputs, and with the working directory when it takes a text.
     const std::vector<SimCall> calls = sim_calls();
     ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[0].number, 0);  // the loader's initialisation call
-    EXPECT_EQ(calls[1].number, 107);
+    EXPECT_EQ(calls[0].number, ENTRY_device_api_init);  // the loader's initialisation call
+    EXPECT_EQ(calls[1].number, ENTRY_device_open);
     EXPECT_EQ(std::get<std::string>(calls[1].inputs[0]), "bench");
     EXPECT_EQ(calls[1].working_directory, workspace.path());
     EXPECT_EQ(std::get<int64_t>(calls.back().inputs[1]), 260);  // a text output gives its size

@@ -47,11 +47,11 @@ using EntriesThroughDevice = SimulatedDevice;
 
 TEST_F(EntriesThroughDevice, KindFilterSixteenAndTheCursorTheDeviceGave)
 {
-    sim_preset_status(262, 1);  // the enumeration is empty
+    sim_preset_status(ENTRY_device_next_entry, 1);  // the enumeration is empty
     EXPECT_FALSE(read_device_entry_menu().any_entry_read);
     const std::vector<SimCall> calls = sim_calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].number, 262);
+    EXPECT_EQ(calls[0].number, ENTRY_device_next_entry);
     EXPECT_EQ(int_input(calls[0], 0), 16);
     EXPECT_EQ(int_input(calls[0], 1), 0);
 }

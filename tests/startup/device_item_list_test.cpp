@@ -104,11 +104,11 @@ using ItemsThroughDevice = SimulatedDevice;
 
 TEST_F(ItemsThroughDevice, ForwardsDeviceZeroAndIndexAndStopsOnAWrappingLength)
 {
-    sim_preset_output_int(83, 0, 0xFFFFFFFFll);
+    sim_preset_output_int(ENTRY_device_get_item_text_length, 0, 0xFFFFFFFFll);
     EXPECT_TRUE(read_device_items().empty());
     const std::vector<SimCall> calls = sim_calls();
     ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].number, 83);
+    EXPECT_EQ(calls[0].number, ENTRY_device_get_item_text_length);
     EXPECT_EQ(int_input(calls[0], 0), 0);
     EXPECT_EQ(int_input(calls[0], 1), 0);
 }

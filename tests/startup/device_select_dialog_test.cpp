@@ -26,7 +26,7 @@ class DeviceSelectDialogTest : public SimulatedDevice {
 protected:
     void show(const char* stored_choice, const std::vector<DeviceTextPairRecord>& objects = OBJECTS)
     {
-        sim_preset_output_text(273, 0, stored_choice);
+        sim_preset_output_text(ENTRY_device_read_setting_text, 0, stored_choice);
         dialog = new DeviceSelectDialog(g_test_frame, "Device selection", wxSize(400, 300), fake_enumeration(objects));
         list = dynamic_cast<wxCheckListBox*>(wxWindow::FindWindowById(10168, dialog));
         ASSERT_NE(list, nullptr);
@@ -71,7 +71,7 @@ protected:
     std::vector<std::string> stored_choices()
     {
         std::vector<std::string> texts;
-        for (const SimCall& call : calls_of(277)) {
+        for (const SimCall& call : calls_of(ENTRY_device_write_setting_text)) {
             EXPECT_EQ(text_input(call, 1), "Main");
             EXPECT_EQ(text_input(call, 2), "DeviceChoice");
             texts.push_back(text_input(call, 3));
@@ -97,8 +97,8 @@ TEST_F(DeviceSelectDialogTest, ListsDisplayTextsAndChecksTheLastRowOfTheStoredCh
     // 140 comes before the choice is read; nothing ends the dialog yet.
     const std::vector<SimCall> calls = sim_calls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].number, 140);
-    EXPECT_EQ(calls[1].number, 273);
+    EXPECT_EQ(calls[0].number, ENTRY_device_e140_i);
+    EXPECT_EQ(calls[1].number, ENTRY_device_read_setting_text);
     EXPECT_EQ(int_input(calls[1], 3), 80);
     EXPECT_EQ(text_input(calls[1], 4), "<none>");
 }
@@ -126,7 +126,7 @@ TEST_F(DeviceSelectDialogTest, AtMostOneRowCheckedAndApplyFollowsTheChange)
     toggle(0);  // a row of the current choice's name
     EXPECT_FALSE(apply_enabled());
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_TRUE(calls_of(139).empty());
+    EXPECT_TRUE(calls_of(ENTRY_device_e139_i).empty());
 }
 
 TEST_F(DeviceSelectDialogTest, ApplyStoresAtOnceAndCancelDoesNotUndoIt)
@@ -140,7 +140,7 @@ TEST_F(DeviceSelectDialogTest, ApplyStoresAtOnceAndCancelDoesNotUndoIt)
     EXPECT_TRUE(apply_enabled());
     press(wxID_CANCEL);
     EXPECT_EQ(stored_choices(), std::vector<std::string>{"lathe"});
-    EXPECT_EQ(calls_of(139).size(), 1u);
+    EXPECT_EQ(calls_of(ENTRY_device_e139_i).size(), 1u);
     EXPECT_FALSE(dialog->IsShown());
 }
 
@@ -150,7 +150,7 @@ TEST_F(DeviceSelectDialogTest, OkStoresTheCheckedNameOrTheDefault)
     toggle(3);
     press(wxID_OK);
     EXPECT_EQ(stored_choices(), std::vector<std::string>{"lathe"});
-    EXPECT_EQ(calls_of(139).size(), 1u);
+    EXPECT_EQ(calls_of(ENTRY_device_e139_i).size(), 1u);
     EXPECT_FALSE(dialog->IsShown());
 
     sim_clear_calls();
@@ -181,7 +181,7 @@ TEST_F(DeviceSelectDialogTest, CloseBoxStoresNothing)
     show("mill");
     toggle(3);
     dialog->Close();
-    EXPECT_EQ(calls_of(139).size(), 1u);
+    EXPECT_EQ(calls_of(ENTRY_device_e139_i).size(), 1u);
     EXPECT_TRUE(stored_choices().empty());
     EXPECT_FALSE(dialog->IsShown());
 }

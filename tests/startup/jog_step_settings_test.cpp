@@ -80,10 +80,10 @@ TEST_F(JogStepsFromDevice, ReadsInOrderKeepsPositiveStepsAndHandsValuesToEachAxi
     ASSERT_EQ(calls.size(), 12u);
     for (int axis = 0; axis < 6; ++axis) {
         SCOPED_TRACE(axis);
-        EXPECT_EQ(calls[axis].number, 182);
+        EXPECT_EQ(calls[axis].number, ENTRY_device_e182_iid);
         EXPECT_EQ(int_input(calls[axis], 1), axis);
         EXPECT_EQ(double_input(calls[axis], 2), 0.5);
-        EXPECT_EQ(calls[6 + axis].number, 183);
+        EXPECT_EQ(calls[6 + axis].number, ENTRY_device_e183_iid);
         EXPECT_EQ(int_input(calls[6 + axis], 1), axis);
         EXPECT_EQ(double_input(calls[6 + axis], 2), 3.7);
     }
@@ -99,7 +99,7 @@ TEST_F(JogStepsFromDevice, NoPositiveStepsAndNoNumbers)
     EXPECT_TRUE(jog.step_list.empty());
     EXPECT_EQ(jog.step_index, 0);
     EXPECT_EQ(jog.current_step, 0);
-    EXPECT_EQ(double_input(calls_of(182).at(0), 2), 0);
+    EXPECT_EQ(double_input(calls_of(ENTRY_device_e182_iid).at(0), 2), 0);
 }
 
 }  // namespace

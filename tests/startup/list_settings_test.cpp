@@ -54,11 +54,11 @@ TEST_F(ListSettingsToDevice, OptionValuesThenJoinedList)
     EXPECT_EQ(settings.reads[1].default_text, "0");
     const std::vector<SimCall> calls = sim_calls();
     ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].number, 123);
+    EXPECT_EQ(calls[0].number, ENTRY_device_e123_id);
     EXPECT_EQ(double_input(calls[0], 1), 2.5);
-    EXPECT_EQ(calls[1].number, 129);
+    EXPECT_EQ(calls[1].number, ENTRY_device_e129_id);
     EXPECT_EQ(double_input(calls[1], 1), 7);
-    EXPECT_EQ(calls[2].number, 133);
+    EXPECT_EQ(calls[2].number, ENTRY_device_e133_is);
     EXPECT_EQ(text_input(calls[2], 1), "Off;G54;");
 }
 
@@ -95,21 +95,21 @@ using SettingsThroughDevice = SimulatedDevice;
 
 TEST_F(SettingsThroughDevice, ReadsGoThroughTheForwardingFunctionsWithDeviceZero)
 {
-    sim_preset_output_text(273, 0, "Mill\xFF" "3");
-    sim_preset_output_int(271, 0, 250);
+    sim_preset_output_text(ENTRY_device_read_setting_text, 0, "Mill\xFF" "3");
+    sim_preset_output_int(ENTRY_device_read_setting_int, 0, 250);
     const DeviceSettingsReader settings = device_settings_reader();
     EXPECT_EQ(settings.read_text("Main", "Key", 80, "dflt"), "Mill\xEF\xBF\xBD" "3");
     EXPECT_EQ(settings.read_int("Main", "Tick", 100), 250);
 
     const std::vector<SimCall> calls = sim_calls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].number, 273);
+    EXPECT_EQ(calls[0].number, ENTRY_device_read_setting_text);
     EXPECT_EQ(int_input(calls[0], 0), 0);
     EXPECT_EQ(text_input(calls[0], 1), "Main");
     EXPECT_EQ(text_input(calls[0], 2), "Key");
     EXPECT_EQ(int_input(calls[0], 3), 80);
     EXPECT_EQ(text_input(calls[0], 4), "dflt");
-    EXPECT_EQ(calls[1].number, 271);
+    EXPECT_EQ(calls[1].number, ENTRY_device_read_setting_int);
     EXPECT_EQ(int_input(calls[1], 3), 100);
 }
 

@@ -16,10 +16,10 @@ using PathsToDevice = SimulatedDevice;
 
 TEST_F(PathsToDevice, DeviceFolderThenEachPathReadAndHandedOver)
 {
-    sim_preset_output_text(88, 0, "/opt/device");
+    sim_preset_output_text(ENTRY_device_get_path_text, 0, "/opt/device");
     const std::string folder = read_device_folder();
     EXPECT_EQ(folder, "/opt/device");
-    EXPECT_EQ(int_input(calls_of(88).at(0), 1), 259);
+    EXPECT_EQ(int_input(calls_of(ENTRY_device_get_path_text).at(0), 1), 259);
 
     FakeSettings settings;
     settings.texts["Paths/SecondPath"] = "/elsewhere/tools.txt";
@@ -33,9 +33,9 @@ TEST_F(PathsToDevice, DeviceFolderThenEachPathReadAndHandedOver)
     EXPECT_EQ(settings.reads[1].default_text, "/opt/device/projects/cfg/tools/tools.txt");
     const std::vector<SimCall> calls = sim_calls();
     ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].number, 355);
+    EXPECT_EQ(calls[0].number, ENTRY_device_e355_is);
     EXPECT_EQ(text_input(calls[0], 1), "/opt/device/projects/cfg/data/data.txt");
-    EXPECT_EQ(calls[1].number, 152);
+    EXPECT_EQ(calls[1].number, ENTRY_device_set_path_text);
     EXPECT_EQ(text_input(calls[1], 1), "/elsewhere/tools.txt");
 }
 

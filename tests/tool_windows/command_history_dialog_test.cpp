@@ -99,7 +99,7 @@ TEST_F(CommandHistoryTest, ClearEmptiesBothListsAndTellsTheDevice)
     click(*dialog, ID_CLEAR);
     EXPECT_TRUE(history.empty());
     EXPECT_TRUE(list->IsEmpty());
-    const std::vector<SimCall> calls = calls_of(127);
+    const std::vector<SimCall> calls = calls_of(ENTRY_device_e127_is);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(int_input(calls[0], 0), 0);
     EXPECT_EQ(text_input(calls[0], 1), COMMAND_HISTORY_CLEAR_TEXT);

@@ -21,7 +21,7 @@
 
 namespace {
 
-enum { FEATURE_FLAGS = 84, ITEM_LENGTH = 83, DEVICE_FOLDER = 72 };
+enum { DEVICE_FOLDER = ENTRY_device_e072_i_to_s };
 
 class DeviceInfoDialogTest : public OpenDeviceTest {
 protected:
@@ -104,10 +104,10 @@ TEST_F(DeviceInfoDialogTest, TheFeatureFlagsChooseTheModelAndTheFeatureText)
         {0x200000, "Motion device with six axes", "active"},
         {int64_t{1} << 40, DEFAULT_MODEL_TEXT, "active"},  // a bit of the high word still counts
     };
-    sim_preset_status(ITEM_LENGTH, 1);  // no items: the model item would win
+    sim_preset_status(ENTRY_device_get_item_text_length, 1);  // no items: the model item would win
     for (const auto& c : cases) {
         SCOPED_TRACE(c.flags);
-        sim_preset_output_int(FEATURE_FLAGS, 0, c.flags);
+        sim_preset_output_int(ENTRY_device_get_feature_flags, 0, c.flags);
         open(false);
         EXPECT_EQ(dialog->model_text->GetLabel(), c.model);
         EXPECT_EQ(dialog->feature_text->GetLabel(), c.feature);
@@ -140,16 +140,16 @@ TEST_F(DeviceInfoDialogTest, TheDeviceItemsGiveModelPictureNoteAndLinks)
 
 TEST_F(DeviceInfoDialogTest, APictureThatDoesNotDecodeHidesItsCaptionAndAnEmptySecondLinkHides)
 {
-    sim_preset_output_int(ITEM_LENGTH, 0, 15);
-    sim_preset_output_text(82, 0, "PICTURE:garbage");  // every item: a broken picture
+    sim_preset_output_int(ENTRY_device_get_item_text_length, 0, 15);
+    sim_preset_output_text(ENTRY_device_get_item_text, 0, "PICTURE:garbage");  // every item: a broken picture
     open(false);
     EXPECT_FALSE(dialog->picture_caption->IsShown());
     EXPECT_EQ(dialog->picture->GetBitmap().GetSize(),
               DeviceInfoDialog::device_info_dialog_get_bitmap_resource(DEVICE_PICTURE_NAME).GetSize());
     dialog->Destroy();
 
-    sim_preset_output_int(ITEM_LENGTH, 0, 8);
-    sim_preset_output_text(82, 0, "linktxt:");
+    sim_preset_output_int(ENTRY_device_get_item_text_length, 0, 8);
+    sim_preset_output_text(ENTRY_device_get_item_text, 0, "linktxt:");
     open(false);
     EXPECT_FALSE(dialog->second_link->IsShown());
     EXPECT_FALSE(dialog->second_link_caption->IsShown());

@@ -7,7 +7,8 @@
 
 namespace {
 
-enum { ID_GAUGE = 20090, ID_CANCEL = 10091, START = 358, CANCEL = 359, PROGRESS = 360 };
+enum { ID_GAUGE = 20090, ID_CANCEL = 10091 };
+enum { START = ENTRY_device_e358_i, CANCEL = ENTRY_device_e359_i, PROGRESS = ENTRY_device_e360_i_to_d };
 
 class ProgressTest : public SimTest {
 protected:

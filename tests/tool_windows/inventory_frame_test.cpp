@@ -13,8 +13,6 @@
 
 namespace {
 
-enum { NEXT_ENTRY = 262, WRITE_INT = 276 };
-
 class InventoryFrameTest : public OpenDeviceTest {
 protected:
     void SetUp() override
@@ -152,12 +150,12 @@ TEST_F(InventoryFrameTest, CloseAndOkHideTheFrameAndTheNextShowRebuildsIt)
             frame->Close();
         process_events();
         EXPECT_FALSE(frame->IsShown());
-        EXPECT_EQ(calls_of(WRITE_INT).size(), 5u) << "the geometry is saved";
-        EXPECT_TRUE(calls_of(NEXT_ENTRY).empty()) << "hiding does not refill";
+        EXPECT_EQ(calls_of(ENTRY_device_write_setting_int).size(), 5u) << "the geometry is saved";
+        EXPECT_TRUE(calls_of(ENTRY_device_next_entry).empty()) << "hiding does not refill";
 
         frame->Show();
         ASSERT_TRUE(wait_for([&] { return frame->IsShownOnScreen(); }));
-        EXPECT_FALSE(calls_of(NEXT_ENTRY).empty()) << "showing again rebuilds the tree";
+        EXPECT_FALSE(calls_of(ENTRY_device_next_entry).empty()) << "showing again rebuilds the tree";
         EXPECT_EQ(frame->GetSize(), wxSize(410, 320)) << "at the saved geometry";
         EXPECT_EQ(children(branch(0)).size(), 4u);
         frame->Hide();

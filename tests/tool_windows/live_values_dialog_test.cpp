@@ -9,7 +9,7 @@
 namespace {
 
 enum { ID_FIRST_CHECK = 30001, ID_MOVE_TICKED = 30007, ID_MOVE_UNTICKED = 30008 };
-enum { POSITION = 10, TARGET = 67, MOVE = 178, BUSY = 180 };
+enum { TARGET = ENTRY_device_e067_ii_to_d };
 
 class LiveValuesTest : public SimTest {
 protected:
@@ -22,7 +22,7 @@ protected:
     // Every axis reads the same two positions (the presets are per entry).
     void device_reports(double position, double target)
     {
-        sim_preset_output_double(POSITION, 0, position);
+        sim_preset_output_double(ENTRY_device_get_position_b, 0, position);
         sim_preset_output_double(TARGET, 0, target);
         dialog->live_values_dialog_refresh();
         sim_clear_calls();
@@ -49,7 +49,7 @@ protected:
 
 TEST_F(LiveValuesTest, RefreshReadsEveryAxisAndShowsTheDistance)
 {
-    sim_preset_output_double(POSITION, 0, 1.25);
+    sim_preset_output_double(ENTRY_device_get_position_b, 0, 1.25);
     sim_preset_output_double(TARGET, 0, 3.75);
     dialog->live_values_dialog_refresh();
     std::vector<SimCall> calls;
@@ -58,7 +58,7 @@ TEST_F(LiveValuesTest, RefreshReadsEveryAxisAndShowsTheDistance)
             calls.push_back(call);
     ASSERT_EQ(calls.size(), 12u);
     for (int axis = 0; axis < 6; ++axis) {  // both readings of an axis, then the next axis
-        EXPECT_EQ(calls[2 * axis].number, POSITION);
+        EXPECT_EQ(calls[2 * axis].number, ENTRY_device_get_position_b);
         EXPECT_EQ(calls[2 * axis + 1].number, TARGET);
         EXPECT_EQ(int_input(calls[2 * axis], 1), axis);
         EXPECT_EQ(int_input(calls[2 * axis + 1], 1), axis);
@@ -87,9 +87,9 @@ TEST_F(LiveValuesTest, MoveButtonsTakeTheTickedOrTheUntickedAxes)
         SCOPED_TRACE(c.button);
         sim_clear_calls();
         click(*dialog, c.button);
-        EXPECT_EQ(axes_of(BUSY), c.axes);
-        EXPECT_EQ(axes_of(MOVE), c.axes);
-        for (const SimCall& move : calls_of(MOVE))
+        EXPECT_EQ(axes_of(ENTRY_device_get_axis_busy), c.axes);
+        EXPECT_EQ(axes_of(ENTRY_device_move_relative), c.axes);
+        for (const SimCall& move : calls_of(ENTRY_device_move_relative))
             EXPECT_EQ(std::get<double>(move.inputs.at(2)), -2.5);
     }
 }
@@ -97,10 +97,10 @@ TEST_F(LiveValuesTest, MoveButtonsTakeTheTickedOrTheUntickedAxes)
 TEST_F(LiveValuesTest, BusyAxesAreNotMoved)
 {
     device_reports(0.0, 4.0);
-    sim_preset_output_int(BUSY, 0, 1);
+    sim_preset_output_int(ENTRY_device_get_axis_busy, 0, 1);
     click(*dialog, ID_MOVE_UNTICKED);
-    EXPECT_EQ(axes_of(BUSY), (std::vector<int64_t>{0, 1, 2, 3, 4, 5}));
-    EXPECT_TRUE(calls_of(MOVE).empty());
+    EXPECT_EQ(axes_of(ENTRY_device_get_axis_busy), (std::vector<int64_t>{0, 1, 2, 3, 4, 5}));
+    EXPECT_TRUE(calls_of(ENTRY_device_move_relative).empty());
 }
 
 TEST_F(LiveValuesTest, ShownItRefreshesAndHiddenItReadsNothing)
@@ -112,7 +112,7 @@ TEST_F(LiveValuesTest, ShownItRefreshesAndHiddenItReadsNothing)
         // before that would be undone.
         process_events(std::chrono::milliseconds(300));
         sim_clear_calls();
-        ASSERT_TRUE(wait_for([] { return !calls_of(POSITION).empty(); }));  // idle refreshes
+        ASSERT_TRUE(wait_for([] { return !calls_of(ENTRY_device_get_position_b).empty(); }));  // idle refreshes
         if (how == 0)
             dialog->Close();
         else

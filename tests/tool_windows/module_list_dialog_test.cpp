@@ -16,7 +16,12 @@
 
 namespace {
 
-enum { OWNER_WINDOW = 157, RUN_ACTION = 254, HAND_STATE = 258, ADD_ENTRY = 264, REMOVE_ENTRY = 266, WRITE_INT = 276 };
+enum {
+    RUN_ACTION = ENTRY_device_e254_ii,
+    HAND_STATE = ENTRY_device_e258_hi,
+    ADD_ENTRY = ENTRY_device_e264_s,
+    REMOVE_ENTRY = ENTRY_device_e266_s,
+};
 
 class ModuleListDialogTest : public OpenDeviceTest {
 protected:
@@ -112,7 +117,7 @@ TEST_F(ModuleListDialogTest, CancelLeavesTheStoredStatesAlone)
     grid->SetCellValue(0, 0, "1");
     click(*dialog, wxID_CANCEL);
     EXPECT_EQ(dialog->GetReturnCode(), wxID_CANCEL);
-    EXPECT_TRUE(calls_of(WRITE_INT).empty());
+    EXPECT_TRUE(calls_of(ENTRY_device_write_setting_int).empty());
     EXPECT_TRUE(calls_of(HAND_STATE).empty());
     EXPECT_EQ(stored_state("probe"), -1);
 }
@@ -124,7 +129,7 @@ TEST_F(ModuleListDialogTest, AnActionCellRunsItsNumberEvenWithoutAnAction)
     ASSERT_EQ(calls_of(RUN_ACTION).size(), 2u);
     EXPECT_EQ(int_input(calls_of(RUN_ACTION)[0], 1), 2);
     EXPECT_EQ(int_input(calls_of(RUN_ACTION)[1], 1), 0) << "the three-character text reads as 0";
-    EXPECT_EQ(calls_of(OWNER_WINDOW).size(), 2u);
+    EXPECT_EQ(calls_of(ENTRY_device_set_owner_window).size(), 2u);
     EXPECT_TRUE(dialog->selected_rows.empty()) << "an action click picks no row";
 }
 

@@ -66,7 +66,7 @@ protected:
     }
     RecordTableFrame* make_records(int32_t kind)
     {
-        sim_preset_output_int(91, 0, kind);
+        sim_preset_output_int(ENTRY_device_e091_i_to_i, 0, kind);
         records = new RecordTableFrame(g_test_frame, wxID_ANY, "Tool table", wxDefaultPosition, wxSize(600, 400), 0);
         return records;
     }
@@ -146,7 +146,7 @@ TEST_F(TableFramesTest, ParameterEditsAndButtonsWriteTheDevice)
     frame->value_text->SetValue("3");
     for (int id : {ID_PARAMETER_SET, ID_PARAMETER_ADD, ID_PARAMETER_FROM_POSITION})
         click(*frame, id);
-    EXPECT_TRUE(calls_of(132).empty()) << "no cell selected yet";
+    EXPECT_TRUE(calls_of(ENTRY_device_e132_iid).empty()) << "no cell selected yet";
 
     select(*frame->grid, 9, 2);
     click(*frame, ID_PARAMETER_SET);
@@ -165,9 +165,9 @@ TEST_F(TableFramesTest, ParameterEditsAndButtonsWriteTheDevice)
     EXPECT_FALSE(is_marked_refused(*frame->value_text)) << "the mark goes once the text reads";
     click(*frame, ID_PARAMETER_FROM_POSITION);
     EXPECT_EQ(parameter(7023), 7);
-    sim_preset_status(10, 1);  // the position cannot be read: nothing is written
+    sim_preset_status(ENTRY_device_get_position_b, 1);  // the position cannot be read: nothing is written
     click(*frame, ID_PARAMETER_FROM_POSITION);
-    EXPECT_EQ(calls_of(132).size(), 3u);
+    EXPECT_EQ(calls_of(ENTRY_device_e132_iid).size(), 3u);
     EXPECT_EQ(frame->grid->GetCellBackgroundColour(9, 2), wxColour(0, 255, 0));
 
     wxTheApp->ProcessPendingEvents();
@@ -225,7 +225,7 @@ TEST_F(TableFramesTest, RecordButtonsFollowTheAxisSignAndHalvingRules)
         ASSERT_EQ(device_set_position(0, 0, 20), DEVICE_OK);
         ASSERT_EQ(device_set_position(0, 2, 30), DEVICE_OK);
         RecordTableFrame* frame = make_records(c.kind);
-        sim_preset_output_int(73, 0, c.halving);
+        sim_preset_output_int(ENTRY_device_e073_i_to_i, 0, c.halving);
         if (c.back_side)
             commit_edit(*frame->grid, 4, 6, frame->choice_labels[1]);
         select(*frame->grid, 4, c.column);
@@ -284,5 +284,6 @@ TEST_F(TableFramesTest, AfterTheDeviceIsClosedOnlyTheGeometryIsSaved)
     parameters = nullptr;
     wxTheApp->ProcessPendingEvents();
     for (const SimCall& call : sim_calls())
-        EXPECT_EQ(call.number, 276) << "only settings writes after the close, not entry " << call.number;
+        EXPECT_EQ(call.number,
+            ENTRY_device_write_setting_int) << "only settings writes after the close, not entry " << call.number;
 }

@@ -58,11 +58,11 @@ TEST_F(WindowGeometryTest, NothingIsWrittenBeforeTheFirstRestore)
 {
     WindowGeometryKeeper keeper(PARAMETER_TABLE_GEOMETRY_SECTION, wxSize(600, 400));
     keeper.save(*frame, 0);
-    EXPECT_TRUE(calls_of(276).empty());  // a window never shown keeps the stored geometry
+    EXPECT_TRUE(calls_of(ENTRY_device_write_setting_int).empty());  // a window never shown keeps the stored geometry
 
     keeper.restore_once(*frame, 0);
     keeper.restore_once(*frame, 0);
-    const std::vector<SimCall> reads = calls_of(271);
+    const std::vector<SimCall> reads = calls_of(ENTRY_device_read_setting_int);
     ASSERT_EQ(reads.size(), 5u);  // restored once only
     const int64_t defaults[5] = {-1, -1, 600, 400, 0};
     for (size_t i = 0; i < 5; ++i) {
@@ -85,7 +85,7 @@ TEST_F(WindowGeometryTest, SaveWritesPositionSizeAndStayOnTopInOrder)
 
     const wxRect outer = frame->GetRect();
     const int64_t expected[5] = {outer.x, outer.y, outer.width, outer.height, 1};
-    const std::vector<SimCall> writes = calls_of(276);
+    const std::vector<SimCall> writes = calls_of(ENTRY_device_write_setting_int);
     ASSERT_EQ(writes.size(), 5u);
     EXPECT_EQ(sim_calls().size(), 5u);  // nothing but the five writes
     for (size_t i = 0; i < 5; ++i) {
@@ -100,7 +100,7 @@ TEST_F(WindowGeometryTest, SaveWritesPositionSizeAndStayOnTopInOrder)
 
 TEST_F(WindowGeometryTest, StoredValuesAreApplied)
 {
-    sim_preset_output_int(271, 0, 240);  // every key reads 240: stay-on-top non-zero as well
+    sim_preset_output_int(ENTRY_device_read_setting_int, 0, 240);  // every key reads 240: stay-on-top non-zero as well
     restore_window_geometry(*frame, 0, INVENTORY_GEOMETRY_SECTION, wxSize(500, 300));
     EXPECT_EQ(frame->GetRect(), wxRect(240, 240, 240, 240));
     EXPECT_TRUE(on_top());
@@ -109,7 +109,7 @@ TEST_F(WindowGeometryTest, StoredValuesAreApplied)
 TEST_F(WindowGeometryTest, StoredMinusOneKeepsTheCentredPosition)
 {
     const wxPoint centred = frame->GetPosition();
-    sim_preset_output_int(271, 0, -1);
+    sim_preset_output_int(ENTRY_device_read_setting_int, 0, -1);
     restore_window_geometry(*frame, 0, INVENTORY_GEOMETRY_SECTION, wxSize(500, 300));
     EXPECT_EQ(frame->GetPosition(), centred);
     EXPECT_TRUE(on_top());

@@ -209,7 +209,7 @@ TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
     const auto moved_by = [] {
         std::vector<double> distances;
         for (const SimCall& call : sim_calls())
-            if (call.number == 178)
+            if (call.number == ENTRY_device_move_relative)
                 distances.push_back(std::get<double>(call.inputs.at(2)));
         return distances;
     };
@@ -233,7 +233,7 @@ TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
     click(zero);
     ASSERT_TRUE(wait_for([] {
         for (const SimCall& call : sim_calls())
-            if (call.number == 41)
+            if (call.number == ENTRY_device_set_position)
                 return call.inputs == std::vector<SimValue>{int64_t{0}, int64_t{0}, 0.0};
         return false;
     }));

@@ -82,11 +82,13 @@ TEST_F(GuiScriptTest, OperatorTypesChecksAndSavesThroughTheDevice)
     ASSERT_TRUE(wait_for([&] { return fast->GetValue(); }));
     save_screenshot(name->GetParent(), "script_settings_dialog");
     click(save);
-    ASSERT_TRUE(wait_for([] { return !calls_of(276).empty(); }));
+    ASSERT_TRUE(wait_for([] { return !calls_of(ENTRY_device_write_setting_int).empty(); }));
 
-    EXPECT_EQ(calls_of(277), (std::vector<Inputs>{{int64_t{0}, std::string("script"), std::string("name"),
+    EXPECT_EQ(calls_of(ENTRY_device_write_setting_text), (std::vector<Inputs>{{int64_t{0}, std::string("script"),
+        std::string("name"),
                                                    std::string("axis-2")}}));
-    EXPECT_EQ(calls_of(276), (std::vector<Inputs>{{int64_t{0}, std::string("script"), std::string("fast"), int64_t{1}}}));
+    EXPECT_EQ(calls_of(ENTRY_device_write_setting_int), (std::vector<Inputs>{{int64_t{0}, std::string("script"),
+        std::string("fast"), int64_t{1}}}));
     EXPECT_EQ(global("saved_id"), "7003");
     EXPECT_TRUE(owner.events.empty());
 }
