@@ -57,17 +57,25 @@ void ScriptRun::tick()
     if (close_sequence.close_pending())
         return;  // the window is on its way out
     const CloseSequence::Deferral deferral(close_sequence);  // the box below runs events too
+    const bool outer_tick = !holding_errors;
+    holding_errors = true;
     const ScriptCallResult result =
         run([](ScriptState& script) { return script.call_global_function(MAIN_SCRIPT_TICK_FUNCTION); }, Kind::TICK);
+    holding_errors = !outer_tick;  // a tick inside a tick's modal window leaves the outer one holding
+    wxString error;
+    error.swap(held_error);
     if (result == ScriptCallResult::MISSING) {
         host.stop_script_tick();  // ticking ends quietly, the repeating timer of an edit too
         return;
     }
     if (result == ScriptCallResult::FAILED) {
         host.stop_script_tick();
-        show_box(last_message + wxGetTranslation(SCRIPT_TICK_STOPPED_TEXT), wxGetTranslation(SCRIPT_TICK_CAPTION));
+        show_box((error.empty() ? last_message : error) + wxGetTranslation(SCRIPT_TICK_STOPPED_TEXT),
+                 wxGetTranslation(SCRIPT_TICK_CAPTION));
         return;
     }
+    if (!error.empty())  // a script's own window failed while the tick ran
+        show_box(error, wxGetTranslation(SCRIPT_ERROR_CAPTION));
     if (!host.window_closing() && tick_interval > 0)
         host.start_script_tick(tick_interval, false);
 }
@@ -83,6 +91,12 @@ void ScriptRun::on_message(bool error, const wxString& text, int32_t line)
     const wxString where =
         line > 0 ? wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) + wxString::Format("%d", line) + SCRIPT_ERROR_SEPARATOR
                  : wxString();
+    if (holding_errors) {
+        if (!held_error.empty())  // only the last one waits for the tick's box
+            host.add_message_log_line(wxGetTranslation(SCRIPT_ERROR_CAPTION) + ": " + held_error);
+        held_error = where + text;
+        return;
+    }
     show_box(where + text, wxGetTranslation(SCRIPT_ERROR_CAPTION));
 }
 

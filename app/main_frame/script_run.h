@@ -45,7 +45,8 @@ public:
     void tick();  // the tick timer's event
     // The interpreter's print and error events. An error stops all axes: the window cannot know
     // which ones a script set moving. Its box is shown unless a script box is up already; then
-    // the message log has it, so errors that come in a stream do not stack boxes.
+    // the message log has it, so errors that come in a stream do not stack boxes. An error of the
+    // tick is said once, in the box that also says the ticking stopped.
     void on_message(bool error, const wxString& text, int32_t line);
 
     std::shared_ptr<ScriptState> state;  // empty when no interpreter could be made
@@ -62,4 +63,6 @@ private:
     ScriptRunHost& host;
     CloseSequence& close_sequence;
     bool box_shown = false;
+    bool holding_errors = false;  // while a tick runs
+    wxString held_error;
 };

@@ -140,23 +140,21 @@ TEST_F(MainScriptTest, WithoutATickFunctionTickingEndsAfterOneTick)
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(MainScriptTest, AnErrorInTheTickShowsTwoBoxesAndStopsTicking)
+TEST_F(MainScriptTest, AnErrorInTheTickShowsOneBoxAndStopsTicking)
 {
     prepare("function tick()\n  error('axis lost')\nend\n");
     start();
-    ASSERT_TRUE(wait_for([&] { return messages.shown().size() >= 2; }));
-    process_events(std::chrono::milliseconds(50));
-    ASSERT_EQ(messages.shown().size(), 2u);
+    ASSERT_TRUE(wait_for([&] { return !messages.shown().empty(); }));
+    process_events(std::chrono::milliseconds(150));
+    ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_FALSE(frame->script_tick_timer->IsRunning());
-    const ShownMessage& error = messages.shown()[0];
-    EXPECT_EQ(error.caption, SCRIPT_ERROR_CAPTION);
-    EXPECT_TRUE(error.message.StartsWith(wxString(SCRIPT_ERROR_LINE_PREFIX) + "2\n")) << error.message;
-    EXPECT_TRUE(error.message.Contains("axis lost"));
-    const ShownMessage& stopped = messages.shown()[1];
+    const ShownMessage& stopped = messages.shown()[0];
     EXPECT_EQ(stopped.caption, SCRIPT_TICK_CAPTION);
-    EXPECT_EQ(stopped.message, frame->script_run.last_message + SCRIPT_TICK_STOPPED_TEXT);
+    EXPECT_TRUE(stopped.message.StartsWith(wxString(SCRIPT_ERROR_LINE_PREFIX) + "2\n")) << stopped.message;
+    EXPECT_TRUE(stopped.message.Contains("axis lost"));
+    EXPECT_TRUE(stopped.message.EndsWith(SCRIPT_TICK_STOPPED_TEXT)) << stopped.message;
     EXPECT_EQ(frame->script_run.last_line, 2);
-    EXPECT_EQ(error.style, wxOK | wxCENTRE);
+    EXPECT_EQ(stopped.style, wxOK | wxCENTRE);
 }
 
 TEST_F(MainScriptTest, AStopThatNamesNoLineShowsNoLine)

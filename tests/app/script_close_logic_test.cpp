@@ -116,9 +116,9 @@ TEST_F(ScriptRunTest, ATickReArmsOnlyAfterSuccessAndNeverAtIntervalZero)
         {"interval 0", "function tick() end", 0, false, {}},
         {"while the window closes", "function tick() end", 100, true, {}},
         {"no tick function", "tick = nil", 100, false, {"tick stopped"}},
-        // The error stops the axes before its box; the tick's own box comes after it.
+        // The error stops the axes at once; one box says the error and that the ticking stopped.
         {"a tick that raises", "function tick() error('lost') end", 100, false,
-         {"stop all", ERROR_BOX, "tick stopped", TICK_BOX}},
+         {"stop all", "tick stopped", TICK_BOX}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
