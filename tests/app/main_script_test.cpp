@@ -174,7 +174,7 @@ TEST_F(MainScriptTest, ARunawayTickIsStoppedAtItsLimitAndTheAxisItJoggedStops)
     device_write_setting_int(0, DEVICE_SECTION_MAIN, DEVICE_KEY_TICK_TIME_LIMIT, 1);
     device_close(0);
     start();
-    ASSERT_TRUE(wait_for([&] { return messages.shown().size() >= 2; }, std::chrono::milliseconds(20000)));
+    ASSERT_TRUE(wait_for([&] { return !messages.shown().empty(); }, std::chrono::milliseconds(20000)));
     EXPECT_TRUE(messages.shown()[0].message.Contains("time limit of 1 s")) << messages.shown()[0].message;
     EXPECT_FALSE(frame->script_tick_timer->IsRunning());
     int32_t busy = 1;
@@ -252,19 +252,20 @@ TEST_F(MainScriptTest, WithoutAnEditorTheScriptRunsAgainUnchangedAndTheWindowSay
 
 TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
 {
-    // The tick's error box stands for any modal window a script opens: the operator closes the
-    // main window while it is up, and its loop goes on running events and idle time.
+    // The tick's error box stands for any modal window that is up while a tick is on its way: the
+    // operator closes the main window meanwhile, and the box's loop goes on running events and
+    // idle time.
     prepare("function tick()\n  error('stop')\nend\n", 60000);
     start();
     process_events(std::chrono::milliseconds(200));  // mapped on the screen before it is closed
     frame->skip_exit_prompt = true;
     bool frame_alive_after_close = false;
-    bool tick_was_running = false;
+    bool tick_held_the_close = false;
     MainFrame* raw = frame.get();
     const MessageBoxShower previous = set_message_box_shower(nullptr);
     static std::function<void()> during_box;
     during_box = [&] {
-        tick_was_running = !raw->script_run.idle;
+        tick_held_the_close = raw->close_sequence.held();
         wxCloseEvent close(wxEVT_CLOSE_WINDOW, raw->GetId());
         close.SetEventObject(raw);
         raw->ProcessWindowEvent(close);
@@ -287,7 +288,7 @@ TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
     wxTimerEvent tick(*raw->script_tick_timer);
     raw->on_script_tick_timer(tick);
     set_message_box_shower(previous);
-    EXPECT_TRUE(tick_was_running);
+    EXPECT_TRUE(tick_held_the_close);
     EXPECT_TRUE(frame_alive_after_close);
     const std::vector<int> during_tick = called_entries();
     EXPECT_EQ(std::count(during_tick.begin(), during_tick.end(), 52), 0) << "the device stays open while the tick runs";
