@@ -223,14 +223,16 @@ bool gui_is_null(lua_State* state, int index)
            (lua_type(state, index) == LUA_TLIGHTUSERDATA && lua_touserdata(state, index) == nullptr);
 }
 
+// Only an argument left out takes the default: a nil given for a number is most often a constant
+// the module does not have (wx.wxID_ADDD), and a default would hide the misspelling.
 int gui_opt_integer(lua_State* state, int index, int fallback)
 {
-    return lua_isnoneornil(state, index) ? fallback : script_get_enum(state, index);
+    return lua_isnone(state, index) ? fallback : script_get_enum(state, index);
 }
 
 long gui_opt_style(lua_State* state, int index, long fallback)
 {
-    return lua_isnoneornil(state, index) ? fallback : static_cast<long>(script_get_unsigned(state, index));
+    return lua_isnone(state, index) ? fallback : static_cast<long>(script_get_unsigned(state, index));
 }
 
 bool gui_opt_boolean(lua_State* state, int index, bool fallback)

@@ -96,7 +96,8 @@ T* gui_get(lua_State* state, int index, const GuiClass& expected)
 // nil, no value or wx.NULL
 bool gui_is_null(lua_State* state, int index);
 
-// Optional arguments as wx expects them: the default when the argument is nil or missing.
+// Optional arguments as wx expects them: the default when the argument is missing (for numbers
+// only then: an explicit nil is the argument error; texts and booleans take nil as missing).
 int gui_opt_integer(lua_State* state, int index, int fallback);
 long gui_opt_style(lua_State* state, int index, long fallback);
 bool gui_opt_boolean(lua_State* state, int index, bool fallback);

@@ -174,6 +174,10 @@ TEST_F(GuiScriptTest, WrongArgumentsAreNamedLuaErrors)
          "bad argument #1 to 'SetSizer' (the sizer belongs to a window or a sizer already)"},
         {"sizer:Add(sizer)", "bad argument #1 to 'Add' (a sizer cannot hold itself)"},
         {"wx.wxChoice(panel, 1, nil, nil, {'a', 2, {}})", "bad argument #5 to 'wxChoice' (table of strings expected, element 3 is not a string)"},
+        // A constant the module lacks is nil: it must not become the default.
+        {"wx.wxButton(panel, wx.wxID_NO_SUCH_ID, 'x')", "bad argument #2 to 'wxButton' (number expected, got nil)"},
+        {"wx.wxButton(panel, 1, 'x', nil, nil, wx.wxBU_MISSPELT)", "bad argument #6 to 'wxButton' (number expected, got nil)"},
+        {"wx.wxTimer(nil, nil)", "bad argument #2 to 'wxTimer' (number expected, got nil)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
