@@ -258,6 +258,13 @@ int script_protected_call(lua_State* state, int arguments, int results)
     return status;
 }
 
+void script_send_to_owner(lua_State* state, wxEventType type, std::string_view text)
+{
+    void* user_data = nullptr;
+    if (lua_getallocf(state, &user_data) == limited_allocator)
+        send_event(*static_cast<ScriptContext*>(user_data), type, text, current_script_line(state));
+}
+
 ScriptState::ScriptState(wxEvtHandler* owner, wxWindowID id)
     : context(new ScriptContext{owner, id})
 {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct ScriptContext;
 
@@ -57,6 +58,10 @@ private:
 // the state's error event is sent (the owner hears it before this returns) and the error popped.
 // For calls into a state from outside a run: events of windows and timers a script made.
 int script_protected_call(lua_State* state, int arguments, int results);
+
+// Sends text to the owner of the state as an event of the type (a log line of the script), with
+// the script's current line; nothing for a state that is not one of ours.
+void script_send_to_owner(lua_State* state, wxEventType type, std::string_view text);
 
 // The line number in a Lua error message ("chunk:12: text"), 0 when it names none.
 int script_error_line(const std::string& message);

@@ -120,6 +120,13 @@ void MainFrame::on_script_message(ScriptEvent& event)
                      wxGetTranslation(SCRIPT_ERROR_CAPTION), wxOK | wxCENTRE, nullptr);
 }
 
+void MainFrame::on_script_log(ScriptEvent& event)
+{
+    add_message_log_line(event.GetEventType() == SCRIPT_LOG_ERROR_EVENT
+                             ? wxGetTranslation(SCRIPT_LOG_ERROR_PREFIX) + event.text()
+                             : event.text());
+}
+
 bool MainFrame::run_outside_editor(const wxString& program, const wxString& path)
 {
     if (!wxFileName::IsFileExecutable(program)) {

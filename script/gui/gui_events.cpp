@@ -70,6 +70,7 @@ void dispatch(const GuiFunctionRef& function, wxEvent& event)
     }
     const int top = lua_gettop(state);
     Dispatch call{&function, &event};
+    const GuiHandlerScope scope(event);
     lua_pushcfunction(state, dispatch_body);  // push the body
     lua_pushlightuserdata(state, &call);      // push its argument
     const int status = script_protected_call(state, 1, 0);
