@@ -5,10 +5,12 @@
 #include <wx/object.h>
 #include <wx/string.h>
 #include <wx/tracker.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
 #include "script/script_binding.h"
 
@@ -118,10 +120,21 @@ public:
     Value value;
 };
 
+// A function a script connected, in the state's own list: Disconnect looks here, since a
+// window's table of handlers cannot be searched for the entries of one state.
+struct GuiConnectionRecord {
+    wxWeakRef<wxEvtHandler> handler;  // null once the window or timer is gone
+    int type;
+    int id;
+    wxObject* entry_data;  // the entry's user data, which Unbind matches; the entry owns it
+};
+
 // The state's link for callbacks from windows and timers: holds the main Lua thread while the
 // state lives, null after it closed. Installed once per state by the module.
 struct GuiSessionLink {
     lua_State* state;
+    std::vector<GuiConnectionRecord> connections{};
+    std::size_t prune_connections_at = 64;  // when the list next drops the records of gone windows
 };
 void gui_install_session(lua_State* state);
 std::shared_ptr<GuiSessionLink> gui_session(lua_State* state);

@@ -27,7 +27,9 @@ wxWidgets documentation describes each call; the notes below say where this prog
   `nil`: `nil` is what a misspelt or missing constant (`wx.wxID_ADDD`) gives, and taking the
   default then would hide the mistake.
 - Each connected function runs as a protected call under the script's time and memory limits; an
-  error in it is the script's error event, and the window goes on.
+  error in it is the script's error event, and the window goes on. `Disconnect(id, event type)`
+  or `Disconnect(event type)`, as `Connect` was given them, ends every function the script
+  connected there (a function may disconnect itself); it returns whether there was one.
 - Modal dialogs (`ShowModal`, `wxMessageBox`, the standard dialogs) wait inside the calling
   function. The time limit counts the processor time the script uses, not the operator's wait.
 - Ownership: a sizer, menu or menu bar belongs to its handle until a window, sizer, menu or
@@ -161,8 +163,7 @@ std::string script_reference_text(const std::vector<const ScriptBinding*>& modul
     page << "\n## What a script cannot reach\n\n"
             "Only what is listed here. Of the GUI library's standard modules there is no debugger, no HTML,\n"
             "no AUI, no grid (wxGrid), no rich text, no XRC, no OpenGL, no sockets or file system classes,\n"
-            "no printing, no clipboard or drag and drop, no tree or data view controls, and no\n"
-            "`Disconnect`: a connected function stays until its window goes.\n";
+            "no printing, no clipboard or drag and drop, and no tree or data view controls.\n";
     return page.str();
 }
 
