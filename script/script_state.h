@@ -4,6 +4,7 @@
 #include <wx/event.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,15 @@ private:
 // the state's error event is sent (the owner hears it before this returns) and the error popped.
 // For calls into a state from outside a run: events of windows and timers a script made.
 int script_protected_call(lua_State* state, int arguments, int results);
+
+// Runs are numbered: every protected call of a state, a run inside another too, gets the next
+// number. The number of the innermost one in progress, 0 outside any (or for a state not ours).
+std::uint64_t script_current_run(lua_State* state);
+// A hook of a module, called when a run of the state ends with an error, with its number, before
+// the error event: for what the module made in that run and must not leave behind (a progress
+// dialog that keeps the other windows disabled). It must not raise.
+using ScriptRunFailureHook = void (*)(lua_State* state, std::uint64_t run);
+void script_on_failed_run(lua_State* state, ScriptRunFailureHook hook);
 
 // Sends text to the owner of the state as an event of the type (a log line of the script), with
 // the script's current line; nothing for a state that is not one of ours.

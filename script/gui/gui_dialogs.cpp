@@ -169,6 +169,8 @@ const ScriptFunction TEXT_ENTRY_DIALOG_METHODS[] = {METHOD("GetValue", text_dial
 
 // wxProgressDialog(title, message, maximum, parent, style): shown at once; Update moves it on.
 // It keeps the other windows disabled while it is open (wxPD_APP_MODAL): Destroy it when done.
+// A run that fails while its dialog is open never reaches that Destroy, so the dialog goes with
+// the failed run (and with the state), and the main window is usable again.
 int new_progress_dialog(lua_State* state)
 {
     const wxString title = gui_get_text(state, 1);
@@ -178,7 +180,9 @@ int new_progress_dialog(lua_State* state)
     const long style = gui_opt_style(state, 5, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     if (maximum < 1)
         script_argument_problem(state, 3, "maximum from 1 expected");
-    return push_new(state, GUI_PROGRESS_DIALOG_CLASS, new wxProgressDialog(title, message, maximum, parent, style));
+    auto* dialog = new wxProgressDialog(title, message, maximum, parent, style);
+    gui_end_with_failed_run(state, dialog);  // before the push, which may raise
+    return push_new(state, GUI_PROGRESS_DIALOG_CLASS, dialog);
 }
 
 wxProgressDialog* self_progress(lua_State* state)

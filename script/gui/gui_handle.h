@@ -9,6 +9,7 @@
 #include <wx/window.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -129,12 +130,22 @@ struct GuiConnectionRecord {
     wxObject* entry_data;  // the entry's user data, which Unbind matches; the entry owns it
 };
 
+// A window that must not outlive a failed run: the run that made it.
+struct GuiRunWindow {
+    wxWeakRef<wxWindow> window;
+    std::uint64_t run;
+};
+
 // The state's link for callbacks from windows and timers: holds the main Lua thread while the
 // state lives, null after it closed. Installed once per state by the module.
 struct GuiSessionLink {
     lua_State* state;
     std::vector<GuiConnectionRecord> connections{};
     std::size_t prune_connections_at = 64;  // when the list next drops the records of gone windows
+    std::vector<GuiRunWindow> run_windows{};
 };
 void gui_install_session(lua_State* state);
 std::shared_ptr<GuiSessionLink> gui_session(lua_State* state);
+// Destroys the window when the run that is making it now ends with an error, and when the state
+// closes: for windows that block the others while they are open.
+void gui_end_with_failed_run(lua_State* state, wxWindow* window);

@@ -32,6 +32,9 @@ wxWidgets documentation describes each call; the notes below say where this prog
   connected there (a function may disconnect itself); it returns whether there was one.
 - Modal dialogs (`ShowModal`, `wxMessageBox`, the standard dialogs) wait inside the calling
   function. The time limit counts the processor time the script uses, not the operator's wait.
+- A `wxProgressDialog` keeps the other windows disabled until it is destroyed. When the run that
+  made it (the script, or the connected or timer function) ends with an error, or the script's
+  state closes, the dialog is destroyed with it, so the main window is never left disabled.
 - Ownership: a sizer, menu or menu bar belongs to its handle until a window, sizer, menu or
   frame takes it; then it goes with its holder and cannot be given to a second one.
 - Drawing: `wxPaintDC(window)` only inside that window's `wxEVT_PAINT` function, `wxClientDC`

@@ -5,6 +5,7 @@
 #include <wx/image.h>
 #include <wx/listctrl.h>
 #include <wx/modalhook.h>
+#include <wx/progdlg.h>
 #include <wx/radiobut.h>
 #include <wx/testing.h>
 #include <wx/textdlg.h>
@@ -382,4 +383,49 @@ now = wx.wxGetLocalTime()
         SCOPED_TRACE(c.code);
         EXPECT_EQ(run(c.code), std::string("test:1: ") + c.error);
     }
+}
+
+// An app-modal progress dialog disables every other window until it is destroyed; a script that
+// fails with one open never reaches its Destroy.
+TEST_F(GuiScriptTest, ProgressDialogGoesWithTheRunThatFailedAndWithTheState)
+{
+    const auto open_dialogs = [] {
+        int count = 0;
+        for (wxWindow* window : wxTopLevelWindows)
+            count += dynamic_cast<wxProgressDialog*>(window) != nullptr;
+        return count;
+    };
+    const auto usable_again = [&] { return open_dialogs() == 0 && g_test_frame->IsEnabled(); };
+
+    EXPECT_EQ(run("dialog = wx.wxProgressDialog('Homing', 'Axis 1', 10, top)\n"
+                  "dialog:Update(3)\n"
+                  "error('axis 1 did not home')"),
+              "test:3: axis 1 did not home");
+    EXPECT_TRUE(wait_for(usable_again));
+    EXPECT_EQ(run("dialog:Update(4)"), "test:1: window has been destroyed");
+
+    // The same from a connected function, a run of its own.
+    ASSERT_EQ(run("local button = wx.wxButton(top, 7601, 'Home')\n"
+                  "button:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, function()\n"
+                  "    wx.wxProgressDialog('Homing', 'Axis 2', 10, top):Update(1)\n"
+                  "    error('axis 2 did not home')\n"
+                  "end)"),
+              "");
+    wxCommandEvent press(wxEVT_BUTTON, 7601);
+    press.SetEventObject(window_by_id(7601));
+    window_by_id(7601)->ProcessWindowEvent(press);
+    ASSERT_EQ(owner.events.size(), 1u);
+    EXPECT_EQ(owner.events[0].text, "test:4: axis 2 did not home");
+    EXPECT_TRUE(wait_for(usable_again));
+
+    // A dialog of a run that ended well stays open through another run's error, for the script
+    // to go on with; it goes when the state closes.
+    ASSERT_EQ(run("kept = wx.wxProgressDialog('Homing', 'Axis 3', 10, top)"), "");
+    EXPECT_EQ(run("error('unrelated')"), "test:1: unrelated");
+    process_events();
+    EXPECT_EQ(open_dialogs(), 1);
+    EXPECT_FALSE(g_test_frame->IsEnabled());
+    EXPECT_EQ(run("assert(kept:Update(5))"), "");
+    state.close();
+    EXPECT_TRUE(wait_for(usable_again));
 }
