@@ -2,6 +2,8 @@
 
 wxDEFINE_EVENT(SCRIPT_PRINT_EVENT, ScriptEvent);
 wxDEFINE_EVENT(SCRIPT_ERROR_EVENT, ScriptEvent);
+wxDEFINE_EVENT(SCRIPT_LOG_MESSAGE_EVENT, ScriptEvent);
+wxDEFINE_EVENT(SCRIPT_LOG_ERROR_EVENT, ScriptEvent);
 
 ScriptEvent::ScriptEvent(wxEventType type, int id, const wxString& text, int line)
     : wxCommandEvent(type, id)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "script/script_arguments.h"
 #include "script/script_binding.h"
@@ -28,6 +29,9 @@ struct ScriptContext {
     bool memory_exceeded = false;
     bool modal_exceeded = false;
     bool last_run_hit_limit = false;
+    std::uint64_t runs_started = 0;  // every protected call gets the next number
+    std::uint64_t current_run = 0;   // the innermost protected call in progress, 0 outside
+    std::vector<ScriptRunFailureHook> failure_hooks{};
 };
 
 namespace {
@@ -263,21 +267,32 @@ int protected_call_with(lua_State* state, ScriptContext& context, int arguments,
         context.time_exceeded = context.memory_exceeded = context.modal_exceeded = false;
         context.modal_dialogs = 0;
     }
+    const std::uint64_t outer_run = context.current_run;
+    const std::uint64_t run = context.current_run = ++context.runs_started;
     const int status = lua_pcall(state, arguments, results, function_index);  // pops function and arguments
-    if (--context.run_depth == 0) {
-        context.last_run_hit_limit =
-            context.time_exceeded || context.modal_exceeded || (context.memory_exceeded && status != LUA_OK);
+    context.current_run = outer_run;
+    const bool outermost = --context.run_depth == 0;
+    const bool hit_limit = outermost && (context.time_exceeded || context.modal_exceeded ||
+                                         (context.memory_exceeded && status != LUA_OK));
+    if (outermost) {
+        context.last_run_hit_limit = hit_limit;
         if (context.time_exceeded || context.modal_exceeded)
             lua_sethook(state, limit_hook, LUA_MASKCOUNT, LIMIT_HOOK_INSTRUCTIONS);
     }
     lua_remove(state, function_index);            // pop the handler
+    if (status == LUA_OK)
+        return status;
     if (status == LUA_ERRMEM && context.memory_exceeded) {
         lua_pop(state, 1);  // Lua's own text does not say which limit
         lua_pushfstring(state, "script stopped: it needed more than its memory limit of %d MiB",
                         static_cast<int>(context.memory_limit >> 20));
     }
-    if (status != LUA_OK)
-        send_error_event(state, context, context.error_line);
+    const int line = context.error_line;
+    for (const ScriptRunFailureHook hook : context.failure_hooks)
+        hook(state, run);
+    send_error_event(state, context, line);
+    if (hit_limit)
+        context.last_run_hit_limit = true;  // a run inside the hooks or the error event must not hide the stop
     return status;
 }
 
@@ -321,6 +336,28 @@ int script_protected_call(lua_State* state, int arguments, int results)
     if (status != LUA_OK)
         lua_pop(state, 1);  // pop the error
     return status;
+}
+
+std::uint64_t script_current_run(lua_State* state)
+{
+    void* user_data = nullptr;
+    if (lua_getallocf(state, &user_data) != limited_allocator)
+        return 0;
+    return static_cast<ScriptContext*>(user_data)->current_run;
+}
+
+void script_on_failed_run(lua_State* state, ScriptRunFailureHook hook)
+{
+    void* user_data = nullptr;
+    if (lua_getallocf(state, &user_data) == limited_allocator)
+        static_cast<ScriptContext*>(user_data)->failure_hooks.push_back(hook);
+}
+
+void script_send_to_owner(lua_State* state, wxEventType type, std::string_view text)
+{
+    void* user_data = nullptr;
+    if (lua_getallocf(state, &user_data) == limited_allocator)
+        send_event(*static_cast<ScriptContext*>(user_data), type, text, current_script_line(state));
 }
 
 ScriptState::ScriptState(wxEvtHandler* owner, wxWindowID id)

@@ -4,8 +4,10 @@
 #include <wx/event.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 struct ScriptContext;
 
@@ -72,6 +74,19 @@ constexpr int MAX_MODAL_DIALOGS_PER_RUN = 10;
 bool script_allow_modal_dialog(lua_State* state);
 // The text of that stop.
 const char* script_modal_limit_text();
+
+// Runs are numbered: every protected call of a state, a run inside another too, gets the next
+// number. The number of the innermost one in progress, 0 outside any (or for a state not ours).
+std::uint64_t script_current_run(lua_State* state);
+// A hook of a module, called when a run of the state ends with an error, with its number, before
+// the error event: for what the module made in that run and must not leave behind (a progress
+// dialog that keeps the other windows disabled). It must not raise.
+using ScriptRunFailureHook = void (*)(lua_State* state, std::uint64_t run);
+void script_on_failed_run(lua_State* state, ScriptRunFailureHook hook);
+
+// Sends text to the owner of the state as an event of the type (a log line of the script), with
+// the script's current line; nothing for a state that is not one of ours.
+void script_send_to_owner(lua_State* state, wxEventType type, std::string_view text);
 
 // The line number in a Lua error message ("chunk:12: text"), 0 when it names none.
 int script_error_line(const std::string& message);

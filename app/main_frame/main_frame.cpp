@@ -40,6 +40,8 @@ wxIMPLEMENT_DYNAMIC_CLASS(MainFrame, wxFrame);
 wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_SCRIPT_PRINT(wxID_ANY, MainFrame::on_script_message)
     EVT_SCRIPT_ERROR(wxID_ANY, MainFrame::on_script_message)
+    EVT_SCRIPT_LOG_MESSAGE(wxID_ANY, MainFrame::on_script_log)
+    EVT_SCRIPT_LOG_ERROR(wxID_ANY, MainFrame::on_script_log)
     EVT_ANY_EVENT(wxEVT_CLOSE_WINDOW, wxID_ANY, MainFrame::on_close)
     EVT_SHARED_HANDLER(wxEVT_CREATE, wxID_ANY, skip_event)
     EVT_KEY_DOWN(MainFrame::on_jog_key_down)

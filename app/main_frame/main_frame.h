@@ -254,6 +254,7 @@ public:
 
     // Main script (main_frame_script.cpp).
     void on_script_message(ScriptEvent& event);
+    void on_script_log(ScriptEvent& event);  // a script's wxLogMessage or wxLogError: a message-log line
     void on_edit_script(wxCommandEvent& event);
 
     // Closing (main_frame_close.cpp): the close box and menu 10004.

@@ -106,6 +106,13 @@ void MainFrame::show_editor_failure(const wxString& program, const wxString& pat
     show_message_box(text, wxGetTranslation(EDITOR_FAILED_CAPTION), wxOK | wxCENTRE, this);
 }
 
+void MainFrame::on_script_log(ScriptEvent& event)
+{
+    add_message_log_line(event.GetEventType() == SCRIPT_LOG_ERROR_EVENT
+                             ? wxGetTranslation(SCRIPT_LOG_ERROR_PREFIX) + event.text()
+                             : event.text());
+}
+
 bool MainFrame::run_outside_editor(const wxString& program, const wxString& path)
 {
     if (!wxFileName::IsFileExecutable(program)) {

@@ -17,6 +17,7 @@ constexpr const char* SCRIPT_ERROR_LINE_PREFIX = wxTRANSLATE("Script error in li
 constexpr const char* SCRIPT_ERROR_SEPARATOR = "\n";
 constexpr const char* SCRIPT_ERROR_CAPTION = wxTRANSLATE("Script error");
 constexpr const char* SCRIPT_TICK_STOPPED_TEXT = wxTRANSLATE("\n\nThe script tick has stopped.");
+constexpr const char* SCRIPT_LOG_ERROR_PREFIX = wxTRANSLATE("Script error: ");
 constexpr const char* SCRIPT_TICK_CAPTION = wxTRANSLATE("Script tick");
 constexpr const char* EDITOR_MISSING_TEXT =
     wxTRANSLATE("The script editor \"%s\" is not an executable program; the main script runs unchanged.");

@@ -70,6 +70,27 @@ std::vector<ScriptConstant> event_types()
 
 }  // namespace
 
+const std::vector<GuiStockValue>& gui_stock_values()
+{
+    static const std::vector<GuiStockValue> values = [] {
+        std::vector<GuiStockValue> all = {
+            {"NULL", "the null window", [](lua_State* state) { lua_pushlightuserdata(state, nullptr); }},
+            {"wxDefaultSize", "wxSize",
+             [](lua_State* state) {
+                 gui_push_untracked(state, GUI_SIZE_CLASS, new GuiValue<wxSize>(wxDefaultSize), true);
+             }},
+            {"wxDefaultPosition", "wxPoint",
+             [](lua_State* state) {
+                 gui_push_untracked(state, GUI_POINT_CLASS, new GuiValue<wxPoint>(wxDefaultPosition), true);
+             }},
+        };
+        const std::vector<GuiStockValue>& drawing = gui_graphics_stock_values();
+        all.insert(all.end(), drawing.begin(), drawing.end());
+        return all;
+    }();
+    return values;
+}
+
 const std::vector<const GuiClass*>& gui_class_list()
 {
     static const std::vector<const GuiClass*> classes = {
@@ -77,9 +98,18 @@ const std::vector<const GuiClass*>& gui_class_list()
         &GUI_PANEL_CLASS, &GUI_CONTROL_CLASS, &GUI_NOTEBOOK_CLASS, &GUI_STATIC_TEXT_CLASS, &GUI_BUTTON_CLASS,
         &GUI_TOGGLE_BUTTON_CLASS, &GUI_TEXT_CTRL_CLASS, &GUI_CHECK_BOX_CLASS, &GUI_CHOICE_CLASS, &GUI_LIST_BOX_CLASS,
         &GUI_SLIDER_CLASS, &GUI_SPIN_CTRL_CLASS, &GUI_GAUGE_CLASS, &GUI_SIZER_CLASS, &GUI_BOX_SIZER_CLASS,
-        &GUI_STATIC_BOX_SIZER_CLASS, &GUI_STD_DIALOG_BUTTON_SIZER_CLASS, &GUI_FLEX_GRID_SIZER_CLASS, &GUI_TIMER_CLASS,
-        &GUI_APP_CLASS, &GUI_EVENT_CLASS, &GUI_COMMAND_EVENT_CLASS, &GUI_COLOUR_CLASS, &GUI_SIZE_CLASS,
-        &GUI_POINT_CLASS,
+        &GUI_STATIC_BOX_SIZER_CLASS, &GUI_STD_DIALOG_BUTTON_SIZER_CLASS, &GUI_GRID_SIZER_CLASS,
+        &GUI_FLEX_GRID_SIZER_CLASS, &GUI_GRID_BAG_SIZER_CLASS, &GUI_TIMER_CLASS, &GUI_APP_CLASS, &GUI_EVENT_CLASS,
+        &GUI_COMMAND_EVENT_CLASS, &GUI_COLOUR_CLASS, &GUI_SIZE_CLASS, &GUI_POINT_CLASS, &GUI_STOP_WATCH_CLASS,
+        &GUI_FONT_CLASS, &GUI_PEN_CLASS, &GUI_BRUSH_CLASS, &GUI_IMAGE_CLASS, &GUI_BITMAP_CLASS, &GUI_MENU_CLASS,
+        &GUI_MENU_BAR_CLASS, &GUI_STATUS_BAR_CLASS, &GUI_RADIO_BOX_CLASS, &GUI_RADIO_BUTTON_CLASS,
+        &GUI_COMBO_BOX_CLASS, &GUI_STATIC_BOX_CLASS, &GUI_STATIC_LINE_CLASS, &GUI_CHECK_LIST_BOX_CLASS,
+        &GUI_LIST_CTRL_CLASS, &GUI_STATIC_BITMAP_CLASS, &GUI_BITMAP_BUTTON_CLASS, &GUI_LIST_EVENT_CLASS,
+        &GUI_MOUSE_EVENT_CLASS, &GUI_KEY_EVENT_CLASS, &GUI_SIZE_EVENT_CLASS, &GUI_CLOSE_EVENT_CLASS,
+        &GUI_FOCUS_EVENT_CLASS, &GUI_PAINT_EVENT_CLASS, &GUI_DC_CLASS, &GUI_WINDOW_DC_CLASS, &GUI_CLIENT_DC_CLASS,
+        &GUI_PAINT_DC_CLASS, &GUI_MEMORY_DC_CLASS, &GUI_GB_POSITION_CLASS, &GUI_GB_SPAN_CLASS,
+        &GUI_SIZER_FLAGS_CLASS, &GUI_FILE_DIALOG_CLASS, &GUI_DIR_DIALOG_CLASS, &GUI_SINGLE_CHOICE_DIALOG_CLASS,
+        &GUI_TEXT_ENTRY_DIALOG_CLASS, &GUI_PROGRESS_DIALOG_CLASS, &GUI_COLOUR_DIALOG_CLASS, &GUI_COLOUR_DATA_CLASS,
     };
     return classes;
 }
@@ -88,11 +118,15 @@ GuiLuaBinding::GuiLuaBinding()
 {
     set_names("wx", GUI_NAMESPACE);
     for (const std::vector<ScriptFunction>* part :
-         {&gui_window_functions(), &gui_sizer_functions(), &gui_event_functions(), &gui_value_functions()})
+         {&gui_window_functions(), &gui_sizer_functions(), &gui_event_functions(), &gui_value_functions(),
+          &gui_base_functions(), &gui_graphics_functions(), &gui_menu_functions(), &gui_control_functions(),
+          &gui_drawing_functions(), &gui_grid_sizer_functions(), &gui_dialog_functions()})
         function_list.insert(function_list.end(), part->begin(), part->end());
     constant_list.assign(std::begin(FIXED_CONSTANTS), std::end(FIXED_CONSTANTS));
     const std::vector<ScriptConstant> types = event_types();
     constant_list.insert(constant_list.end(), types.begin(), types.end());
+    const std::vector<ScriptConstant> more = gui_more_constants();
+    constant_list.insert(constant_list.end(), more.begin(), more.end());
     set_functions(function_list.data(), function_list.size());
     set_constants(constant_list.data(), constant_list.size());
     init_binding();
@@ -102,12 +136,10 @@ void GuiLuaBinding::install_values(lua_State* state, int namespace_index) const
 {
     gui_install_classes(state);
     gui_install_session(state);
-    lua_pushlightuserdata(state, nullptr);  // push the null window
-    lua_setfield(state, namespace_index, "NULL");  // pop it: wx.NULL
-    gui_push_untracked(state, GUI_SIZE_CLASS, new GuiValue<wxSize>(wxDefaultSize), true);  // push the size
-    lua_setfield(state, namespace_index, "wxDefaultSize");  // pop it
-    gui_push_untracked(state, GUI_POINT_CLASS, new GuiValue<wxPoint>(wxDefaultPosition), true);  // push the point
-    lua_setfield(state, namespace_index, "wxDefaultPosition");  // pop it
+    for (const GuiStockValue& value : gui_stock_values()) {
+        value.push(state);                                   // push the value
+        lua_setfield(state, namespace_index, value.name);    // pop it into the namespace
+    }
 }
 
 GuiLuaBinding& gui_binding()

@@ -1,4 +1,4 @@
-// Events of the wx module: Connect, the event objects a connected function receives, and timers.
+// Events of the wx module: Connect and Disconnect, the event objects a connected function receives, and timers.
 // Every call into Lua from an event is a protected call: a script error becomes the state's error
 // event and never unwinds through wx.
 #include <wx/app.h>
@@ -8,6 +8,8 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "script/gui/gui_classes.h"
 #include "script/script_arguments.h"
@@ -18,7 +20,7 @@
 namespace {
 
 // A Lua function kept in the state's registry for as long as a window or timer may call it;
-// released with the last copy of the binding that holds it (the window's destruction).
+// released with the entry that holds it (the window's destruction, or Disconnect).
 class GuiFunctionRef {
 public:
     GuiFunctionRef(std::shared_ptr<GuiSessionLink> session_link, int function_ref)
@@ -77,6 +79,7 @@ int dispatch(const GuiFunctionRef& function, wxEvent& event, wxEvtHandler* handl
     const wxWeakRef<wxEvtHandler> object_alive(object);
     const int top = lua_gettop(state);
     Dispatch call{&function, &event};
+    const GuiHandlerScope scope(event);
     lua_pushcfunction(state, dispatch_body);  // push the body
     lua_pushlightuserdata(state, &call);      // push its argument
     const int status = script_protected_call(state, 1, 0);
@@ -117,28 +120,97 @@ std::shared_ptr<GuiFunctionRef> function_argument(lua_State* state, int index)
     return std::make_shared<GuiFunctionRef>(link, ref);
 }
 
-// Connect(id, event type, function) or Connect(event type, function): any id.
-int evt_handler_connect(lua_State* state)
+// The user data of a connected entry: the function it calls. The window's entry owns it, so it
+// goes when the window goes or when Disconnect unbinds the entry.
+class GuiConnectionData : public wxObject {
+public:
+    GuiConnectionData(std::shared_ptr<GuiFunctionRef> f, wxEvtHandler* h) : function(std::move(f)), handler(h) {}
+    std::shared_ptr<GuiFunctionRef> function;
+    wxEvtHandler* handler;  // the window or timer whose entry owns this
+};
+
+// Every connected entry calls this one function (Unbind matches it and the entry's data).
+void on_connected_event(wxEvent& event)
 {
-    wxEvtHandler* handler = gui_get<wxEvtHandler>(state, 1, GUI_EVT_HANDLER_CLASS);
-    const bool with_id = lua_gettop(state) >= 4;
+    const auto* data = dynamic_cast<const GuiConnectionData*>(event.GetEventUserData());
+    if (!data) {
+        event.Skip();
+        return;
+    }
+    const std::shared_ptr<GuiFunctionRef> function = data->function;  // the function may disconnect itself
+    call_connected(*function, event, data->handler);
+}
+
+// The id and event type of Connect and Disconnect: (id, event type, ...) or (event type, ...),
+// any id.
+struct EventKey {
+    int id;
+    int type;
+    int next;  // the index after them
+};
+
+EventKey event_key_arguments(lua_State* state, bool with_id)
+{
     const int id = with_id ? script_get_enum(state, 2) : wxID_ANY;
     const int type_index = with_id ? 3 : 2;
     const int type = script_get_enum(state, type_index);
     if (type <= 0)
         script_argument_problem(state, type_index, "event type expected");
-    std::shared_ptr<GuiFunctionRef> function = function_argument(state, type_index + 1);
-    handler->Bind(
-        wxEventTypeTag<wxEvent>(type),
-        [function, handler](wxEvent& event) {
-            const std::shared_ptr<GuiFunctionRef> kept = function;  // the binding may die with its window in the call
-            call_connected(*kept, event, handler);
-        },
-        id);
+    return {id, type, type_index + 1};
+}
+
+// Drops the records of windows that are gone once the list has grown to twice its last size.
+void prune_connections(GuiSessionLink& link)
+{
+    std::vector<GuiConnectionRecord>& records = link.connections;
+    if (records.size() < link.prune_connections_at)
+        return;
+    records.erase(std::remove_if(records.begin(), records.end(),
+                                 [](const GuiConnectionRecord& record) { return !record.handler; }),
+                  records.end());
+    link.prune_connections_at = std::max<std::size_t>(64, records.size() * 2);
+}
+
+// Connect(id, event type, function) or Connect(event type, function): any id.
+int evt_handler_connect(lua_State* state)
+{
+    wxEvtHandler* handler = gui_get<wxEvtHandler>(state, 1, GUI_EVT_HANDLER_CLASS);
+    const EventKey key = event_key_arguments(state, lua_gettop(state) >= 4);
+    std::shared_ptr<GuiFunctionRef> function = function_argument(state, key.next);
+    const std::shared_ptr<GuiSessionLink> link = gui_session(state);
+    prune_connections(*link);
+    auto* data = new GuiConnectionData(std::move(function), handler);
+    link->connections.push_back({handler, key.type, key.id, data});
+    handler->Bind(wxEventTypeTag<wxEvent>(key.type), on_connected_event, key.id, wxID_ANY, data);
     return 0;
 }
 
-const ScriptFunction EVT_HANDLER_METHODS[] = {METHOD("Connect", evt_handler_connect)};
+// Disconnect(id, event type) or Disconnect(event type): the functions this script connected to
+// the window for that event type and id are called no more. True when there was one.
+int evt_handler_disconnect(lua_State* state)
+{
+    wxEvtHandler* handler = gui_get<wxEvtHandler>(state, 1, GUI_EVT_HANDLER_CLASS);
+    const EventKey key = event_key_arguments(state, lua_gettop(state) >= 3);
+    const std::shared_ptr<GuiSessionLink> link = gui_session(state);  // kept while entries release their functions
+    std::vector<wxObject*> ending;
+    std::vector<GuiConnectionRecord>& records = link->connections;
+    for (auto record = records.begin(); record != records.end();) {
+        if (record->handler.get() == handler && record->type == key.type && record->id == key.id) {
+            ending.push_back(record->entry_data);
+            record = records.erase(record);
+        } else {
+            ++record;
+        }
+    }
+    bool removed = false;
+    for (wxObject* data : ending)
+        removed = handler->Unbind(wxEventTypeTag<wxEvent>(key.type), on_connected_event, key.id, wxID_ANY, data) ||
+                  removed;
+    return gui_push_boolean(state, removed);
+}
+
+const ScriptFunction EVT_HANDLER_METHODS[] = {METHOD("Connect", evt_handler_connect),
+                                              METHOD("Disconnect", evt_handler_disconnect)};
 
 // The event objects.
 wxEvent* self_event(lua_State* state)

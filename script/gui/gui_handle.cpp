@@ -3,7 +3,9 @@
 #include <wx/app.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <new>
+#include <vector>
 
 #include "script/gui/gui_classes.h"
 #include "script/script_arguments.h"
@@ -102,11 +104,49 @@ bool scheduled_for_destruction(wxWindow* window)
     return false;
 }
 
+// At the next idle time, as a script's own Destroy does: the window may be handling an event.
+void destroy_later(wxWindow* window)
+{
+    if (window->IsTopLevel()) {
+        window->Destroy();
+        return;
+    }
+    window->Hide();
+    if (wxTheApp)
+        wxTheApp->ScheduleForDestruction(window);
+}
+
+// Destroys the windows of the failed run; drops the records of gone windows on the way.
+void end_windows_of_run(lua_State* state, std::uint64_t run)
+{
+    std::vector<GuiRunWindow> ending;
+    {
+        const std::shared_ptr<GuiSessionLink> link = gui_session(state);
+        std::vector<GuiRunWindow>& windows = link->run_windows;
+        for (auto each = windows.begin(); each != windows.end();) {
+            if (each->window && each->run != run) {
+                ++each;
+                continue;
+            }
+            if (each->window)
+                ending.push_back(*each);
+            each = windows.erase(each);
+        }
+    }
+    for (GuiRunWindow& each : ending)  // the list is settled: a run inside Destroy may add to it
+        if (each.window)
+            destroy_later(each.window);
+}
+
 int collect_session(lua_State* state)
 {
     auto* link = static_cast<std::shared_ptr<GuiSessionLink>*>(lua_touserdata(state, 1));
     (*link)->state = nullptr;  // callbacks that outlive the state do nothing
+    std::vector<GuiRunWindow> ending = std::move((*link)->run_windows);
     link->~shared_ptr();
+    for (GuiRunWindow& each : ending)  // nothing can update or close them any more
+        if (each.window)
+            destroy_later(each.window);
     return 0;
 }
 
@@ -252,14 +292,16 @@ bool gui_is_null(lua_State* state, int index)
            (lua_type(state, index) == LUA_TLIGHTUSERDATA && lua_touserdata(state, index) == nullptr);
 }
 
+// Only an argument left out takes the default: a nil given for a number is most often a constant
+// the module does not have (wx.wxID_ADDD), and a default would hide the misspelling.
 int gui_opt_integer(lua_State* state, int index, int fallback)
 {
-    return lua_isnoneornil(state, index) ? fallback : script_get_enum(state, index);
+    return lua_isnone(state, index) ? fallback : script_get_enum(state, index);
 }
 
 long gui_opt_style(lua_State* state, int index, long fallback)
 {
-    return lua_isnoneornil(state, index) ? fallback : static_cast<long>(script_get_unsigned(state, index));
+    return lua_isnone(state, index) ? fallback : static_cast<long>(script_get_unsigned(state, index));
 }
 
 bool gui_opt_boolean(lua_State* state, int index, bool fallback)
@@ -322,6 +364,16 @@ void gui_install_session(lua_State* state)
     lua_setfield(state, -2, "__gc");               // pop it: metatable.__gc
     lua_setmetatable(state, -2);                   // pop the metatable onto the session
     lua_rawsetp(state, LUA_REGISTRYINDEX, &SESSION_KEY);  // pop the session into the registry
+    script_on_failed_run(state, end_windows_of_run);
+}
+
+void gui_end_with_failed_run(lua_State* state, wxWindow* window)
+{
+    const std::shared_ptr<GuiSessionLink> link = gui_session(state);
+    std::vector<GuiRunWindow>& windows = link->run_windows;
+    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const GuiRunWindow& each) { return !each.window; }),
+                  windows.end());
+    windows.push_back({window, script_current_run(state)});
 }
 
 std::shared_ptr<GuiSessionLink> gui_session(lua_State* state)

@@ -5,10 +5,13 @@
 #include <wx/object.h>
 #include <wx/string.h>
 #include <wx/tracker.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "script/script_binding.h"
 
@@ -99,7 +102,8 @@ void gui_check_modal_dialog(lua_State* state);
 // nil, no value or wx.NULL
 bool gui_is_null(lua_State* state, int index);
 
-// Optional arguments as wx expects them: the default when the argument is nil or missing.
+// Optional arguments as wx expects them: the default when the argument is missing (for numbers
+// only then: an explicit nil is the argument error; texts and booleans take nil as missing).
 int gui_opt_integer(lua_State* state, int index, int fallback);
 long gui_opt_style(lua_State* state, int index, long fallback);
 bool gui_opt_boolean(lua_State* state, int index, bool fallback);
@@ -120,10 +124,31 @@ public:
     Value value;
 };
 
+// A function a script connected, in the state's own list: Disconnect looks here, since a
+// window's table of handlers cannot be searched for the entries of one state.
+struct GuiConnectionRecord {
+    wxWeakRef<wxEvtHandler> handler;  // null once the window or timer is gone
+    int type;
+    int id;
+    wxObject* entry_data;  // the entry's user data, which Unbind matches; the entry owns it
+};
+
+// A window that must not outlive a failed run: the run that made it.
+struct GuiRunWindow {
+    wxWeakRef<wxWindow> window;
+    std::uint64_t run;
+};
+
 // The state's link for callbacks from windows and timers: holds the main Lua thread while the
 // state lives, null after it closed. Installed once per state by the module.
 struct GuiSessionLink {
     lua_State* state;
+    std::vector<GuiConnectionRecord> connections{};
+    std::size_t prune_connections_at = 64;  // when the list next drops the records of gone windows
+    std::vector<GuiRunWindow> run_windows{};
 };
 void gui_install_session(lua_State* state);
 std::shared_ptr<GuiSessionLink> gui_session(lua_State* state);
+// Destroys the window when the run that is making it now ends with an error, and when the state
+// closes: for windows that block the others while they are open.
+void gui_end_with_failed_run(lua_State* state, wxWindow* window);

@@ -43,7 +43,7 @@ int push_new(lua_State* state, const GuiClass& type, GuiSizer<Sizer>* sizer)
     return 1;
 }
 
-// Add(window or sizer, proportion, flags, border), or a spacer: Add(width, height, proportion, flags, border).
+// Add(window or sizer, proportion, flags, border) or Add(window or sizer, sizer flags), or a spacer: Add(width, height, proportion, flags, border).
 int sizer_add(lua_State* state)
 {
     wxSizer* sizer = self_sizer(state);
@@ -59,9 +59,12 @@ int sizer_add(lua_State* state)
     const GuiHandle* item = gui_handle_at(state, 2);
     const bool is_sizer = item && item->live_object() && dynamic_cast<wxSizer*>(item->live_object());
     wxWindow* window = is_sizer ? nullptr : gui_get<wxWindow>(state, 2, GUI_WINDOW_CLASS);
-    const int proportion = gui_opt_integer(state, 3, 0);
-    const int flags = gui_opt_integer(state, 4, 0);
-    const int border = gui_opt_integer(state, 5, 0);
+    int proportion = 0, flags = 0, border = 0;
+    if (!gui_sizer_flags_at(state, 3, proportion, flags, border)) {  // Add(item, wx.wxSizerFlags(...))
+        proportion = gui_opt_integer(state, 3, 0);
+        flags = gui_opt_integer(state, 4, 0);
+        border = gui_opt_integer(state, 5, 0);
+    }
     if (window) {
         if (window->GetContainingSizer())
             script_argument_problem(state, 2, "the window is in a sizer already");
@@ -222,7 +225,7 @@ GUI_CLASS(GUI_BOX_SIZER_CLASS, "wxBoxSizer", &GUI_SIZER_CLASS, NO_METHODS, wxBox
 GUI_CLASS(GUI_STATIC_BOX_SIZER_CLASS, "wxStaticBoxSizer", &GUI_BOX_SIZER_CLASS, NO_METHODS, wxStaticBoxSizer, nullptr);
 GUI_CLASS(GUI_STD_DIALOG_BUTTON_SIZER_CLASS, "wxStdDialogButtonSizer", &GUI_BOX_SIZER_CLASS,
           STD_DIALOG_BUTTON_SIZER_METHODS, wxStdDialogButtonSizer, nullptr);
-GUI_CLASS(GUI_FLEX_GRID_SIZER_CLASS, "wxFlexGridSizer", &GUI_SIZER_CLASS, FLEX_GRID_SIZER_METHODS, wxFlexGridSizer,
+GUI_CLASS(GUI_FLEX_GRID_SIZER_CLASS, "wxFlexGridSizer", &GUI_GRID_SIZER_CLASS, FLEX_GRID_SIZER_METHODS, wxFlexGridSizer,
           nullptr);
 
 const std::vector<ScriptFunction>& gui_sizer_functions()

@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dialog.h>
+#include <wx/font.h>
 #include <wx/frame.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
@@ -17,6 +18,7 @@
 #include <wx/tglbtn.h>
 
 #include "script/gui/gui_classes.h"
+#include "script/gui/gui_item_methods.h"
 #include "script/script_arguments.h"
 
 #define METHOD(name, body) {name, script_boundary<body>}
@@ -42,30 +44,6 @@ int push_new(lua_State* state, const GuiClass& type, wxWindow* window)
 {
     gui_push_window(state, type, window);  // push the handle
     return 1;
-}
-
-// The list of texts a choice or a list box starts with: a table of texts, or nothing.
-wxArrayString optional_texts(lua_State* state, int index)
-{
-    wxArrayString texts;
-    if (lua_isnoneornil(state, index))
-        return texts;
-    if (!lua_istable(state, index))
-        script_argument_error(state, index, "table of strings");
-    const std::size_t count = lua_rawlen(state, index);
-    if (count > 100000)
-        script_argument_problem(state, index, "more than 100000 strings");
-    for (std::size_t i = 1; i <= count; ++i) {
-        lua_rawgeti(state, index, static_cast<int>(i));  // push the element
-        const char* text = lua_isstring(state, -1) ? lua_tostring(state, -1) : nullptr;
-        if (text)
-            texts.Add(wxString::FromUTF8(text));
-        lua_pop(state, 1);                               // pop it
-        if (!text)
-            script_argument_problem(state, index, "table of strings expected, element " + std::to_string(i) +
-                                                      " is not a string");
-    }
-    return texts;
 }
 
 // wxWindow
@@ -192,6 +170,69 @@ int window_set_tool_tip(lua_State* state)
     return 0;
 }
 
+int window_set_font(lua_State* state)
+{
+    wxWindow* window = self_window(state);
+    return gui_push_boolean(state, window->SetFont(*gui_get<wxFont>(state, 2, GUI_FONT_CLASS)));
+}
+
+int window_get_font(lua_State* state)
+{
+    gui_push_untracked(state, GUI_FONT_CLASS, new wxFont(self_window(state)->GetFont()), true);  // push the font
+    return 1;
+}
+
+int push_point(lua_State* state, const wxPoint& point)
+{
+    gui_push_untracked(state, GUI_POINT_CLASS, new GuiValue<wxPoint>(point), true);  // push the point
+    return 1;
+}
+
+int window_get_position(lua_State* state) { return push_point(state, self_window(state)->GetPosition()); }
+
+// SetPosition(point) or Move(x, y)
+int window_set_position(lua_State* state)
+{
+    wxWindow* window = self_window(state);
+    window->Move(gui_get<GuiValue<wxPoint>>(state, 2, GUI_POINT_CLASS)->value);
+    return 0;
+}
+
+int window_move(lua_State* state)
+{
+    wxWindow* window = self_window(state);
+    const int x = script_get_integer(state, 2);
+    const int y = script_get_integer(state, 3);
+    window->Move(x, y);
+    return 0;
+}
+
+int window_get_client_size(lua_State* state)
+{
+    const wxSize size = self_window(state)->GetClientSize();
+    gui_push_untracked(state, GUI_SIZE_CLASS, new GuiValue<wxSize>(size), true);  // push the size
+    return 1;
+}
+
+int window_raise(lua_State* state)
+{
+    self_window(state)->Raise();
+    return 0;
+}
+
+int window_get_parent(lua_State* state)
+{
+    wxWindow* parent = self_window(state)->GetParent();
+    if (!parent) {
+        lua_pushnil(state);  // push: no parent
+        return 1;
+    }
+    gui_push_window(state, gui_class_of(parent, GUI_WINDOW_CLASS), parent);  // push the parent
+    return 1;
+}
+
+int window_has_focus(lua_State* state) { return gui_push_boolean(state, self_window(state)->HasFocus()); }
+
 const ScriptFunction WINDOW_METHODS[] = {
     METHOD("Show", window_show), METHOD("Hide", window_hide), METHOD("Enable", window_enable),
     METHOD("Disable", window_disable), METHOD("IsShown", window_is_shown), METHOD("IsEnabled", window_is_enabled),
@@ -203,6 +244,11 @@ const ScriptFunction WINDOW_METHODS[] = {
     METHOD("SetForegroundColour", window_set_foreground_colour), METHOD("SetSizer", window_set_sizer),
     METHOD("SetSizerAndFit", window_set_sizer_and_fit), METHOD("SetFocus", window_set_focus),
     METHOD("Centre", window_centre), METHOD("Center", window_centre), METHOD("SetToolTip", window_set_tool_tip),
+    METHOD("SetFont", window_set_font), METHOD("GetFont", window_get_font),
+    METHOD("GetPosition", window_get_position), METHOD("SetPosition", window_set_position),
+    METHOD("Move", window_move), METHOD("GetClientSize", window_get_client_size), METHOD("Raise", window_raise),
+    METHOD("GetParent", window_get_parent), METHOD("HasFocus", window_has_focus),
+    METHOD("PopupMenu", gui_window_popup_menu),
 };
 
 // wxTopLevelWindow, wxFrame, wxDialog
@@ -264,8 +310,10 @@ int dialog_end_modal(lua_State* state)
 
 int dialog_is_modal(lua_State* state) { return gui_push_boolean(state, self_dialog(state)->IsModal()); }
 
-const ScriptFunction DIALOG_METHODS[] = {METHOD("ShowModal", dialog_show_modal), METHOD("EndModal", dialog_end_modal),
-                                         METHOD("IsModal", dialog_is_modal)};
+const ScriptFunction DIALOG_METHODS[] = {
+    METHOD("ShowModal", dialog_show_modal), METHOD("EndModal", dialog_end_modal), METHOD("IsModal", dialog_is_modal),
+    METHOD("CreateStdDialogButtonSizer", gui_dialog_create_button_sizer),
+    METHOD("CreateButtonSizer", gui_dialog_create_button_sizer)};
 
 int new_dialog(lua_State* state)
 {
@@ -350,28 +398,13 @@ int new_toggle_button(lua_State* state) { return new_labelled<wxToggleButton>(st
 int new_check_box(lua_State* state) { return new_labelled<wxCheckBox>(state, GUI_CHECK_BOX_CLASS); }
 int new_text_ctrl(lua_State* state) { return new_labelled<wxTextCtrl>(state, GUI_TEXT_CTRL_CLASS); }
 
-// A boolean value: toggle buttons and check boxes.
-template <typename Control, const GuiClass& Type>
-int set_flag(lua_State* state)
-{
-    Control* control = gui_get<Control>(state, 1, Type);
-    control->SetValue(script_get_boolean(state, 2));
-    return 0;
-}
-
-template <typename Control, const GuiClass& Type>
-int get_flag(lua_State* state)
-{
-    return gui_push_boolean(state, gui_get<Control>(state, 1, Type)->GetValue());
-}
-
 const ScriptFunction TOGGLE_BUTTON_METHODS[] = {
-    METHOD("SetValue", (set_flag<wxToggleButton, GUI_TOGGLE_BUTTON_CLASS>)),
-    METHOD("GetValue", (get_flag<wxToggleButton, GUI_TOGGLE_BUTTON_CLASS>))};
+    METHOD("SetValue", (gui_items::set_flag<wxToggleButton, GUI_TOGGLE_BUTTON_CLASS>)),
+    METHOD("GetValue", (gui_items::get_flag<wxToggleButton, GUI_TOGGLE_BUTTON_CLASS>))};
 const ScriptFunction CHECK_BOX_METHODS[] = {
-    METHOD("SetValue", (set_flag<wxCheckBox, GUI_CHECK_BOX_CLASS>)),
-    METHOD("GetValue", (get_flag<wxCheckBox, GUI_CHECK_BOX_CLASS>)),
-    METHOD("IsChecked", (get_flag<wxCheckBox, GUI_CHECK_BOX_CLASS>))};
+    METHOD("SetValue", (gui_items::set_flag<wxCheckBox, GUI_CHECK_BOX_CLASS>)),
+    METHOD("GetValue", (gui_items::get_flag<wxCheckBox, GUI_CHECK_BOX_CLASS>)),
+    METHOD("IsChecked", (gui_items::get_flag<wxCheckBox, GUI_CHECK_BOX_CLASS>))};
 
 wxTextCtrl* self_text(lua_State* state)
 {
@@ -403,87 +436,45 @@ int text_clear(lua_State* state)
     return 0;
 }
 
-const ScriptFunction TEXT_CTRL_METHODS[] = {METHOD("SetValue", text_set_value), METHOD("ChangeValue", text_change_value),
-                                            METHOD("GetValue", text_get_value), METHOD("Clear", text_clear)};
-
-// Choices and list boxes: a list of texts, one of them selected.
-template <typename Control, const GuiClass& Type>
-int items_append(lua_State* state)
+int text_append_text(lua_State* state)
 {
-    Control* control = gui_get<Control>(state, 1, Type);
-    return gui_push_integer(state, control->Append(gui_get_text(state, 2)));
-}
-
-template <typename Control, const GuiClass& Type>
-int items_clear(lua_State* state)
-{
-    gui_get<Control>(state, 1, Type)->Clear();
+    wxTextCtrl* text = self_text(state);
+    text->AppendText(gui_get_text(state, 2));
     return 0;
 }
 
-template <typename Control, const GuiClass& Type>
-int items_get_count(lua_State* state)
+int text_write_text(lua_State* state)
 {
-    return gui_push_integer(state, static_cast<int>(gui_get<Control>(state, 1, Type)->GetCount()));
-}
-
-template <typename Control, const GuiClass& Type>
-int items_get_selection(lua_State* state)
-{
-    return gui_push_integer(state, gui_get<Control>(state, 1, Type)->GetSelection());
-}
-
-// An index of the list (wxNOT_FOUND too where allowed), else the argument error.
-template <typename Control>
-unsigned int item_index(lua_State* state, Control* control, int index, bool none_allowed)
-{
-    const int item = script_get_enum(state, index);
-    if (none_allowed && item == wxNOT_FOUND)
-        return static_cast<unsigned int>(wxNOT_FOUND);
-    if (item < 0 || static_cast<unsigned int>(item) >= control->GetCount())
-        script_argument_problem(state, index, "no such item");
-    return static_cast<unsigned int>(item);
-}
-
-template <typename Control, const GuiClass& Type>
-int items_set_selection(lua_State* state)
-{
-    Control* control = gui_get<Control>(state, 1, Type);
-    control->SetSelection(static_cast<int>(item_index(state, control, 2, true)));
+    wxTextCtrl* text = self_text(state);
+    text->WriteText(gui_get_text(state, 2));
     return 0;
 }
 
-template <typename Control, const GuiClass& Type>
-int items_get_string(lua_State* state)
+int text_set_editable(lua_State* state)
 {
-    Control* control = gui_get<Control>(state, 1, Type);
-    return gui_push_text(state, control->GetString(item_index(state, control, 2, false)));
+    wxTextCtrl* text = self_text(state);
+    text->SetEditable(script_get_boolean(state, 2));
+    return 0;
 }
 
-template <typename Control, const GuiClass& Type>
-int items_get_string_selection(lua_State* state)
+int text_is_editable(lua_State* state) { return gui_push_boolean(state, self_text(state)->IsEditable()); }
+int text_is_modified(lua_State* state) { return gui_push_boolean(state, self_text(state)->IsModified()); }
+
+int text_set_insertion_point_end(lua_State* state)
 {
-    return gui_push_text(state, gui_get<Control>(state, 1, Type)->GetStringSelection());
+    self_text(state)->SetInsertionPointEnd();
+    return 0;
 }
 
-template <typename Control, const GuiClass& Type>
-int items_set_string_selection(lua_State* state)
-{
-    Control* control = gui_get<Control>(state, 1, Type);
-    return gui_push_boolean(state, control->SetStringSelection(gui_get_text(state, 2)));
-}
+const ScriptFunction TEXT_CTRL_METHODS[] = {
+    METHOD("SetValue", text_set_value),         METHOD("ChangeValue", text_change_value),
+    METHOD("GetValue", text_get_value),         METHOD("Clear", text_clear),
+    METHOD("AppendText", text_append_text),     METHOD("WriteText", text_write_text),
+    METHOD("SetEditable", text_set_editable),   METHOD("IsEditable", text_is_editable),
+    METHOD("IsModified", text_is_modified),     METHOD("SetInsertionPointEnd", text_set_insertion_point_end)};
 
-#define ITEM_METHODS(Control, Type)                                                              \
-    METHOD("Append", (items_append<Control, Type>)), METHOD("Clear", (items_clear<Control, Type>)), \
-        METHOD("GetCount", (items_get_count<Control, Type>)),                                    \
-        METHOD("GetSelection", (items_get_selection<Control, Type>)),                            \
-        METHOD("SetSelection", (items_set_selection<Control, Type>)),                            \
-        METHOD("GetString", (items_get_string<Control, Type>)),                                  \
-        METHOD("GetStringSelection", (items_get_string_selection<Control, Type>)),               \
-        METHOD("SetStringSelection", (items_set_string_selection<Control, Type>))
-
-const ScriptFunction CHOICE_METHODS[] = {ITEM_METHODS(wxChoice, GUI_CHOICE_CLASS)};
-const ScriptFunction LIST_BOX_METHODS[] = {ITEM_METHODS(wxListBox, GUI_LIST_BOX_CLASS)};
+const ScriptFunction CHOICE_METHODS[] = {GUI_ITEM_METHODS(wxChoice, GUI_CHOICE_CLASS)};
+const ScriptFunction LIST_BOX_METHODS[] = {GUI_ITEM_METHODS(wxListBox, GUI_LIST_BOX_CLASS)};
 
 // parent, id, position, size, texts, style
 template <typename Control>
@@ -493,7 +484,7 @@ int new_item_list(lua_State* state, const GuiClass& type)
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxPoint position = gui_opt_point(state, 3);
     const wxSize size = gui_opt_size(state, 4);
-    const wxArrayString texts = optional_texts(state, 5);
+    const wxArrayString texts = gui_items::optional_texts(state, 5);
     const long style = gui_opt_style(state, 6, 0);
     return push_new(state, type, new Control(parent, id, position, size, texts, style));
 }
@@ -622,7 +613,6 @@ int new_gauge(lua_State* state)
 
 GUI_CLASS(GUI_WINDOW_CLASS, "wxWindow", &GUI_EVT_HANDLER_CLASS, WINDOW_METHODS, wxWindow, nullptr);
 GUI_CLASS(GUI_TOP_LEVEL_WINDOW_CLASS, "wxTopLevelWindow", &GUI_WINDOW_CLASS, TOP_LEVEL_METHODS, wxTopLevelWindow, nullptr);
-GUI_CLASS(GUI_FRAME_CLASS, "wxFrame", &GUI_TOP_LEVEL_WINDOW_CLASS, NO_METHODS, wxFrame, nullptr);
 GUI_CLASS(GUI_DIALOG_CLASS, "wxDialog", &GUI_TOP_LEVEL_WINDOW_CLASS, DIALOG_METHODS, wxDialog, nullptr);
 GUI_CLASS(GUI_PANEL_CLASS, "wxPanel", &GUI_WINDOW_CLASS, NO_METHODS, wxPanel, nullptr);
 GUI_CLASS(GUI_CONTROL_CLASS, "wxControl", &GUI_WINDOW_CLASS, NO_METHODS, wxControl, nullptr);

@@ -174,6 +174,16 @@ TEST(ScriptState, RunsEndAtTheirTimeLimitEvenWhenTheScriptCatchesTheError)
         EXPECT_EQ(state.run_string("x = 1", "after"), 0);  // the next run starts afresh
         EXPECT_FALSE(state.last_run_hit_limit());
     }
+    // A run inside the error event (the operator's error box lets timers run) must not hide the stop.
+    bool nested = false;
+    owner.Bind(SCRIPT_ERROR_EVENT, [&](ScriptEvent& event) {
+        if (!nested)
+            nested = state.run_string("x = 2", "timer") == 0;
+        event.Skip();
+    });
+    EXPECT_NE(state.run_string("while true do end", "runaway"), 0);
+    EXPECT_TRUE(nested);
+    EXPECT_TRUE(state.last_run_hit_limit());
     // Time spent waiting outside Lua (a modal dialog, a device call) is not the script's.
     const lua_CFunction wait = [](lua_State*) -> int {
         timespec pause{0, 300 * 1000 * 1000};

@@ -21,6 +21,8 @@ public:
     {
         Bind(SCRIPT_PRINT_EVENT, &ScriptTestOwner::keep, this);
         Bind(SCRIPT_ERROR_EVENT, &ScriptTestOwner::keep, this);
+        Bind(SCRIPT_LOG_MESSAGE_EVENT, &ScriptTestOwner::keep, this);
+        Bind(SCRIPT_LOG_ERROR_EVENT, &ScriptTestOwner::keep, this);
     }
     std::vector<Received> events;
     std::function<void()> after_event;  // what the owner does then, as the program's error box would

@@ -102,6 +102,73 @@ end)
     EXPECT_EQ(run("assert(presses == 2)"), "");  // the state still runs
 }
 
+TEST_F(GuiScriptTest, DisconnectedFunctionsAreCalledNoMoreAndReleased)
+{
+    const char* script = R"(
+calls = {any = 0, by_id = 0, once = 0, down = 0}
+weak_functions = setmetatable({}, {__mode = "v"})
+local function note(name)
+    local f = function(event) calls[name] = calls[name] + 1; event:Skip() end
+    weak_functions[#weak_functions + 1] = f
+    return f
+end
+button = wx.wxButton(top, 7401, "Jog")
+button:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, note("any"))
+button:Connect(7401, wx.wxEVT_COMMAND_BUTTON_CLICKED, note("by_id"))
+button:Connect(wx.wxEVT_LEFT_DOWN, note("down"))  -- another event type stays
+top:Connect(7401, wx.wxEVT_COMMAND_BUTTON_CLICKED, function(event)  -- the click reaches the frame too
+    calls.once = calls.once + 1
+    self_gone = top:Disconnect(7401, wx.wxEVT_COMMAND_BUTTON_CLICKED)
+    event:Skip()
+end)
+)";
+    ASSERT_EQ(run(script), "");
+    // Another state's function on the same window and event stays connected.
+    ScriptState other(&owner, 2);
+    ASSERT_EQ(other.run_string("wx.wxGetApp():GetTopWindow():Connect(7401, wx.wxEVT_COMMAND_BUTTON_CLICKED,"
+                               " function(event) others = (others or 0) + 1; event:Skip() end)", "=other"),
+              0);
+    wxWindow* button = window_by_id(7401);
+    const auto others = [&] {
+        lua_getglobal(other.lua(), "others");  // push the count
+        const lua_Integer count = lua_tointeger(other.lua(), -1);
+        lua_pop(other.lua(), 1);               // pop it
+        return count;
+    };
+    int clicks = 0;
+    const auto click_and_check = [&](const char* expected) {
+        SCOPED_TRACE(expected);
+        click(button);
+        ++clicks;
+        ASSERT_TRUE(wait_for([&] { return others() == clicks; }));
+        EXPECT_EQ(run(std::string("assert(") + expected + ", string.format('any %d, by id %d, once %d, down %d',"
+                      " calls.any, calls.by_id, calls.once, calls.down))"),
+                  "");
+    };
+    click_and_check("calls.any == 1 and calls.by_id == 1 and calls.once == 1 and calls.down >= 1 and self_gone");
+    EXPECT_EQ(run("assert(button:Disconnect(wx.wxEVT_COMMAND_BUTTON_CLICKED) == true)\n"
+                  "assert(button:Disconnect(wx.wxEVT_COMMAND_BUTTON_CLICKED) == false)"),
+              "");
+    click_and_check("calls.any == 1 and calls.by_id == 2 and calls.once == 1 and calls.down >= 2");
+    EXPECT_EQ(run("assert(button:Disconnect(7401, wx.wxEVT_COMMAND_BUTTON_CLICKED))"), "");
+    click_and_check("calls.any == 1 and calls.by_id == 2 and calls.once == 1 and calls.down >= 3");
+    EXPECT_EQ(run("collectgarbage(); assert(weak_functions[1] == nil and weak_functions[2] == nil)\n"
+                  "assert(weak_functions[3], 'a function still connected was released')"),
+              "");
+
+    struct Call { const char* code; const char* error; };
+    const Call calls[] = {
+        {"button:Disconnect()", "test:1: bad argument #1 to 'Disconnect' (number expected, got no value)"},
+        {"button:Disconnect(wx.wxEVT_NO_SUCH_EVENT)", "test:1: bad argument #1 to 'Disconnect' (number expected, got nil)"},
+        {"button:Disconnect(7401, 0)", "test:1: bad argument #2 to 'Disconnect' (event type expected)"},
+        {"button:Destroy(); button:Disconnect(wx.wxEVT_LEFT_DOWN)", "test:1: window has been destroyed"},
+    };
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.code);
+        EXPECT_EQ(run(call.code), call.error);
+    }
+}
+
 TEST_F(GuiScriptTest, RunawayConnectedFunctionIsStoppedByTheRunTimeLimit)
 {
     state.set_run_time_limit(0.2);
@@ -178,6 +245,10 @@ TEST_F(GuiScriptTest, WrongArgumentsAreNamedLuaErrors)
          "bad argument #1 to 'SetSizer' (the sizer belongs to a window or a sizer already)"},
         {"sizer:Add(sizer)", "bad argument #1 to 'Add' (a sizer cannot hold itself)"},
         {"wx.wxChoice(panel, 1, nil, nil, {'a', 2, {}})", "bad argument #5 to 'wxChoice' (table of strings expected, element 3 is not a string)"},
+        // A constant the module lacks is nil: it must not become the default.
+        {"wx.wxButton(panel, wx.wxID_NO_SUCH_ID, 'x')", "bad argument #2 to 'wxButton' (number expected, got nil)"},
+        {"wx.wxButton(panel, 1, 'x', nil, nil, wx.wxBU_MISSPELT)", "bad argument #6 to 'wxButton' (number expected, got nil)"},
+        {"wx.wxTimer(nil, nil)", "bad argument #2 to 'wxTimer' (number expected, got nil)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

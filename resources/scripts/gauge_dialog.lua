@@ -1,0 +1,53 @@
+-- Gauge dialog: a notebook of two pages; the first shows the progress of a timed run on a gauge,
+-- the second its settings. A timer moves the gauge; the dialog's buttons start and close.
+local dialog = wx.wxDialog(wx.wxGetApp():GetTopWindow(), wx.wxID_ANY, "Timed run")
+local book = wx.wxNotebook(dialog, wx.wxID_ANY)
+local run_page = wx.wxPanel(book)
+local settings_page = wx.wxPanel(book)
+book:AddPage(run_page, "Run", true)
+book:AddPage(settings_page, "Settings")
+
+local gauge = wx.wxGauge(run_page, wx.wxID_ANY, 100, wx.wxDefaultPosition, wx.wxSize(240, -1))
+local state = wx.wxStaticText(run_page, wx.wxID_ANY, "Ready")
+local start = wx.wxButton(run_page, wx.wxID_ANY, "Start")
+local run_sizer = wx.wxBoxSizer(wx.wxVERTICAL)
+run_sizer:Add(gauge, wx.wxSizerFlags(0):Expand():Border(wx.wxALL, 8))
+run_sizer:Add(state, wx.wxSizerFlags(0):Border(wx.wxALL, 8))
+run_sizer:Add(start, wx.wxSizerFlags(0):Border(wx.wxALL, 8))
+run_page:SetSizer(run_sizer)
+
+local step = wx.wxSpinCtrl(settings_page, wx.wxID_ANY, "5", wx.wxDefaultPosition, wx.wxDefaultSize,
+                           wx.wxSP_ARROW_KEYS, 1, 50, 5)
+local settings_sizer = wx.wxFlexGridSizer(0, 2, 5, 5)
+settings_sizer:Add(wx.wxStaticText(settings_page, wx.wxID_ANY, "Step per tick"), 0, wx.wxALIGN_CENTER_VERTICAL)
+settings_sizer:Add(step)
+settings_page:SetSizer(settings_sizer)
+
+local outer = wx.wxBoxSizer(wx.wxVERTICAL)
+outer:Add(book, wx.wxSizerFlags(1):Expand():Border(wx.wxALL, 5))
+outer:Add(dialog:CreateStdDialogButtonSizer(wx.wxCLOSE), wx.wxSizerFlags(0):Expand():Border(wx.wxALL, 5))
+dialog:SetSizerAndFit(outer)
+
+local timer = wx.wxTimer(dialog)
+dialog:Connect(wx.wxEVT_TIMER, function()
+    local value = math.min(gauge:GetValue() + step:GetValue(), gauge:GetRange())
+    gauge:SetValue(value)
+    if value >= gauge:GetRange() then
+        timer:Stop()
+        state:SetLabel("Done")
+        wx.wxLogMessage("timed run finished")
+    end
+end)
+start:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, function()
+    gauge:SetValue(0)
+    state:SetLabel("Running")
+    timer:Start(50)
+end)
+dialog:Connect(wx.wxID_CLOSE, wx.wxEVT_COMMAND_BUTTON_CLICKED, function() dialog:EndModal(wx.wxID_CLOSE) end)
+dialog:Connect(wx.wxEVT_CLOSE_WINDOW, function(event)
+    timer:Stop()
+    event:Skip()
+end)
+answer = dialog:ShowModal()
+timer:Stop()
+dialog:Destroy()

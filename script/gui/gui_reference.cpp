@@ -1,0 +1,186 @@
+#include "script/gui/gui_reference.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "script/gui/gui_binding.h"
+#include "script/gui/gui_classes.h"
+
+namespace {
+
+const char* const INTRODUCTION = R"(# Scripts: the `dev` and `wx` modules
+
+This page is generated from the program's own binding tables (`update_script_reference` rewrites
+it; a test fails when it differs from them). It lists every function, class, method, constant and
+value a script can reach. Names and arguments are those of the device API and of wxWidgets 3.2: the
+wxWidgets documentation describes each call; the notes below say where this program differs.
+
+## How the `wx` module behaves
+
+- A script holds handles, never objects. When a window is destroyed (by the operator, by its
+  parent, by `Destroy`) every handle of it is dead: a call raises "window has been destroyed"
+  instead of touching freed memory. A handle kept past its event (`wxEvent`) or its paint
+  (`wxPaintDC`, `wxClientDC`) is dead the same way.
+- Arguments are checked: a wrong type, a value out of range or a missing required argument raises
+  a Lua error that names the argument. An optional number may be left out, but not given as
+  `nil`: `nil` is what a misspelt or missing constant (`wx.wxID_ADDD`) gives, and taking the
+  default then would hide the mistake.
+- Each connected function runs as a protected call under the script's time and memory limits; an
+  error in it is the script's error event, and the window goes on. `Disconnect(id, event type)`
+  or `Disconnect(event type)`, as `Connect` was given them, ends every function the script
+  connected there (a function may disconnect itself); it returns whether there was one.
+- Modal dialogs (`ShowModal`, `wxMessageBox`, the standard dialogs) wait inside the calling
+  function. The time limit counts the processor time the script uses, not the operator's wait.
+- A `wxProgressDialog` keeps the other windows disabled until it is destroyed. When the run that
+  made it (the script, or the connected or timer function) ends with an error, or the script's
+  state closes, the dialog is destroyed with it, so the main window is never left disabled.
+- Ownership: a sizer, menu or menu bar belongs to its handle until a window, sizer, menu or
+  frame takes it; then it goes with its holder and cannot be given to a second one.
+- Drawing: `wxPaintDC(window)` only inside that window's `wxEVT_PAINT` function, `wxClientDC`
+  only inside an event or timer function; both end with the function. `wxMemoryDC` draws on a
+  bitmap and lives with its handle.
+- Mouse handlers on controls should call `event:Skip()` so the control keeps its own behaviour.
+
+## Press and hold
+
+A jog that runs while a button is held must stop on every way the hold can end. The button's
+release (`wxEVT_LEFT_UP`) alone is not enough: the pointer may leave the button before it is let
+go, another window may take the mouse, the window may lose the focus, and then the release never
+reaches the button and the axis would run on. Stop on `wxEVT_LEFT_UP`, `wxEVT_LEAVE_WINDOW`,
+`wxEVT_MOUSE_CAPTURE_LOST` and `wxEVT_KILL_FOCUS`, and when the window closes. The first example
+below does this.
+)";
+
+std::vector<std::string> sorted_function_names(const ScriptBinding& module)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < module.function_count(); ++i)
+        names.emplace_back(module.functions()[i].name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void write_list(std::ostringstream& page, const std::vector<std::string>& names, const char* prefix)
+{
+    std::string line;
+    for (const std::string& name : names) {
+        const std::string item = std::string("`") + prefix + name + "`";
+        if (!line.empty() && line.size() + item.size() + 2 > 100) {
+            page << line << ",\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : ", ") + item;
+    }
+    if (!line.empty())
+        page << line << "\n";
+}
+
+std::vector<std::string> method_names(const ScriptFunction* methods, std::size_t count)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < count; ++i)
+        if (methods[i].function)
+            names.emplace_back(methods[i].name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void write_constants(std::ostringstream& page, const ScriptBinding& module)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < module.constant_count(); ++i)
+        names.emplace_back(module.constants()[i].name);
+    std::sort(names.begin(), names.end());
+    page << "\n### Constants (" << names.size() << ")\n\n";
+    write_list(page, names, "");
+}
+
+void write_gui_module(std::ostringstream& page, const ScriptBinding& module)
+{
+    const std::string space = module.namespace_name();
+    page << "\n## Module `" << space << "`\n\n### Functions\n\nConstructors carry their class's name.\n\n";
+    write_list(page, sorted_function_names(module), (space + ".").c_str());
+    page << "\n### Classes\n\nEach class has its own methods and those of its base.\n";
+    std::vector<const GuiClass*> classes = gui_class_list();
+    std::sort(classes.begin(), classes.end(),
+              [](const GuiClass* a, const GuiClass* b) { return std::string(a->name) < b->name; });
+    for (const GuiClass* type : classes) {
+        page << "\n#### " << type->name;
+        if (type->base)
+            page << " (base " << type->base->name << ")";
+        page << "\n\n";
+        const std::vector<std::string> names = method_names(type->methods, type->method_count);
+        if (names.empty())
+            page << "No methods of its own.\n";
+        else
+            write_list(page, names, ":");
+    }
+    page << "\n### Values\n\nEach state has copies of its own.\n\n";
+    for (const GuiStockValue& value : gui_stock_values())
+        page << "- `" << space << "." << value.name << "`: " << value.class_name << "\n";
+    write_constants(page, module);
+}
+
+void write_plain_module(std::ostringstream& page, const ScriptBinding& module)
+{
+    const std::string space = module.namespace_name();
+    page << "\n## Module `" << space << "`\n\n### Functions (" << module.function_count() << ")\n\n";
+    write_list(page, sorted_function_names(module), (space + ".").c_str());
+    if (module.class_count() > 0) {
+        page << "\n### Record classes\n\nRead-only records the functions return.\n";
+        for (std::size_t i = 0; i < module.class_count(); ++i) {
+            const ScriptClass& type = module.classes()[i];
+            page << "\n#### " << type.name << "\n\n";
+            write_list(page, method_names(type.methods, type.method_count), ":");
+        }
+    }
+    write_constants(page, module);
+}
+
+std::string read_text(const std::string& path)
+{
+    std::ifstream file(path);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+std::string script_reference_text(const std::vector<const ScriptBinding*>& modules,
+                                  const std::vector<ScriptExample>& examples)
+{
+    std::ostringstream page;
+    page << INTRODUCTION;
+    for (const ScriptBinding* module : modules) {
+        if (module == &gui_binding())
+            write_gui_module(page, *module);
+        else
+            write_plain_module(page, *module);
+    }
+    page << "\n## Worked examples\n\nEach one runs as a test; the files are in `resources/scripts/`.\n";
+    for (const ScriptExample& example : examples)
+        page << "\n### " << example.title << " (`" << example.file_name << "`)\n\n```lua\n" << example.text
+             << (example.text.empty() || example.text.back() == '\n' ? "" : "\n") << "```\n";
+    page << "\n## What a script cannot reach\n\n"
+            "Only what is listed here. Of the GUI library's standard modules there is no debugger, no HTML,\n"
+            "no AUI, no grid (wxGrid), no rich text, no XRC, no OpenGL, no sockets or file system classes,\n"
+            "no printing, no clipboard or drag and drop, and no tree or data view controls.\n";
+    return page.str();
+}
+
+std::vector<ScriptExample> script_reference_examples(const std::string& folder)
+{
+    struct Entry {
+        const char* title;
+        const char* file;
+    };
+    const Entry entries[] = {{"Jog panel: press and hold", "jog_hold_panel.lua"},
+                             {"Gauge dialog: a notebook, a timer and a gauge", "gauge_dialog.lua"},
+                             {"Position list: a list with a text field", "position_list.lua"}};
+    std::vector<ScriptExample> examples;
+    for (const Entry& entry : entries)
+        examples.push_back({entry.title, entry.file, read_text(folder + "/" + entry.file)});
+    return examples;
+}
