@@ -30,4 +30,4 @@ private:
     wxDECLARE_EVENT_TABLE();
 };
 
-constexpr const char* CHOICE_LIST_ICON_NAME = "choice_list_dialog_16";  // 21 characters
+constexpr const char* CHOICE_LIST_ICON_NAME = "choice_list_dialog_16";

@@ -17,7 +17,7 @@
 #include "tool_windows/tool_pictures.h"
 #include "tool_windows/window_geometry.h"
 
-const char* const INVENTORY_ICON_NAME = "inventory_window";  // 16 characters
+const char* const INVENTORY_ICON_NAME = "inventory_window";
 const char* const INVENTORY_OBJECTS_BRANCH = "Objects";
 
 namespace {

@@ -16,7 +16,6 @@ public:
     wxSize GetBestSize(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, int row, int col) override;
     wxGridCellRenderer* Clone() const override;
 
-    const wxBitmap* get_current_bitmap() const { return current_bitmap; }
     bool current_is_true() const { return current_bitmap == true_bitmap.get(); }
 
 protected:

@@ -123,7 +123,6 @@ public:
     int step_index() const { return current_step_index; }
     const std::vector<double>& steps() const { return step_list; }
     const std::array<double, 2>& stored_point() const { return point; }
-    int jog_speed_position() const { return jog_speed; }
 
 private:
     enum class Motion { NONE, STEP, CONTINUOUS };

@@ -23,7 +23,7 @@
 
 namespace {
 
-const char* const FILE_DIALOG_NAME = "file_chooser";  // 12 characters
+const char* const FILE_DIALOG_NAME = "file_chooser";
 const char* const TYPED_FILE_FOLDER_NAME = "imports";
 constexpr int32_t DEVICE_FILE_TYPES_SIZE = 1024;
 

@@ -15,12 +15,6 @@ public:
     AppPaths() = default;  // every path empty
     AppPaths(const wxString& base, const wxString& name);
 
-    wxString get_base_folder() const { return base_folder; }
-    wxString get_entry_base_folder() const { return entry_base_folder; }
-    wxString get_project_folder() const { return project_folder; }
-    wxString get_project_name() const { return project_name; }
-    wxString get_archive_name() const { return archive_name; }
-    wxString get_archive_folder() const { return archive_folder; }
     void set_archive_folder(const wxString& folder) { archive_folder = folder; }
     void set_archive_name(const wxString& name) { archive_name = name; }
 

@@ -17,17 +17,17 @@ constexpr const char* REPORT_SUBFOLDER_NAME = FOLDER_SUBFOLDER_NAME;
 constexpr const char* BACKUP_FILE_SUFFIX = ".bak";
 
 // The folder document: one group with the folder's name and the template it was made from.
-constexpr const char* FOLDER_DOCUMENT_GROUP = "/ProjectInfo";  // 12 characters
+constexpr const char* FOLDER_DOCUMENT_GROUP = "/ProjectInfo";
 constexpr const char* FOLDER_DOCUMENT_NAME_KEY = "Name";
-constexpr const char* FOLDER_DOCUMENT_TEMPLATE_KEY = "Source";  // 6 characters
+constexpr const char* FOLDER_DOCUMENT_TEMPLATE_KEY = "Source";
 
 // A template archive holds one XML document; the item whose attribute has the title value holds
 // the template's name.
-constexpr const char* TEMPLATE_XML_ENTRY_NAME = "design.xml";  // 10 characters
+constexpr const char* TEMPLATE_XML_ENTRY_NAME = "design.xml";
 constexpr const char* TEMPLATE_XML_ROOT = "template";
 constexpr const char* TEMPLATE_XML_SECTION = "section";
 constexpr const char* TEMPLATE_XML_ITEM = "item";
-constexpr const char* TEMPLATE_XML_ATTRIBUTE = "role";  // 4 characters
+constexpr const char* TEMPLATE_XML_ATTRIBUTE = "role";
 constexpr const char* TEMPLATE_XML_TITLE_VALUE = "title";
 
 constexpr const char* PROJECT_ARCHIVE_SUFFIX = ".zip";

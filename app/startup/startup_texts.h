@@ -45,4 +45,4 @@ constexpr int JOG_AXIS_COUNT = 6;
 
 constexpr const char* DEVICE_SELECT_CAPTION = wxTRANSLATE("Device selection");
 constexpr const char* DEVICE_SELECT_LABEL = wxTRANSLATE("Choose the device to work with:");
-constexpr const char* DEVICE_SELECT_ICON_NAME = "device_select_icon_16";  // 21 characters
+constexpr const char* DEVICE_SELECT_ICON_NAME = "device_select_icon_16";

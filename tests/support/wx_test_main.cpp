@@ -9,8 +9,14 @@
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/support/wx_test_support.h"
 
@@ -47,6 +53,30 @@ protected:
     }
     void Exit(wxDialog*) override {}
 };
+
+// A window test runs on an X server of its own, so that window tests run beside each other: the
+// test's OPERATOR_OWN_DISPLAY names the server's options, and the test runs again under
+// own_display with them. Returns only when there is no such option.
+void run_on_own_display(int argc, char** argv)
+{
+    const char* options = std::getenv("OPERATOR_OWN_DISPLAY");
+    if (options == nullptr)
+        return;
+    std::vector<std::string> words{OWN_DISPLAY_SCRIPT};
+    std::istringstream split(options);
+    for (std::string word; split >> word;)
+        words.push_back(word);
+    unsetenv("OPERATOR_OWN_DISPLAY");  // the run on the new server starts no further one
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    for (int i = 0; i < argc; ++i)
+        arguments.push_back(argv[i]);
+    arguments.push_back(nullptr);
+    execv(OWN_DISPLAY_SCRIPT, arguments.data());
+    std::perror(OWN_DISPLAY_SCRIPT);
+    std::exit(2);
+}
 
 }  // namespace
 
@@ -97,6 +127,7 @@ wxString save_screenshot(wxWindow* window, const wxString& name)
 
 int main(int argc, char** argv)
 {
+    run_on_own_display(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no display: CTest's discovery runs before Xvfb may be there.
     if (testing::GTEST_FLAG(list_tests))

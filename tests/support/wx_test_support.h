@@ -6,9 +6,9 @@
 #include <chrono>
 #include <functional>
 
-// Window tests run the real windows in-process under Xvfb. The main of tests/support/
-// wx_test_main.cpp starts wx, makes a failed wx assertion fail the running test and shows
-// g_test_frame as a parent for the windows under test.
+// Window tests run the real windows in-process, each test on an Xvfb server of its own. The main
+// of tests/support/wx_test_main.cpp starts that server and wx, makes a failed wx assertion fail
+// the running test and shows g_test_frame as a parent for the windows under test.
 extern wxFrame* g_test_frame;
 
 // Processes events until condition holds or the timeout passes; true when it held.

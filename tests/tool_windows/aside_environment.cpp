@@ -4,8 +4,8 @@
 
 namespace {
 
-// Window tests of other executables run at the same time on the same display and click on their
-// own test frame at the top left; this executable's frame is only a parent, so it stays hidden.
+// This executable's test frame is only a parent: it stays hidden, so that it covers none of the
+// windows under test.
 class TestFrameAside : public ::testing::Environment {
 public:
     void SetUp() override { g_test_frame->Hide(); }

@@ -75,8 +75,7 @@ inline void click(wxWindow& top, int id)
     button->ProcessWindowEvent(event);
 }
 
-// Shows a window in the screen's lower right corner, clear of g_test_frame, where tests running
-// at the same time on the same display click.
+// Shows a window in the screen's lower right corner, clear of g_test_frame.
 inline void show_aside(wxWindow& window)
 {
     window.Move(wxPoint(700, 620));
