@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/controls/calculator_keypad_dialog.h"
+#include "app/controls/native_window_handle.h"
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_host.h"
 #include "app/controls/value_entry_layout.h"
@@ -58,6 +59,7 @@ void ValueEntryControl::create_controls()
     label = new ValueLabel(this);
     sizer->Add(label, 1, wxEXPAND | wxALL, LABEL_BORDER);
     label->Bind(wxEVT_LEFT_DOWN, &ValueEntryControl::value_entry_control_on_label_click, this, wxID_STATIC);
+    keep_resizes_inside(*this);  // the poll writes the label 20 times a second
 }
 
 void ValueEntryControl::SetLabel(const wxString& text)
