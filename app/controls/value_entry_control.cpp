@@ -14,6 +14,7 @@
 #include "app/controls/value_font_cache.h"
 #include "app/controls/value_label.h"
 #include "app/text/number_text.h"
+#include "app/toolkit/native_window_handle.h"
 
 const char* const KEYPAD_GEOMETRY_GROUP = "keypad_geometry";
 
@@ -59,6 +60,7 @@ void ValueEntryControl::create_controls()
     label = new ValueLabel(this);
     sizer->Add(label, 1, wxEXPAND | wxALL, LABEL_BORDER);
     label->Bind(wxEVT_LEFT_DOWN, &ValueEntryControl::value_entry_control_on_label_click, this, wxID_STATIC);
+    keep_resizes_inside(*this);  // the poll writes the label 20 times a second
 }
 
 void ValueEntryControl::SetLabel(const wxString& text)

@@ -19,6 +19,9 @@ struct ToolkitCalls {
     const char* (*type_name_from_instance)(void* instance) = nullptr;
     int (*window_ensure_native)(void* window) = nullptr;
     unsigned long (*x11_window_get_xid)(void* window) = nullptr;
+    unsigned long (*container_get_type)() = nullptr;
+    int (*type_check_instance_is_a)(void* instance, unsigned long type) = nullptr;
+    void (*container_set_resize_mode)(void* container, int mode) = nullptr;
 
     bool complete() const
     {
@@ -42,6 +45,9 @@ const ToolkitCalls& toolkit_calls()
         look_up(found.type_name_from_instance, "g_type_name_from_instance");
         look_up(found.window_ensure_native, "gdk_window_ensure_native");
         look_up(found.x11_window_get_xid, "gdk_x11_window_get_xid");
+        look_up(found.container_get_type, "gtk_container_get_type");
+        look_up(found.type_check_instance_is_a, "g_type_check_instance_is_a");
+        look_up(found.container_set_resize_mode, "gtk_container_set_resize_mode");
         return found;
     }();
     return calls;
@@ -70,5 +76,21 @@ uint32_t native_window_handle(const wxWindow* window)
     return static_cast<uint32_t>(calls.x11_window_get_xid(gdk_window));  // X ids have 29 bits
 #else
     return 0;
+#endif
+}
+
+void keep_resizes_inside(wxWindow& window)
+{
+#ifdef __WXGTK__
+    const ToolkitCalls& calls = toolkit_calls();
+    void* widget = window.GetHandle();
+    if (widget == nullptr || !calls.container_get_type || !calls.type_check_instance_is_a ||
+        !calls.container_set_resize_mode || !calls.type_check_instance_is_a(widget, calls.container_get_type()))
+        return;
+    // The toolkit's "queue" mode: a resize asked for inside the container is settled there.
+    constexpr int RESIZE_QUEUE = 1;
+    calls.container_set_resize_mode(widget, RESIZE_QUEUE);
+#else
+    (void)window;
 #endif
 }

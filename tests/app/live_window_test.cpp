@@ -507,3 +507,30 @@ TEST_F(LiveWindowTest, NothingHappensOnceClosingHasStartedAndTheDeviceIsLeftClos
     EXPECT_TRUE(wait_for([&] { return !frame; }));
     EXPECT_TRUE(called_entries().empty());  // nothing came after the close
 }
+
+TEST_F(LiveWindowTest, AMovingAxisRepaintsItsReadoutsButNeitherDeviceList)
+{
+    for (int tick = 0; tick < 5; ++tick) {  // the first ticks write every readout once
+        poll();
+        process_events();
+    }
+    int list_paints = 0;
+    const auto count_paint = [&list_paints](wxPaintEvent& event) {
+        ++list_paints;
+        event.Skip();
+    };
+    for (DeviceTextListBox* list : {frame->device_text_list_a, frame->device_text_list_b})
+        list->Bind(wxEVT_PAINT, count_paint);
+    sim_clock_stop();
+    ASSERT_EQ(device_move_relative(0, 2, 50.0), DEVICE_OK);
+    const wxString before = frame->axis_position_entries_a[2]->GetLabel();
+    for (int tick = 0; tick < 20; ++tick) {  // a second of poll ticks while the axis moves
+        sim_clock_advance(0.05);
+        poll();
+        process_events();
+    }
+    EXPECT_NE(frame->axis_position_entries_a[2]->GetLabel(), before);
+    EXPECT_EQ(list_paints, 0);
+    for (DeviceTextListBox* list : {frame->device_text_list_a, frame->device_text_list_b})
+        list->Unbind(wxEVT_PAINT, count_paint);
+}
