@@ -61,6 +61,7 @@ void ValueEntryControl::create_controls()
     sizer->Add(label, 1, wxEXPAND | wxALL, LABEL_BORDER);
     label->Bind(wxEVT_LEFT_DOWN, &ValueEntryControl::value_entry_control_on_label_click, this, wxID_STATIC);
     keep_resizes_inside(*this);  // the poll writes the label 20 times a second
+    resizes_kept = true;
 }
 
 void ValueEntryControl::SetLabel(const wxString& text)
@@ -68,6 +69,10 @@ void ValueEntryControl::SetLabel(const wxString& text)
     // While an entry is open the operator's text wins over the poll timer's.
     if (editing || label == nullptr || label->GetLabel() == text)
         return;
+    if (!resizes_kept) {  // the editor has come and gone: the toolkit has placed it
+        keep_resizes_inside(*this);
+        resizes_kept = true;
+    }
     clear_refused(*label, background, foreground);  // a new value replaces a refused text
     label->SetLabel(text);
     fit_label_font();
@@ -148,6 +153,8 @@ void ValueEntryControl::value_entry_control_open_editor(long style)
     editor->SetBackgroundColour(background);
     editor->SetFont(label->GetFont());
     editor->SetValue(label->GetLabel());
+    keep_resizes_inside(*this, false);  // the editor's showing and focus need the whole window's layout
+    resizes_kept = false;
     editor->Show();
     editor->SetFocus();
     editor->SelectAll();

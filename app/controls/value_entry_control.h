@@ -48,6 +48,7 @@ private:
     ValueLabel* label = nullptr;
     wxTextCtrl* editor = nullptr;
     bool editing = false;
+    bool resizes_kept = false;  // label changes are settled inside the control
     wxColour foreground;
     wxColour background;
     wxFont label_font;

@@ -79,7 +79,7 @@ uint32_t native_window_handle(const wxWindow* window)
 #endif
 }
 
-void keep_resizes_inside(wxWindow& window)
+void keep_resizes_inside(wxWindow& window, bool keep)
 {
 #ifdef __WXGTK__
     const ToolkitCalls& calls = toolkit_calls();
@@ -87,10 +87,13 @@ void keep_resizes_inside(wxWindow& window)
     if (widget == nullptr || !calls.container_get_type || !calls.type_check_instance_is_a ||
         !calls.container_set_resize_mode || !calls.type_check_instance_is_a(widget, calls.container_get_type()))
         return;
-    // The toolkit's "queue" mode: a resize asked for inside the container is settled there.
+    // The toolkit's "queue" mode: a resize asked for inside the container is settled there; the
+    // "parent" mode hands it on, as containers do by default.
+    constexpr int RESIZE_PARENT = 0;
     constexpr int RESIZE_QUEUE = 1;
-    calls.container_set_resize_mode(widget, RESIZE_QUEUE);
+    calls.container_set_resize_mode(widget, keep ? RESIZE_QUEUE : RESIZE_PARENT);
 #else
     (void)window;
+    (void)keep;
 #endif
 }
