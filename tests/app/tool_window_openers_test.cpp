@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/treectrl.h>
@@ -85,5 +86,34 @@ TEST_F(ToolWindowOpeners, TheDeviceInformationShowsTheDetailsUnlessTheDeviceHide
                           return wxID_CANCEL;
                       }));
         EXPECT_EQ(model == "SIM-6 six-axis simulator", !hidden);
+    }
+}
+
+TEST_F(ToolWindowOpeners, EachWindowIsCalledWhatItsMenuItemCallsIt)
+{
+    const auto menu_text = [&](int id) {
+        wxString text = wxStripMenuCodes(frame->GetMenuBar()->FindItem(id)->GetItemLabel());
+        text.EndsWith("...", &text);
+        return text;
+    };
+    for (const int id : {ID_PARAMETER_TABLE_MENU, ID_RECORD_TABLE_MENU, ID_INVENTORY_MENU, ID_SHOW_LOG_MENU}) {
+        SCOPED_TRACE(id);
+        command(id);
+        wxTopLevelWindow* shown = nullptr;
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->IsShown() && window != frame.get() && window != g_test_frame)
+                shown = dynamic_cast<wxTopLevelWindow*>(window);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->GetTitle(), menu_text(id));
+        shown->Hide();
+    }
+    for (const int id : {ID_MODULE_LIST_MENU, ID_DEVICE_INFO_MENU}) {
+        SCOPED_TRACE(id);
+        wxString title;
+        wxTEST_DIALOG(command(id), AnswerDialog<wxDialog>([&](wxDialog& dialog) {
+                          title = dialog.GetTitle();
+                          return wxID_CANCEL;
+                      }));
+        EXPECT_EQ(title, menu_text(id));
     }
 }
