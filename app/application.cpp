@@ -5,15 +5,18 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/stdpaths.h>
+#include <wx/toplevel.h>
+
+#include <vector>
 
 #include "app/assert_log.h"
 #include "app/command_line.h"
-#include "app/language_settings.h"
-#include "app/toolkit_animations.h"
 #include "app/main_frame/main_frame.h"
 #include "app/one_shot_mode.h"
 #include "app/projects/startup_dialog.h"
+#include "app/services/language_settings.h"
 #include "app/single_instance.h"
+#include "app/toolkit_animations.h"
 #include "platform/instance_lock.h"
 
 namespace {
@@ -87,24 +90,16 @@ wxString Application::choose_start_folder()
 void Application::create_main_frame()
 {
     main_frame = new MainFrame;
+    main_frame->Bind(wxEVT_DESTROY, &Application::on_main_frame_destroyed, this);
     wxYield();
     main_frame->start_folder = start_folder;
+    main_frame->language_settings = language_settings.get();
     main_frame->main_frame_create(nullptr, MAIN_FRAME_ID, _("Operator station"), wxDefaultPosition, wxSize(1024, 768),
                                   wxDEFAULT_FRAME_STYLE);
+    SetTopWindow(main_frame);  // what scripts get as the top window, whatever else they open
     main_frame->Show();
     wxInitDialogEvent event(0);
     main_frame->start_device_session(event);
-}
-
-bool Application::choose_language()
-{
-    wxArrayString names;
-    wxArrayInt ids;
-    language_settings->list_available_languages(names, ids);
-    const bool chosen = language_settings->choose_language_dialog(names, ids);
-    if (chosen)
-        language_settings->language_settings_save();
-    return chosen;
 }
 
 int Application::OnExit()
@@ -142,6 +137,21 @@ bool Application::OnCmdLineParsed(wxCmdLineParser& parser)
     add_entry_file = values.add_entry_file;
     remove_entry_name = values.remove_entry_name;
     return true;
+}
+
+void Application::on_main_frame_destroyed(wxWindowDestroyEvent& event)
+{
+    event.Skip();
+    if (main_frame == nullptr || event.GetEventObject() != main_frame)
+        return;  // one of its children
+    main_frame = nullptr;
+    std::vector<wxWindow*> others;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (window != event.GetEventObject() && window->GetParent() == nullptr && !window->IsBeingDeleted())
+            others.push_back(window);
+    for (wxWindow* window : others)
+        window->Destroy();
+    ExitMainLoop();
 }
 
 void Application::skip_event(wxIdleEvent& event)

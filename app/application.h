@@ -21,7 +21,6 @@ public:
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
     void create_main_frame();
-    bool choose_language();  // the main window's language menu asks through here
 
     wxString start_folder;
     std::unique_ptr<InstanceLock> single_instance_checker;
@@ -32,6 +31,9 @@ public:
 
 private:
     void skip_event(wxIdleEvent& event);
+    // The main window has gone: so do the windows a script made without a parent, shown or
+    // hidden, and the program ends.
+    void on_main_frame_destroyed(wxWindowDestroyEvent& event);
     wxString choose_start_folder();
 
     wxDECLARE_DYNAMIC_CLASS(Application);

@@ -5,7 +5,7 @@
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
-#include "app/message_box.h"
+#include "app/toolkit/message_box.h"
 #include "platform/instance_lock.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/device_callback.h"
-#include "app/device_event.h"
+#include "app/main_frame/device_callback.h"
 #include "app/main_frame/main_frame.h"
+#include "app/services/device_event.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 

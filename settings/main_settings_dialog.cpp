@@ -9,8 +9,8 @@
 
 #include <algorithm>
 
-#include "app/controls/update_ui_windows.h"
-#include "app/controls/end_dialog.h"
+#include "app/toolkit/end_dialog.h"
+#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "settings/settings_texts.h"
 

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "app/controls/device_text.h"
-#include "app/message_box.h"
 #include "app/text/number_text.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_status.h"
 #include "settings/device_settings_io.h"

@@ -8,9 +8,9 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "app/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/history_file.h"
-#include "tool_windows/shared_handlers.h"
 
 const char* const COMMAND_HISTORY_CLEAR_TEXT = "ClearHistory";
 const wxString MAIN_ICON_NAME = "operator_station_icon";

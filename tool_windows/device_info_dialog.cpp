@@ -18,9 +18,9 @@
 #include "app/controls/decode_bitmap_text.h"
 #include "app/controls/device_items.h"
 #include "app/controls/device_text.h"
+#include "app/toolkit/file_dialog.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_info_texts.h"
-#include "tool_windows/file_dialog.h"
 #include "tool_windows/tool_pictures.h"
 
 const char* const DEVICE_PICTURE_FOLDER = "pictures";

@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/toolkit/dialog_parts.h"
+#include "app/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
-#include "tool_windows/dialog_parts.h"
-#include "tool_windows/shared_handlers.h"
 
 namespace {
 

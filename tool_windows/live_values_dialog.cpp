@@ -5,10 +5,10 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include "app/toolkit/dialog_parts.h"
+#include "app/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/axis_values.h"
-#include "tool_windows/dialog_parts.h"
-#include "tool_windows/shared_handlers.h"
 
 namespace {
 
@@ -123,11 +123,7 @@ void LiveValuesDialog::live_values_dialog_create_controls()
     buttons->Add(new wxButton(box2, ID_MOVE_UNTICKED, _("Move unticked axes")), 0, wxEXPAND | wxALL, 5);
 
     top->Add(5, 5, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    wxStdDialogButtonSizer* standard = new wxStdDialogButtonSizer;
-    top->Add(standard, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    standard->AddButton(new wxButton(this, wxID_OK, _("OK")));
-    standard->AddButton(new wxButton(this, wxID_CANCEL, _("Cancel")));
-    standard->Realize();
+    add_ok_cancel_buttons(*this, *top, wxALIGN_CENTER_HORIZONTAL | wxALL);
 }
 
 void LiveValuesDialog::live_values_dialog_refresh()

@@ -12,17 +12,18 @@
 #include <functional>
 
 #include "app/controls/device_text.h"
-#include "app/controls/native_window_handle.h"
-#include "app/controls/update_ui_windows.h"
 #include "app/grid/bitmap_cell_renderer.h"
 #include "app/grid/bool_cell_texts.h"
 #include "app/grid/button_cell_renderer.h"
 #include "app/grid/data_grid.h"
 #include "app/grid/plain_cell_editor.h"
+#include "app/toolkit/dialog_parts.h"
+#include "app/toolkit/file_dialog.h"
+#include "app/toolkit/native_window_handle.h"
+#include "app/toolkit/shared_handlers.h"
+#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_walks.h"
-#include "tool_windows/file_dialog.h"
-#include "tool_windows/shared_handlers.h"
 
 const char* const ENTRY_SECTION = "Entries";
 const char* const NO_ACTION_TEXT = "---";
@@ -138,13 +139,7 @@ void ModuleListDialog::module_list_dialog_create_controls()
     side->Add(new wxButton(this, ID_MODULE_LIST_ADD, _(ADD_LABEL)), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     side->Add(new wxButton(this, ID_MODULE_LIST_REMOVE, _(REMOVE_LABEL)), 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
-    auto* buttons = new wxStdDialogButtonSizer();
-    main->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
-    auto* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
+    add_ok_cancel_buttons(*this, *main, wxALIGN_RIGHT | wxALL)->SetDefault();
 }
 
 int ModuleListDialog::ShowModal()

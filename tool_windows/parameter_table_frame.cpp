@@ -8,9 +8,9 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
-#include "app/controls/update_ui_windows.h"
+#include "app/toolkit/shared_handlers.h"
+#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
-#include "tool_windows/shared_handlers.h"
 #include "tool_windows/table_cells.h"
 #include "tool_windows/tool_pictures.h"
 

@@ -6,8 +6,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-#include "tool_windows/dialog_parts.h"
-#include "tool_windows/shared_handlers.h"
+#include "app/toolkit/dialog_parts.h"
+#include "app/toolkit/shared_handlers.h"
 
 namespace {
 

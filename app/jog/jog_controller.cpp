@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/main_frame/main_window_ids.h"
 #include "app/text/number_text.h"
+#include "app/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/main_frame/main_window_ids.h"
+#include "app/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 
 namespace {
@@ -72,6 +72,7 @@ std::optional<bool> command_enabled(int id, const CommandUiState& state)
     case ID_START_BUTTON:
         return state.device_busy_flag && may_start(state.device_state_code);
     case ID_STOP_ALL_BUTTON:
+        return state.device_open;  // axes move before the device is started: a stop is never refused
     case ID_RED_COMMAND_BUTTON:
         return state.device_busy_flag && state.device_state_code != 0 && state.device_state_code != 4;
     case ID_AUX_LIBRARY_MENU:

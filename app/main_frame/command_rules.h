@@ -10,6 +10,7 @@ struct CommandUiState {
     int32_t device_state_code = 0;
     bool device_busy_flag = false;
     bool device_choice_made = false;
+    bool device_open = false;             // the device was opened and is not closed yet
     bool list_has_rows = false;           // device_text_list_a holds a row
     bool file_loaded = false;             // loaded_file_label shows a name
     bool aux_library_described = false;   // the first device description text is not empty

@@ -28,12 +28,3 @@ wxBitmap history_arrow_picture(bool previous)
         dc.DrawPolygon(3, previous ? up : down);
     });
 }
-
-wxBitmap messages_switch_picture(bool on)
-{
-    return draw_masked([on](wxDC& dc) {
-        dc.SetPen(wxPen(wxColour(40, 40, 40)));
-        dc.SetBrush(wxBrush(on ? wxColour(40, 200, 60) : wxColour(90, 90, 90)));
-        dc.DrawCircle(8, 8, 6);
-    });
-}

@@ -11,5 +11,3 @@ extern const char* const HISTORY_NEXT_BITMAP_NAME;
 
 // An arrow up (the previous command line) or down (the next one).
 wxBitmap history_arrow_picture(bool previous);
-// A lamp that is lit (device messages on) or dark (off).
-wxBitmap messages_switch_picture(bool on);

@@ -7,21 +7,21 @@
 #include <wx/tglbtn.h>
 
 #include "app/controls/indicator_light.h"
-#include "app/controls/update_ui_windows.h"
-#include "app/device_callback.h"
-#include "app/device_callback_mutex.h"
-#include "app/device_event.h"
-#include "app/event_table_entry.h"
-#include "app/frame_script.h"
-#include "app/main_frame/layout_pictures.h"
 #include "app/main_frame/contents_after_first_show.h"
+#include "app/main_frame/device_callback.h"
+#include "app/main_frame/layout_pictures.h"
 #include "app/main_frame/work_area.h"
-#include "app/message_box.h"
-#include "app/window_state_config.h"
+#include "app/services/device_callback_mutex.h"
+#include "app/services/device_event.h"
+#include "app/services/frame_script.h"
+#include "app/services/window_state_config.h"
+#include "app/toolkit/event_table_entry.h"
+#include "app/toolkit/message_box.h"
+#include "app/toolkit/shared_handlers.h"
+#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "resources/images/operator_station_icon.xpm"
 #include "script/script_event.h"
-#include "tool_windows/shared_handlers.h"
 
 MainFrame* main_frame_instance = nullptr;
 
@@ -184,7 +184,7 @@ MainFrame::~MainFrame()
     closing = true;
     // A close never deletes the frame while a script runs (on_close waits for it), so there is
     // no script to wait for here.
-    wxASSERT_MSG(script_idle && close_deferral_depth == 0, "main frame deleted while a script or the editor runs");
+    wxASSERT_MSG(script_run.idle && !close_sequence.held(), "main frame deleted while a script or the editor runs");
     {
         wxMutexLocker lock(device_callback_mutex);
         // A frame replaced by a newer one leaves the newer one as the callback's target.
@@ -209,11 +209,9 @@ void MainFrame::main_frame_init()
     Bind(DEVICE_QUEUE_EVENT_TYPE, &MainFrame::deliver_queued_device_events, this);
     device_queue_timer.SetOwner(this, wxWindow::NewControlId());
     Bind(wxEVT_TIMER, &MainFrame::deliver_queued_device_events, this, device_queue_timer.GetId());
-    // Members start reset by their initialisers; script_idle starts true, device_opened false.
+    // Members start reset by their initialisers; the script run starts idle, device_opened false.
     register_script_binding_modules();
-    std::shared_ptr<ScriptState> state = create_frame_script_state(*this);
-    if (state != script_state)
-        script_state = std::move(state);
+    script_run.state = create_frame_script_state(*this);
 }
 
 bool MainFrame::main_frame_create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,

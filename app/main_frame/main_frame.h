@@ -15,17 +15,20 @@
 #include <vector>
 
 #include "app/controls/value_entry_host.h"
-#include "app/device_event_queue.h"
-#include "app/flag_object.h"
 #include "app/jog/jog_controller.h"
 #include "app/live/live_window.h"
+#include "app/main_frame/close_sequence.h"
 #include "app/main_frame/command_history.h"
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/main_frame_live_view.h"
-#include "app/main_frame/main_window_ids.h"
+#include "app/main_frame/script_run.h"
+#include "app/services/device_event_queue.h"
+#include "app/services/flag_object.h"
+#include "app/toolkit/main_window_ids.h"
 #include "device/device_literals.h"
 
 class DeviceEvent;
+class LanguageSettings;
 class DeviceTextListBox;
 class IndicatorLight;
 class MainStatusBar;
@@ -34,8 +37,6 @@ class ScriptEvent;
 class LiveValuesDialog;
 class ParameterTableFrame;
 class RecordTableFrame;
-class ScriptState;
-enum class ScriptCallResult;
 class ValueEnteredEvent;
 class ValueEntryControl;
 class wxBoxSizer;
@@ -59,7 +60,7 @@ class wxToggleButton;
 // The program's one main window: owner of the device's timers, the script state and the pointers
 // to the controls of its layout. Created without a window; main_frame_create makes the window and
 // start_device_session opens the device.
-class MainFrame : public wxFrame, public ValueEntryHost {
+class MainFrame : public wxFrame, public ValueEntryHost, public ScriptRunHost, public CloseHost {
 public:
     MainFrame();
     ~MainFrame() override;
@@ -88,17 +89,19 @@ public:
     // Main script runtime (main_frame_script.cpp): true when the script ran without error.
     bool load_and_run_script_file(const wxString& path);
     void on_script_tick_timer(wxTimerEvent& event);
-    // Every script run of the frame goes through here: the run flag global is 0 when the script
-    // starts, script_idle is false while it runs, and a close asked for meanwhile waits for it.
-    // A tick is bounded by the shorter time limit; a run stopped by a limit stops the axes it may
-    // have set moving.
-    enum class ScriptRunKind { RUN, TICK };
-    ScriptCallResult run_frame_script(const std::function<ScriptCallResult(ScriptState&)>& run,
-                                      ScriptRunKind kind = ScriptRunKind::RUN);
     wxString main_script_file_path() const;
-    void add_message_log_line(const wxString& line);  // a line in the message-log window
-    // Runs program on path and waits for it, events still running; false when it cannot start.
+    void add_message_log_line(const wxString& line) override;  // a line in the message-log window
+    // Runs program on path and waits for it, events still running; false when it cannot start
+    // (the operator is told, as when it ends with a failure).
     bool run_outside_editor(const wxString& program, const wxString& path);
+    // Tells the operator that an outside editor did not run: what failed and how to name one.
+    void show_editor_failure(const wxString& program, const wxString& path, int exit_status);
+    // ScriptRunHost.
+    void stop_all_axes() override;
+    void show_script_box(const wxString& message, const wxString& caption) override;
+    void start_script_tick(int interval_ms, bool repeating) override;
+    void stop_script_tick() override;
+    bool window_closing() const override { return closing; }
     std::vector<std::string> option_text_list;
     wxString open_file_pattern;
     double first_device_option_value = 0;
@@ -246,8 +249,7 @@ public:
     void apply_command_rule(wxUpdateUIEvent& event);
     // Sends the command line's text to the device and keeps it in the history.
     void submit_command_line();
-    // Runs a script file in the frame's interpreter with the run flag global reset.
-    void run_chosen_script(const wxString& path);
+    void run_chosen_script(const wxString& path) { script_run.run_chosen_script(path); }
     CommandHistory command_history;
 
     // Main script (main_frame_script.cpp).
@@ -257,9 +259,13 @@ public:
     // Closing (main_frame_close.cpp): the close box and menu 10004.
     void on_close(wxEvent& event);
     // True when the frame may be destroyed: asked (unless skipped), state saved, device closed.
-    bool query_close_and_shutdown();
-    bool ask_exit_question();  // false when the operator answered No
-    void shut_down_session();  // everything after the question
+    bool query_close_and_shutdown() { return close_sequence.query_close_and_shutdown(); }
+    // CloseHost.
+    bool ask_exit_question() override;  // false when the operator answered No
+    void shut_down_session() override;  // everything after the question
+    void hide_for_close() override;
+    void destroy_main_window() override;
+    void call_later(std::function<void()> call) override;
     // The window-state configuration, open only while the main window reads or writes it.
     bool open_window_state_config(bool record_defaults);
     void close_window_state_config();  // flushes and deletes it
@@ -270,33 +276,15 @@ public:
     void restore_main_window_state();  // at creation: geometry and the skip flag
     void save_jog_settings();
     void save_recent_files();
-    // While a script or the outside editor runs, a close only hides the frame; the frame shuts
-    // down once the last of them has returned (deleting it under them would pull it away).
-    void begin_close_deferral();
-    void end_close_deferral();
-    void finish_deferred_close();
-    // Holds a close back for its lifetime: wraps whole handlers, boxes after the run included.
-    class CloseDeferral {
-    public:
-        explicit CloseDeferral(MainFrame& frame) : frame(frame) { frame.begin_close_deferral(); }
-        ~CloseDeferral() { frame.end_close_deferral(); }
-        CloseDeferral(const CloseDeferral&) = delete;
-        CloseDeferral& operator=(const CloseDeferral&) = delete;
-
-    private:
-        MainFrame& frame;
-    };
-    int close_deferral_depth = 0;
-    bool close_pending = false;
-    bool session_shut_down = false;
+    CloseSequence close_sequence{*this};
+    ScriptRun script_run{*this, close_sequence};
     FlagObject flag_object;
 
     wxString start_folder;
+    LanguageSettings* language_settings = nullptr;  // the application's; none in tests
     wxString device_folder;
     wxString script_file_path;
     wxString script_source;
-    wxString last_script_message;
-    int32_t last_script_line = 0;
     std::array<wxString, 4> device_description_texts;
     wxBitmap device_picture;
     wxArrayString output_history;
@@ -312,18 +300,13 @@ public:
     std::unique_ptr<wxTimer> poll_timer;
     std::unique_ptr<wxTimer> blink_timer;
     std::unique_ptr<wxTimer> script_tick_timer;
-    std::shared_ptr<ScriptState> script_state;  // empty when no interpreter could be made
     std::unique_ptr<wxFileConfig> window_state_config;
 
-    int32_t script_tick_interval = 0;
-    double script_time_limit = DEVICE_DEFAULT_SCRIPT_TIME_LIMIT;  // seconds; 0: none
-    double tick_time_limit = DEVICE_DEFAULT_TICK_TIME_LIMIT;
     int32_t device_state_code = 0;
     bool saved_check_option = false;
     bool device_choice_made = false;
     bool device_busy_flag = false;
     bool closing = false;
-    bool script_idle = true;
     bool device_opened = false;
     bool skip_exit_prompt = false;
 

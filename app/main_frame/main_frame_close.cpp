@@ -5,10 +5,10 @@
 #include <wx/slider.h>
 #include <wx/stattext.h>
 
-#include "app/exit_confirm_dialog.h"
 #include "app/main_frame/main_frame.h"
+#include "app/services/exit_confirm_dialog.h"
+#include "app/services/window_state_config.h"
 #include "app/startup/session_settings.h"
-#include "app/window_state_config.h"
 #include "device/device_entries.h"
 
 namespace {
@@ -107,55 +107,27 @@ void MainFrame::shut_down_session()
     save_script_settings(script_file_path.utf8_string(), saved_check_option);
     Hide();
     close_device_session();  // stops the poll and blink timers, then closes the device
-    session_shut_down = true;
-}
-
-bool MainFrame::query_close_and_shutdown()
-{
-    if (!ask_exit_question())
-        return false;
-    shut_down_session();
-    return true;
 }
 
 void MainFrame::on_close(wxEvent&)
 {
-    if (close_pending || session_shut_down)
-        return;  // already on its way out
-    if (close_deferral_depth == 0) {
-        if (query_close_and_shutdown()) {
-            closing = true;  // device events still queued until the frame is deleted do nothing
-            Destroy();
-        }
-        return;
-    }
-    // A script or the outside editor is running below us: deleting the frame now would pull it
-    // from under them, so the frame goes out of sight and closes once they have returned.
-    if (!ask_exit_question())
-        return;
-    close_pending = true;
+    close_sequence.request_close();
+}
+
+void MainFrame::hide_for_close()
+{
     closing = true;
-    if (script_tick_timer)
-        script_tick_timer->Stop();
+    stop_script_tick();
     Hide();
 }
 
-void MainFrame::begin_close_deferral()
+void MainFrame::destroy_main_window()
 {
-    ++close_deferral_depth;
-}
-
-void MainFrame::end_close_deferral()
-{
-    wxCHECK_RET(close_deferral_depth > 0, "close deferral ended more often than begun");
-    if (--close_deferral_depth == 0 && close_pending)
-        CallAfter(&MainFrame::finish_deferred_close);  // once the whole run has unwound
-}
-
-void MainFrame::finish_deferred_close()
-{
-    if (close_deferral_depth != 0 || session_shut_down)
-        return;  // a new run began (its end calls again), or this ran already
-    shut_down_session();
+    closing = true;  // device events still queued until the frame is deleted do nothing
     Destroy();
+}
+
+void MainFrame::call_later(std::function<void()> call)
+{
+    CallAfter(std::move(call));
 }

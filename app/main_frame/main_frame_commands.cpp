@@ -9,18 +9,18 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/application.h"
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/main_frame.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
-#include "app/controls/native_window_handle.h"
+#include "app/services/language_settings.h"
+#include "app/services/message_log_frame.h"
 #include "app/startup/device_select_dialog.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
 #include "app/text/number_text.h"
+#include "app/toolkit/message_box.h"
+#include "app/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "script/script_state.h"
@@ -71,8 +71,7 @@ void MainFrame::on_show_log_window(wxCommandEvent& event)
 
 void MainFrame::on_choose_language(wxCommandEvent&)
 {
-    auto* application = dynamic_cast<Application*>(wxTheApp);
-    if (application != nullptr && application->choose_language())
+    if (language_settings != nullptr && language_settings->choose_and_save_language())
         show_message_box(_("The new language is used from the next start of the program on."),
                          _("Language"), wxOK | wxCENTRE, nullptr);
 }
@@ -127,14 +126,6 @@ void MainFrame::on_device_object_toggle_button(wxCommandEvent&)
     device_object_set_flag(object, flag == 0 ? 1 : 0);
 }
 
-void MainFrame::run_chosen_script(const wxString& path)
-{
-    const std::string file = path.utf8_string();
-    run_frame_script([&file](ScriptState& state) {
-        return state.run_file(file) == 0 ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
-    });
-}
-
 void MainFrame::on_run_script_file(wxCommandEvent&)
 {
     ScriptChooserDialog dialog(this, wxID_ANY, _("Run a script"), wxDefaultPosition, COMMAND_DIALOG_SIZE);
@@ -149,8 +140,7 @@ void MainFrame::on_run_script_file(wxCommandEvent&)
 
 void MainFrame::on_rerun_script_file(wxCommandEvent&)
 {
-    if (!script_file_path.empty())
-        run_chosen_script(script_file_path);
+    run_chosen_script(script_file_path);
 }
 
 void MainFrame::on_progress_button(wxCommandEvent&)
@@ -287,6 +277,7 @@ CommandUiState MainFrame::command_ui_state() const
     state.device_state_code = device_state_code;
     state.device_busy_flag = device_busy_flag;
     state.device_choice_made = device_choice_made;
+    state.device_open = device_opened;
     state.list_has_rows = device_text_list_a != nullptr && device_text_list_a->GetItemCount() > 0;
     // Set only as plain text, so the label is empty exactly when its text is; GetLabel asks the
     // toolkit nothing, and every rule of every idle pass reads this.

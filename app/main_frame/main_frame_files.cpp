@@ -9,14 +9,14 @@
 
 #include "app/controls/device_text.h"
 #include "app/controls/device_text_list_box.h"
-#include "app/external_process.h"
-#include "tool_windows/file_dialog.h"
 #include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
-#include "app/message_box.h"
+#include "app/services/external_process.h"
 #include "app/startup/device_settings_reader.h"
 #include "app/startup/project_paths.h"
 #include "app/startup/startup_texts.h"
+#include "app/toolkit/file_dialog.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "tool_windows/choice_list_dialog.h"
@@ -114,15 +114,22 @@ void MainFrame::on_edit_loaded_file_button(wxCommandEvent&)
     // The program gets its arguments as they are: no shell reads the file name. When it ends, the
     // edited file goes to the device again, as long as this frame still exists.
     const long started =
-        ExternalProcess::start(this, editor_arguments(program, file), file, [](ExternalProcess& process, int) {
+        ExternalProcess::start(this, editor_arguments(program, file), file, [program](ExternalProcess& process, int status) {
             auto* frame = dynamic_cast<MainFrame*>(process.parent_frame.get());
-            if (frame != nullptr && !process.text.empty())
+            if (frame == nullptr)
+                return;
+            if (!process.text.empty())
                 frame->load_file_into_device(process.device_index, process.text);
+            if (status != 0)
+                frame->show_editor_failure(program, process.text, status);
         });
     // A program that cannot start is taken as one that ended at once: the file goes back to the
-    // device instead of staying unloaded without a word.
-    if (started == 0 && !file.empty())
-        load_file_into_device(0, file);
+    // device instead of staying unloaded, and the operator hears why.
+    if (started == 0) {
+        if (!file.empty())
+            load_file_into_device(0, file);
+        show_editor_failure(program, file, -1);
+    }
 }
 
 void MainFrame::on_load_typed_file_menu(wxCommandEvent&)

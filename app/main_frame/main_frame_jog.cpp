@@ -13,7 +13,7 @@
 #include "app/controls/indicator_light.h"
 #include "app/controls/value_entered_event.h"
 #include "app/main_frame/main_frame.h"
-#include "app/message_box.h"
+#include "app/toolkit/message_box.h"
 
 namespace {
 

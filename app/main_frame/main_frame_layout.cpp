@@ -10,13 +10,13 @@
 #include <wx/valtext.h>
 
 #include "app/controls/indicator_light.h"
-#include "app/controls/update_ui_windows.h"
 #include "app/controls/value_entered_event.h"
 #include "app/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
-#include "app/message_log_frame.h"
-#include "tool_windows/shared_handlers.h"
+#include "app/services/message_log_frame.h"
+#include "app/toolkit/shared_handlers.h"
+#include "app/toolkit/update_ui_windows.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 
 #include <chrono>
 
-#include "app/device_callback_mutex.h"
-#include "app/device_event.h"
 #include "app/live/device_events.h"
 #include "app/live/live_window.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_frame_live_view.h"
+#include "app/services/device_callback_mutex.h"
+#include "app/services/device_event.h"
 #include "device/device_entries.h"
 
 namespace {

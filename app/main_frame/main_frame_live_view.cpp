@@ -14,13 +14,13 @@
 #include "app/live/live_texts.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
-#include "app/message_log_frame.h"
-#include "app/controls/native_window_handle.h"
+#include "app/services/message_log_frame.h"
 #include "app/text/utf8_text.h"
+#include "app/toolkit/native_window_handle.h"
 #include "tool_windows/device_progress_dialog.h"
+#include "tool_windows/live_values_dialog.h"
 #include "tool_windows/output_history.h"
 #include "tool_windows/parameter_table_frame.h"
-#include "tool_windows/live_values_dialog.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 
 #include "app/controls/indicator_light.h"
 #include "app/controls/notebook_page.h"
+#include "app/main_frame/coloured_button.h"
 #include "app/main_frame/layout_parts.h"
 #include "app/live/live_texts.h"
 #include "app/main_frame/main_frame.h"
@@ -45,11 +46,9 @@ wxPanel* make_lower_page(wxNotebook* notebook, int id, const wxColour& backgroun
 wxButton* add_coloured_button(wxWindow* parent, wxSizer* sizer, int id, const wxString& caption, const wxSize& size,
                               const wxColour& background)
 {
-    wxButton* button = make_button(parent, id, caption, size);
-    if (background.IsOk()) {
+    auto* button = new ColouredButton(parent, id, caption, size);
+    if (background.IsOk())
         button->SetBackgroundColour(background);
-        button->SetForegroundColour(readable_text_colour(background));  // the theme's grey is unreadable on red
-    }
     add_item(sizer, button, 1, wxEXPAND | wxALL, 2);
     return button;
 }

@@ -4,11 +4,11 @@
 #include <wx/intl.h>
 #include <wx/menu.h>
 
-#include "app/controls/menu_label.h"
 #include "app/main_frame/main_frame.h"
-#include "app/controls/native_window_handle.h"
 #include "app/startup/device_entry_menu.h"
 #include "app/startup/startup_texts.h"
+#include "app/toolkit/menu_label.h"
+#include "app/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 

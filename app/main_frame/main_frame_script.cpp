@@ -1,5 +1,5 @@
 // The main window's main script: its file, its tick, its print and error events and the outside
-// editor. Every script run of the frame goes through run_frame_script.
+// editor. The runs themselves are ScriptRun's.
 #include <wx/ffile.h>
 #include <wx/file.h>
 #include <wx/filename.h>
@@ -10,10 +10,10 @@
 
 #include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
-#include "app/main_script_texts.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
+#include "app/services/main_script_texts.h"
+#include "app/services/message_log_frame.h"
 #include "app/startup/project_paths.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_script_globals.h"
 #include "script/script_event.h"
@@ -34,25 +34,6 @@ void create_missing_file(const wxString& path, const wxString& text)
 }
 
 }  // namespace
-
-ScriptCallResult MainFrame::run_frame_script(const std::function<ScriptCallResult(ScriptState&)>& run,
-                                             ScriptRunKind kind)
-{
-    if (!script_state)
-        return ScriptCallResult::FAILED;
-    ScriptState& state = *script_state;  // a close during the run keeps the state: the frame lives on
-    const CloseDeferral deferral(*this);
-    const bool was_idle = script_idle;
-    script_idle = false;
-    if (was_idle)  // a run inside another keeps the outer run's bound
-        state.set_run_time_limit(kind == ScriptRunKind::TICK ? tick_time_limit : script_time_limit);
-    state.set_global_integer(DEVICE_SCRIPT_RUN_FLAG_GLOBAL, 0);
-    const ScriptCallResult result = run(state);
-    script_idle = was_idle;
-    if (was_idle && state.last_run_hit_limit())
-        device_stop_all(0);  // a jog the stopped script started must not run on
-    return result;
-}
 
 wxString MainFrame::main_script_file_path() const
 {
@@ -81,49 +62,54 @@ bool MainFrame::load_and_run_script_file(const wxString& path)
         }
     }
     script_source = MAIN_SCRIPT_PREFIX + text + MAIN_SCRIPT_SUFFIX;
-    const std::string code = script_source.utf8_string();
-    return run_frame_script([&code](ScriptState& state) {
-               return state.run_string(code, "") == 0 ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
-           }) == ScriptCallResult::RAN;
+    return script_run.run_main_script(script_source);
 }
 
 void MainFrame::on_script_tick_timer(wxTimerEvent&)
 {
-    if (close_pending)
-        return;  // the frame is on its way out
-    const CloseDeferral deferral(*this);  // the error box below may run events too
-    const ScriptCallResult result =
-        run_frame_script([](ScriptState& state) { return state.call_global_function(MAIN_SCRIPT_TICK_FUNCTION); },
-                         ScriptRunKind::TICK);
-    if (result == ScriptCallResult::MISSING) {
-        script_tick_timer->Stop();  // ticking ends quietly, the repeating timer of an edit too
-        return;
-    }
-    if (result == ScriptCallResult::FAILED) {
-        script_tick_timer->Stop();
-        show_message_box(last_script_message + wxGetTranslation(SCRIPT_TICK_STOPPED_TEXT),
-                         wxGetTranslation(SCRIPT_TICK_CAPTION), wxOK | wxCENTRE, nullptr);
-        return;
-    }
-    if (!closing)
-        script_tick_timer->StartOnce(script_tick_interval);
+    script_run.tick();
 }
 
 void MainFrame::on_script_message(ScriptEvent& event)
 {
-    last_script_message = event.text();
-    last_script_line = event.line();
-    if (event.GetEventType() != SCRIPT_ERROR_EVENT)
-        return;
-    show_message_box(wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) + wxString::Format("%d", last_script_line) +
-                         SCRIPT_ERROR_SEPARATOR + last_script_message,
-                     wxGetTranslation(SCRIPT_ERROR_CAPTION), wxOK | wxCENTRE, nullptr);
+    script_run.on_message(event.GetEventType() == SCRIPT_ERROR_EVENT, event.text(), event.line());
+}
+
+void MainFrame::stop_all_axes()
+{
+    device_stop_all(0);
+}
+
+void MainFrame::show_script_box(const wxString& message, const wxString& caption)
+{
+    show_message_box(message, caption, wxOK | wxCENTRE, nullptr);
+}
+
+void MainFrame::start_script_tick(int interval_ms, bool repeating)
+{
+    if (script_tick_timer)
+        script_tick_timer->Start(interval_ms, repeating ? wxTIMER_CONTINUOUS : wxTIMER_ONE_SHOT);
+}
+
+void MainFrame::stop_script_tick()
+{
+    if (script_tick_timer)
+        script_tick_timer->Stop();
+}
+
+void MainFrame::show_editor_failure(const wxString& program, const wxString& path, int exit_status)
+{
+    const wxString text = exit_status < 0
+                              ? wxString::Format(wxGetTranslation(EDITOR_MISSING_TEXT), program)
+                              : wxString::Format(wxGetTranslation(EDITOR_FAILED_TEXT), program, path, exit_status);
+    add_message_log_line(text);
+    show_message_box(text, wxGetTranslation(EDITOR_FAILED_CAPTION), wxOK | wxCENTRE, this);
 }
 
 bool MainFrame::run_outside_editor(const wxString& program, const wxString& path)
 {
     if (!wxFileName::IsFileExecutable(program)) {
-        add_message_log_line(wxString::Format(wxGetTranslation(EDITOR_MISSING_TEXT), program));
+        show_editor_failure(program, path, -1);
         return false;
     }
     // No shell: the path reaches the editor as one argument, whatever it holds.
@@ -132,14 +118,16 @@ bool MainFrame::run_outside_editor(const wxString& program, const wxString& path
     for (const wxString& argument : arguments)
         argv.push_back(argument.wc_str());
     argv.push_back(nullptr);
-    const CloseDeferral deferral(*this);
-    wxExecute(argv.data(), wxEXEC_SYNC);  // events keep running, the frame's input is disabled
-    return true;
+    const CloseSequence::Deferral deferral(close_sequence);
+    const long status = wxExecute(argv.data(), wxEXEC_SYNC);  // events keep running, the frame's input is disabled
+    if (status != 0 && !close_sequence.close_pending())
+        show_editor_failure(program, path, static_cast<int>(status));
+    return status != -1;
 }
 
 void MainFrame::on_edit_script(wxCommandEvent&)
 {
-    const CloseDeferral deferral(*this);  // a close while the editor runs waits for the whole command
+    const CloseSequence::Deferral deferral(close_sequence);  // a close while the editor runs waits for the whole command
     closing = true;
     const wxString path = main_script_file_path();
     {
@@ -150,9 +138,9 @@ void MainFrame::on_edit_script(wxCommandEvent&)
     if (!program.empty() && !program.EndsWith("/"))
         program += "/";
     run_outside_editor(program + EDITOR_PROGRAM_NAME, path);
-    if (close_pending)
+    if (close_sequence.close_pending())
         return;  // closed while the editor ran: closing stays set
     closing = false;
-    if (load_and_run_script_file(path) && !close_pending && script_tick_timer)
-        script_tick_timer->Start(script_tick_interval, wxTIMER_CONTINUOUS);
+    if (load_and_run_script_file(path) && !close_sequence.close_pending())
+        script_run.start_ticking(true);
 }

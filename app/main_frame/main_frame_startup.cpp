@@ -5,14 +5,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/application_cursor.h"
 #include "app/controls/decode_bitmap_text.h"
-#include "app/device_callback.h"
+#include "app/main_frame/device_callback.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/work_area.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
-#include "app/controls/native_window_handle.h"
+#include "app/services/application_cursor.h"
+#include "app/services/message_log_frame.h"
 #include "app/startup/device_item_list.h"
 #include "app/startup/device_select_dialog.h"
 #include "app/startup/device_status_text.h"
@@ -22,6 +20,8 @@
 #include "app/startup/project_paths.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
+#include "app/toolkit/message_box.h"
+#include "app/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 
 namespace {
@@ -88,10 +88,10 @@ void MainFrame::start_device_session(wxInitDialogEvent&)
     hand_project_paths_to_device(device_folder.utf8_string(), start_folder.utf8_string());
 
     poll_timer->Start(POLL_INTERVAL_MS, wxTIMER_CONTINUOUS);
-    if (script_tick_interval != 0 &&
+    if (script_run.tick_interval != 0 &&
         load_and_run_script_file(wxString::FromUTF8(main_script_path(device_folder.utf8_string(),
                                                                      start_folder.utf8_string()))))
-        script_tick_timer->Start(script_tick_interval, wxTIMER_ONE_SHOT);
+        script_run.start_ticking(false);
     show_wait_cursor(false);
 
     if (is_default_device_choice(read_device_choice())) {
@@ -133,9 +133,9 @@ void MainFrame::load_list_and_tick_settings()
     ListAndTickSettings settings = ::load_list_and_tick_settings();
     option_text_list = std::move(settings.option_text_list);
     open_file_pattern = wxString::FromUTF8(settings.open_file_pattern);
-    script_tick_interval = settings.script_tick_interval;
-    script_time_limit = settings.script_time_limit;
-    tick_time_limit = settings.tick_time_limit;
+    script_run.tick_interval = settings.script_tick_interval;
+    script_run.script_time_limit = settings.script_time_limit;
+    script_run.tick_time_limit = settings.tick_time_limit;
 }
 
 void MainFrame::apply_list_settings_to_device()

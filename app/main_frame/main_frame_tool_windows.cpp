@@ -2,8 +2,8 @@
 // device information.
 #include <wx/intl.h>
 
-#include "app/controls/native_window_handle.h"
 #include "app/main_frame/main_frame.h"
+#include "app/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_info_dialog.h"
 #include "tool_windows/inventory_frame.h"

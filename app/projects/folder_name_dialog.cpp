@@ -11,8 +11,9 @@
 
 #include "app/projects/configuration_folders.h"
 #include "app/projects/project_dialog_texts.h"
-#include "tool_windows/file_dialog.h"
-#include "tool_windows/shared_handlers.h"
+#include "app/toolkit/dialog_parts.h"
+#include "app/toolkit/file_dialog.h"
+#include "app/toolkit/shared_handlers.h"
 
 namespace {
 
@@ -71,13 +72,7 @@ void FolderNameDialog::folder_name_dialog_create_controls()
     grid->Add(template_field, 0, CELL_FLAGS, 2);
     browse_button = new wxButton(this, ID_BROWSE_TEMPLATE, _("..."), wxDefaultPosition, wxSize(35, -1));
     grid->Add(browse_button, 0, CELL_FLAGS, 2);
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();  // Enter in the name field confirms
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    add_ok_cancel_buttons(*this, *column, wxALIGN_RIGHT | wxALL)->SetDefault();  // Enter in the name field confirms
 }
 
 wxString FolderNameDialog::get_folder_name() const

@@ -18,7 +18,8 @@
 #include "app/projects/project_dialog_texts.h"
 #include "app/projects/project_literals.h"
 #include "app/text/path_component.h"
-#include "tool_windows/shared_handlers.h"
+#include "app/toolkit/dialog_parts.h"
+#include "app/toolkit/shared_handlers.h"
 
 namespace fs = std::filesystem;
 
@@ -99,11 +100,7 @@ void ListReportDialog::list_report_dialog_create_controls()
     column->Add(row, 1, wxEXPAND | wxALL, 5);
     report_list = new wxListCtrl(this, ID_REPORT_LIST, wxDefaultPosition, wxSize(100, 100), REPORT_LIST_STYLE);
     row->Add(report_list, 1, wxEXPAND | wxALL, 5);
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 5);
+    add_ok_cancel_buttons(*this, *column, wxALL | wxALIGN_RIGHT);
 }
 
 wxString ListReportDialog::report_folder() const

@@ -9,7 +9,8 @@
 #include <wx/valtext.h>
 
 #include "app/projects/project_dialog_texts.h"
-#include "tool_windows/shared_handlers.h"
+#include "app/toolkit/dialog_parts.h"
+#include "app/toolkit/shared_handlers.h"
 
 namespace {
 
@@ -62,13 +63,7 @@ void NameEntryDialog::name_entry_dialog_create_controls()
     name_field = new wxTextCtrl(this, ID_ENTERED_NAME_FIELD, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                 wxTextValidator(wxFILTER_NONE, &selected_name));
     row->Add(name_field, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    wxStdDialogButtonSizer* buttons = new wxStdDialogButtonSizer;
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();  // Enter in the name field confirms
-    buttons->AddButton(ok);
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    add_ok_cancel_buttons(*this, *column, wxALIGN_RIGHT | wxALL)->SetDefault();  // Enter in the name field confirms
 }
 
 void NameEntryDialog::on_name_entry_ok(wxCommandEvent&)

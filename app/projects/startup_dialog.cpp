@@ -18,8 +18,9 @@
 #include "app/projects/name_entry_dialog.h"
 #include "app/projects/project_dialog_texts.h"
 #include "app/projects/project_literals.h"
-#include "tool_windows/file_dialog.h"
-#include "tool_windows/shared_handlers.h"
+#include "app/toolkit/dialog_parts.h"
+#include "app/toolkit/file_dialog.h"
+#include "app/toolkit/shared_handlers.h"
 
 namespace {
 
@@ -111,13 +112,7 @@ void StartupDialog::startup_dialog_create_controls()
     wxBoxSizer* bottom = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(bottom, 1, wxEXPAND, 0);
     bottom->Add(new wxButton(this, ID_IMPORT_ARCHIVE, _("&Import...")), 1, wxALIGN_BOTTOM | wxALL, 5);
-    wxStdDialogButtonSizer* dialog_buttons = new wxStdDialogButtonSizer;
-    wxButton* ok = new wxButton(this, wxID_OK, _("&OK"));
-    ok->SetDefault();
-    dialog_buttons->AddButton(ok);
-    dialog_buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    dialog_buttons->Realize();
-    column->Add(dialog_buttons, 0, wxALIGN_RIGHT | wxALL, 5);
+    add_ok_cancel_buttons(*this, *column, wxALIGN_RIGHT | wxALL)->SetDefault();
 }
 
 void StartupDialog::on_startup_init_dialog(wxInitDialogEvent&)

@@ -5,10 +5,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/controls/update_ui_windows.h"
 #include "app/startup/device_choice.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
+#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 

@@ -59,14 +59,14 @@ int dispatch_body(lua_State* state)
     return 0;
 }
 
-// Calls the function with the event. The event is skipped (its default handling goes on) when the
-// function raised, and when the state is gone.
-void dispatch(const GuiFunctionRef& function, wxEvent& event)
+// Calls the function with the event; its status. The event is skipped (its default handling goes
+// on) when the function raised, and when the state is gone.
+int dispatch(const GuiFunctionRef& function, wxEvent& event)
 {
     lua_State* state = function.state();
     if (!state || !lua_checkstack(state, 4)) {
         event.Skip();
-        return;
+        return LUA_OK;
     }
     const int top = lua_gettop(state);
     Dispatch call{&function, &event};
@@ -79,6 +79,17 @@ void dispatch(const GuiFunctionRef& function, wxEvent& event)
     lua_settop(state, top);
     if (status != LUA_OK)
         event.Skip();
+    return status;
+}
+
+// A connected function; a timer's that raised is not called again (an error on every tick helps
+// nobody). The timer may be gone by then: its function's error box runs events.
+void call_connected(const GuiFunctionRef& function, wxEvent& event)
+{
+    auto* timer_event = dynamic_cast<wxTimerEvent*>(&event);
+    wxWeakRef<wxTimer> timer(timer_event != nullptr ? &timer_event->GetTimer() : nullptr);
+    if (dispatch(function, event) != LUA_OK && timer)
+        timer->Stop();
 }
 
 // The last argument of a Connect or a timer's notification: a Lua function, kept in the registry.
@@ -105,7 +116,7 @@ int evt_handler_connect(lua_State* state)
     if (type <= 0)
         script_argument_problem(state, type_index, "event type expected");
     std::shared_ptr<GuiFunctionRef> function = function_argument(state, type_index + 1);
-    handler->Bind(wxEventTypeTag<wxEvent>(type), [function](wxEvent& event) { dispatch(*function, event); }, id);
+    handler->Bind(wxEventTypeTag<wxEvent>(type), [function](wxEvent& event) { call_connected(*function, event); }, id);
     return 0;
 }
 

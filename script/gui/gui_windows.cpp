@@ -131,6 +131,8 @@ int window_close(lua_State* state)
 int window_destroy(lua_State* state)
 {
     wxWindow* window = self_window(state);
+    if (wxTheApp && window == wxTheApp->GetTopWindow())
+        return gui_push_boolean(state, window->Close());  // the program's main window closes as its close box does
     if (window->IsTopLevel())
         return gui_push_boolean(state, window->Destroy());
     window->Hide();

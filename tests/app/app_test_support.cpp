@@ -12,8 +12,8 @@
 #include <thread>
 
 #include "app/main_frame/main_frame.h"
-#include "app/main_frame/main_window_ids.h"
-#include "app/message_box.h"
+#include "app/toolkit/main_window_ids.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "tests/support/sim_workspace.h"

@@ -15,17 +15,17 @@
 #include <filesystem>
 #include <string>
 
-#include "app/exit_confirm_dialog.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/work_area.h"
-#include "app/window_state_config.h"
+#include "app/services/exit_confirm_dialog.h"
+#include "app/services/window_state_config.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
-#include "tests/tool_windows/file_bytes.h"
 #include "tests/support/wx_test_support.h"
+#include "tests/tool_windows/file_bytes.h"
 
 namespace {
 

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "app/main_frame/coloured_button.h"
 #include "app/main_frame/command_history.h"
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/loaded_files.h"
-#include "app/main_frame/main_window_ids.h"
+#include "app/toolkit/main_window_ids.h"
 
 namespace {
 
@@ -24,6 +25,13 @@ CommandUiState idle_chosen()
 {
     CommandUiState state;
     state.device_choice_made = true;
+    return state;
+}
+
+CommandUiState open_device()
+{
+    CommandUiState state;
+    state.device_open = true;
     return state;
 }
 
@@ -65,9 +73,12 @@ std::vector<RuleCase> rule_cases()
         {"start in state 2", ID_START_BUTTON, busy_in(2), false},
         {"start in state 202", ID_START_BUTTON, busy_in(202), false},
         {"start when not busy", ID_START_BUTTON, {}, false},
-        {"stop all in state 0", ID_STOP_ALL_BUTTON, busy_in(0), false},
-        {"stop all in state 4", ID_STOP_ALL_BUTTON, busy_in(4), false},
-        {"stop all in state 2", ID_STOP_ALL_BUTTON, busy_in(2), true},
+        // Stop all is never refused while the device is open: axes move before it is started.
+        {"stop all on an open device not started", ID_STOP_ALL_BUTTON, open_device(), true},
+        {"stop all open in state 4", ID_STOP_ALL_BUTTON, [] { auto s = busy_in(4); s.device_open = true; return s; }(), true},
+        {"stop all on a closed device", ID_STOP_ALL_BUTTON, busy_in(2), false},
+        {"red command in state 0", ID_RED_COMMAND_BUTTON, busy_in(0), false},
+        {"red command in state 4", ID_RED_COMMAND_BUTTON, busy_in(4), false},
         {"red command in state 2", ID_RED_COMMAND_BUTTON, busy_in(2), true},
         {"red command when not busy", ID_RED_COMMAND_BUTTON, state_code_set, false},
         {"aux library undescribed", ID_AUX_LIBRARY_MENU, {}, false},
@@ -186,4 +197,25 @@ TEST(TypedFiles, TypesBecomeDialogEntriesWithoutATrailingSeparator)
     EXPECT_EQ(typed_file_types("dxf|svg|"), "DXF files (*.dxf)|*.dxf|SVG files (*.svg)|*.svg");
     EXPECT_EQ(typed_file_types("dxf|svg"), "DXF files (*.dxf)|*.dxf|SVG files (*.svg)|*.svg");
     EXPECT_EQ(typed_file_types(""), "");
+}
+
+TEST(ColouredButton, TheGreyedColourHasNoHueAndStaysNearTheFace)
+{
+    const wxColour face(240, 240, 240);
+    struct Case {
+        const char* name;
+        wxColour colour;
+        int grey;
+    };
+    const Case cases[] = {
+        {"yellow", wxColour(255, 255, 0), 236},  // bright colours grey light
+        {"red", wxColour(255, 0, 0), 199},        // dark ones a little darker, the label still reads
+        {"green", wxColour(0, 255, 0), 217},
+        {"black", wxColour(0, 0, 0), 180},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(greyed_colour(c.colour, face), wxColour(c.grey, c.grey, c.grey));
+    }
+    EXPECT_EQ(greyed_colour(wxColour(255, 255, 0), wxColour(250, 240, 230)).Red(), 244);  // the face's tint stays
 }

@@ -16,9 +16,9 @@
 
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
-#include "app/controls/update_ui_windows.h"
 #include "app/main_frame/main_frame.h"
-#include "app/main_frame/main_window_ids.h"
+#include "app/toolkit/main_window_ids.h"
+#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "simulator/sim_control.h"

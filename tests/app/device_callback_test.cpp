@@ -4,10 +4,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/device_callback.h"
-#include "app/device_event.h"
-#include "app/device_event_queue.h"
+#include "app/main_frame/device_callback.h"
 #include "app/main_frame/main_frame.h"
+#include "app/services/device_event.h"
+#include "app/services/device_event_queue.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "app/external_process.h"
+#include "app/services/external_process.h"
 #include "tests/support/sim_workspace.h"
-#include "tests/tool_windows/file_bytes.h"
 #include "tests/support/wx_test_support.h"
+#include "tests/tool_windows/file_bytes.h"
 
 TEST(ExternalProcess, ArgumentsArriveWholeAndTheEndReachesTheLivingParent)
 {

@@ -11,9 +11,9 @@
 #include <sstream>
 
 #include "app/controls/device_text_list_box.h"
-#include "tool_windows/file_dialog.h"
 #include "app/main_frame/main_frame.h"
-#include "app/main_frame/main_window_ids.h"
+#include "app/toolkit/file_dialog.h"
+#include "app/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "simulator/sim_control.h"
@@ -290,7 +290,7 @@ TEST_F(FileLoadingTest, OutsideProgramWithoutAFileLoadsNothingAndOneEndingAfterT
     EXPECT_EQ(load_calls(), 0);
 }
 
-TEST_F(FileLoadingTest, OutsideProgramThatCannotStartLeavesTheFileLoaded)
+TEST_F(FileLoadingTest, OutsideProgramThatCannotStartLeavesTheFileLoadedAndSaysSo)
 {
     device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_FILE_EDITOR, (workspace.path() + "/no-editor").c_str());
     const std::string file = write_file("kept.txt", "A\nB\n");
@@ -298,5 +298,6 @@ TEST_F(FileLoadingTest, OutsideProgramThatCannotStartLeavesTheFileLoaded)
     ASSERT_TRUE(wait_for([&] { return shows_file(wxString::FromUTF8(file), 2); }));
     press(ID_EDIT_LOADED_FILE_BUTTON);
     EXPECT_TRUE(wait_for([&] { return shows_file(wxString::FromUTF8(file), 2); }));
-    EXPECT_TRUE(messages.shown().empty());
+    ASSERT_EQ(messages.shown().size(), 1u);  // the operator hears which editor did not start
+    EXPECT_TRUE(messages.shown()[0].message.Contains(wxString::FromUTF8(workspace.path() + "/no-editor")));
 }

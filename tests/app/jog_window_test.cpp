@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
 #include <wx/modalhook.h>
+#include <wx/settings.h>
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -15,10 +16,13 @@
 
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "app/controls/indicator_light.h"
 #include "app/controls/value_entry_control.h"
+#include "app/main_frame/coloured_button.h"
+#include "app/main_frame/layout_parts.h"
 #include "app/main_frame/main_frame.h"
 #include "app/text/number_text.h"
 #include "device/device_entries.h"
@@ -413,4 +417,33 @@ TEST_F(JogWindowTest, AnotherWindowTakingThePointerStopsTheHeldJogAtOnce)
         EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
     }
     list->Destroy();
+}
+
+// Axes move before the device is started (here a script's jog): the yellow Stop all stops them
+// then too, while the other run commands keep their rules and look disabled.
+TEST_F(JogWindowTest, StopAllStopsAScriptsJogOnADeviceNotStarted)
+{
+    device_e060_ii(0, 0);  // back to not started
+    ASSERT_TRUE(wait_for([&] { return !frame->device_busy_flag; }));
+    std::filesystem::create_directories("scripts");
+    std::ofstream("scripts/jog.lua") << "dev.device_jog_start(0, 1, 5)\n";
+    frame->run_chosen_script("scripts/jog.lua");
+    ASSERT_TRUE(axis_busy(1));
+    auto* stop_all = dynamic_cast<ColouredButton*>(window(ID_STOP_ALL_BUTTON));
+    auto* abort = dynamic_cast<ColouredButton*>(window(ID_RED_COMMAND_BUTTON));
+    ASSERT_NE(stop_all, nullptr);
+    ASSERT_NE(abort, nullptr);
+    ASSERT_TRUE(wait_for([&] { return stop_all->IsEnabled(); }));
+    EXPECT_FALSE(abort->IsEnabled());
+    EXPECT_FALSE(window(ID_START_BUTTON)->IsEnabled());
+    // A disabled coloured button shows so: greyed, not in its colour.
+    EXPECT_EQ(stop_all->GetBackgroundColour(), LAYOUT_YELLOW);
+    EXPECT_NE(abort->GetBackgroundColour(), LAYOUT_RED);
+    EXPECT_EQ(abort->GetForegroundColour(), wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    save_screenshot(frame, "stop_all_not_started");
+
+    point_at(stop_all);
+    input.MouseDown();  // the stop goes out on the press
+    EXPECT_TRUE(wait_for([&] { return !axis_busy(1); }));
+    input.MouseUp();
 }

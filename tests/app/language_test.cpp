@@ -10,7 +10,7 @@
 #include <fstream>
 #include <set>
 
-#include "app/language_settings.h"
+#include "app/services/language_settings.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 

@@ -12,10 +12,10 @@
 #include <thread>
 
 #include "app/controls/indicator_light.h"
-#include "app/device_callback_mutex.h"
-#include "app/device_event.h"
-#include "app/frame_script.h"
 #include "app/main_frame/main_frame.h"
+#include "app/services/device_callback_mutex.h"
+#include "app/services/device_event.h"
+#include "app/services/frame_script.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
@@ -72,7 +72,7 @@ TEST_F(MainFrameTest, ModulesRegisterOncePerProcessAndTheNewestFrameGetsDeviceEv
     frame = make_main_frame();
     MainFrame* first = frame.get();
     EXPECT_FALSE(register_script_binding_modules());  // the first frame did it
-    ASSERT_NE(first->script_state, nullptr);
+    ASSERT_NE(first->script_run.state, nullptr);
     const std::size_t modules = script_registered_bindings().size();
     ASSERT_EQ(modules, 2u);  // the wx module, then the device API module
     EXPECT_EQ(script_registered_bindings()[0], &gui_binding());
@@ -82,8 +82,8 @@ TEST_F(MainFrameTest, ModulesRegisterOncePerProcessAndTheNewestFrameGetsDeviceEv
     EXPECT_FALSE(register_script_binding_modules());
     EXPECT_EQ(script_registered_bindings().size(), modules);
     // Each frame's state has the device module's namespace.
-    ASSERT_NE(second->script_state, nullptr);
-    EXPECT_EQ(second->script_state->run_string(std::string("assert(") + DEVICE_API_NAMESPACE + ".device_stop_all and " +
+    ASSERT_NE(second->script_run.state, nullptr);
+    EXPECT_EQ(second->script_run.state->run_string(std::string("assert(") + DEVICE_API_NAMESPACE + ".device_stop_all and " +
                                                    GUI_NAMESPACE + ".wxFrame)",
                                                "check"),
               0);

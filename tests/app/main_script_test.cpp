@@ -10,20 +10,21 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
-#include "app/main_script_texts.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
+#include "app/services/main_script_texts.h"
+#include "app/services/message_log_frame.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "script/script_state.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
-#include "tests/tool_windows/file_bytes.h"
 #include "tests/support/wx_test_support.h"
+#include "tests/tool_windows/file_bytes.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ protected:
     }
     lua_Integer global_integer(const char* name) const
     {
-        lua_State* state = frame->script_state->lua();
+        lua_State* state = frame->script_run.state->lua();
         lua_getglobal(state, name);  // push the global
         const lua_Integer value = lua_tointeger(state, -1);
         lua_pop(state, 1);  // pop it
@@ -112,7 +113,7 @@ TEST_F(MainScriptTest, EveryTickCallsTheTickFunctionWithTheRunFlagAtZero)
 
     // Thousands of ticks leave the interpreter's stack as it was.
     frame->script_tick_timer->Stop();
-    lua_State* state = frame->script_state->lua();
+    lua_State* state = frame->script_run.state->lua();
     const int depth = lua_gettop(state);
     const lua_Integer before = global_integer("ticks");
     wxTimerEvent tick(*frame->script_tick_timer);
@@ -121,7 +122,7 @@ TEST_F(MainScriptTest, EveryTickCallsTheTickFunctionWithTheRunFlagAtZero)
     EXPECT_EQ(lua_gettop(state), depth);
     EXPECT_EQ(global_integer("ticks"), before + 3000);
     EXPECT_EQ(global_integer("flag_not_zero"), 0);
-    EXPECT_TRUE(frame->script_idle);
+    EXPECT_TRUE(frame->script_run.idle);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -134,7 +135,7 @@ TEST_F(MainScriptTest, WithoutATickFunctionTickingEndsAfterOneTick)
     ASSERT_TRUE(wait_for([&] { return !frame->script_tick_timer->IsRunning(); }));
     process_events(std::chrono::milliseconds(50));
     EXPECT_FALSE(frame->script_tick_timer->IsRunning());
-    EXPECT_TRUE(frame->script_idle);
+    EXPECT_TRUE(frame->script_run.idle);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -152,8 +153,8 @@ TEST_F(MainScriptTest, AnErrorInTheTickShowsTwoBoxesAndStopsTicking)
     EXPECT_TRUE(error.message.Contains("axis lost"));
     const ShownMessage& stopped = messages.shown()[1];
     EXPECT_EQ(stopped.caption, SCRIPT_TICK_CAPTION);
-    EXPECT_EQ(stopped.message, frame->last_script_message + SCRIPT_TICK_STOPPED_TEXT);
-    EXPECT_EQ(frame->last_script_line, 2);
+    EXPECT_EQ(stopped.message, frame->script_run.last_message + SCRIPT_TICK_STOPPED_TEXT);
+    EXPECT_EQ(frame->script_run.last_line, 2);
     EXPECT_EQ(error.style, wxOK | wxCENTRE);
 }
 
@@ -190,8 +191,8 @@ TEST_F(MainScriptTest, PrintsAreRememberedButShowNothing)
     start();
     EXPECT_TRUE(frame->script_source.empty());
     EXPECT_TRUE(frame->load_and_run_script_file(wxString::FromUTF8(script_path())));
-    EXPECT_EQ(frame->last_script_message, "hello\t2");
-    EXPECT_EQ(frame->last_script_line, 1);
+    EXPECT_EQ(frame->script_run.last_message, "hello\t2");
+    EXPECT_EQ(frame->script_run.last_line, 1);
     EXPECT_TRUE(messages.shown().empty());
 }
 
@@ -215,7 +216,7 @@ TEST_F(MainScriptTest, TheEditorGetsThePathWholeAndTheChangedScriptRunsAgain)
     EXPECT_TRUE(messages.shown().empty());
 }
 
-TEST_F(MainScriptTest, WithoutAnEditorTheScriptRunsAgainUnchangedAndTheLogSaysWhy)
+TEST_F(MainScriptTest, WithoutAnEditorTheScriptRunsAgainUnchangedAndTheWindowSaysWhy)
 {
     prepare("runs = (runs or 0) + 1\nfunction tick() end\n", 60000);
     start();
@@ -227,6 +228,17 @@ TEST_F(MainScriptTest, WithoutAnEditorTheScriptRunsAgainUnchangedAndTheLogSaysWh
     EXPECT_TRUE(log->GetString(0).Contains(wxString::FromUTF8(device_folder() + "/editor"))) << log->GetString(0);
     EXPECT_TRUE(frame->script_tick_timer->IsRunning());
     EXPECT_FALSE(frame->script_tick_timer->IsOneShot());
+    // The window says it too, and so it does for an editor that ends without opening the file.
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].message, log->GetString(0));
+    const std::string editor = device_folder() + "/" + EDITOR_PROGRAM_NAME;
+    write_file(editor, "#!/bin/sh\nexit 1\n");
+    std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+    frame->ProcessWindowEvent(edit);
+    ASSERT_EQ(messages.shown().size(), 2u);
+    EXPECT_TRUE(messages.shown()[1].message.Contains("status 1")) << messages.shown()[1].message;
+    EXPECT_TRUE(messages.shown()[1].message.Contains("VISUAL"));
+    EXPECT_EQ(global_integer("runs"), 3);
 }
 
 TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
@@ -243,7 +255,7 @@ TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
     const MessageBoxShower previous = set_message_box_shower(nullptr);
     static std::function<void()> during_box;
     during_box = [&] {
-        tick_was_running = !raw->script_idle;
+        tick_was_running = !raw->script_run.idle;
         wxCloseEvent close(wxEVT_CLOSE_WINDOW, raw->GetId());
         close.SetEventObject(raw);
         raw->ProcessWindowEvent(close);
@@ -273,4 +285,43 @@ TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
     ASSERT_TRUE(wait_for([&] { return frame.get() == nullptr; }));
     ASSERT_FALSE(called_entries().empty());
     EXPECT_EQ(called_entries().back(), 52);  // device_close last
+}
+
+// A script's timer whose function raises: one box however often it fires while the box is up,
+// the axis its function set moving stops, and the timer does not fire again.
+TEST_F(MainScriptTest, AFailingScriptTimerGivesOneBoxStopsTheAxesAndDoesNotComeBack)
+{
+    prepare("fired = 0\n"
+            "timer = wx.wxTimer()\n"
+            "timer:Connect(wx.wxEVT_TIMER, function(event)\n"
+            "  fired = fired + 1\n"
+            "  dev.device_jog_start(0, 1, 5)\n"
+            "  error('timer broke')\n"
+            "end)\n"
+            "timer:Start(20)\n",
+            60000);
+    // The first box stays up a while, as it does while the operator reads it; the recorder below
+    // keeps every box.
+    static MessageBoxShower recorder;
+    static bool first_box;
+    first_box = true;
+    recorder = set_message_box_shower([](const wxString& message, const wxString& caption, long style, wxWindow* parent) {
+        if (std::exchange(first_box, false))
+            process_events(std::chrono::milliseconds(300));
+        return recorder(message, caption, style, parent);
+    });
+    start();
+    const auto boxes = [&] { return static_cast<int>(messages.shown().size()); };
+    ASSERT_TRUE(wait_for([&] { return boxes() > 0; }));
+    process_events(std::chrono::milliseconds(200));
+    const lua_Integer fired = global_integer("fired");
+    process_events(std::chrono::milliseconds(200));
+    set_message_box_shower(recorder);
+    EXPECT_EQ(boxes(), 1);
+    EXPECT_EQ(global_integer("fired"), fired);  // stopped
+    int32_t busy = 1;
+    ASSERT_EQ(device_get_axis_busy(0, 1, &busy), DEVICE_OK);
+    EXPECT_EQ(busy, 0);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_TRUE(messages.shown()[0].message.Contains("timer broke"));
 }

@@ -26,7 +26,7 @@
 #include "app/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
-#include "app/message_log_frame.h"
+#include "app/services/message_log_frame.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
@@ -544,7 +544,10 @@ TEST_F(MainWindowLayoutTest, ColouredButtonsKeepReadableLabelsAndNarrowFieldsHol
     for (int id : {ID_START_BUTTON, ID_STOP_ALL_BUTTON, ID_RED_COMMAND_BUTTON, ID_BLINK_BUTTON}) {
         SCOPED_TRACE(id);
         wxWindow* button = find(id);
+        const bool was_enabled = button->IsThisEnabled();
+        button->Enable();  // a disabled one is greyed on purpose
         EXPECT_GE(contrast_ratio(button->GetForegroundColour(), button->GetBackgroundColour()), 4.5);
+        button->Enable(was_enabled);
     }
     const struct {
         wxTextCtrl* field;

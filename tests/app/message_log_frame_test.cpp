@@ -4,8 +4,8 @@
 #include <wx/listbox.h>
 #include <wx/toolbar.h>
 
-#include "app/main_frame/main_window_ids.h"
-#include "app/message_log_frame.h"
+#include "app/services/message_log_frame.h"
+#include "app/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"

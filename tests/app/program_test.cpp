@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -152,4 +153,53 @@ TEST(Program, OneShotModeEndsWithTheEntrysVerdict)
         EXPECT_EQ(bad_folder.wait_for_exit(60), 2) << folder;
     }
     EXPECT_FALSE(std::filesystem::exists(workspace.path() + "/work/configurations"));  // no device was opened
+}
+
+// Windows a script made without a parent, shown or not, never keep the program running once the
+// main window has closed, whether the operator closed it or a script destroyed it; the script's
+// way goes through the same close (the window state is saved).
+TEST(Program, ScriptWindowsWithoutAParentEndWithTheMainWindow)
+{
+    for (const bool from_script : {false, true}) {
+        SCOPED_TRACE(from_script ? "the script destroys the main window" : "the operator closes it");
+        TempWorkspace workspace;
+        prepare_run_folder(workspace);
+        {
+            const std::filesystem::path previous = std::filesystem::current_path();
+            std::filesystem::current_path(workspace.path());  // the device's settings live here
+            store_device_choice("demo");
+            std::filesystem::current_path(previous);
+        }
+        std::filesystem::create_directories(workspace.path() + "/.config");
+        std::ofstream(workspace.path() + "/.config/operator_station_windows.conf") << "[ExitConfirm]\nSkipExitMessage=1\n";
+        std::filesystem::create_directories(workspace.path() + "/projects/demo");
+        std::ofstream(workspace.path() + "/projects/demo/main.lua")
+            << "hidden = wx.wxFrame(wx.NULL, wx.wxID_ANY, 'Script window, hidden')\n"
+               "shown = wx.wxFrame(wx.NULL, wx.wxID_ANY, 'Script window, shown')\n"
+               "shown:Show(true)\n"
+            << (from_script ? "closer = wx.wxTimer()\n"
+                              "closer:Connect(wx.wxEVT_TIMER, function(event)\n"
+                              "  wx.wxGetApp():GetTopWindow():Destroy()\n"
+                              "end)\n"
+                              "closer:Start(1500, true)\n"
+                            : "");
+        ChildProcess program({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
+        X11Windows windows;
+        ASSERT_TRUE(windows.is_open()) << "no X display";
+        unsigned long window = 0;
+        ASSERT_TRUE(wait_until(
+            [&] {
+                return (window = windows.find_viewable("Operator station - SIM-6 six-axis simulator", program.id())) != 0 ||
+                       !program.running();
+            },
+            60));
+        ASSERT_NE(window, 0u);
+        ASSERT_TRUE(wait_until([&] { return windows.find_viewable("Script window, shown", program.id()) != 0; }, 30));
+        if (!from_script)
+            windows.request_close(window);
+        EXPECT_EQ(program.wait_for_exit(30), 0);
+        std::ifstream state(workspace.path() + "/.config/operator_station_windows.conf");
+        const std::string saved((std::istreambuf_iterator<char>(state)), std::istreambuf_iterator<char>());
+        EXPECT_NE(saved.find("[MainFrame]"), std::string::npos) << saved;
+    }
 }

@@ -14,11 +14,11 @@
 #include <map>
 #include <set>
 
-#include "app/application_cursor.h"
 #include "app/main_frame/main_frame.h"
-#include "app/message_box.h"
-#include "app/message_log_frame.h"
+#include "app/services/application_cursor.h"
+#include "app/services/message_log_frame.h"
 #include "app/startup/device_select_dialog.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
@@ -322,7 +322,7 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     ASSERT_EQ(frame->option_text_list.size(), 13u);
     EXPECT_EQ(frame->option_text_list[2], "G21");
     EXPECT_EQ(frame->open_file_pattern, "*.txt;*.nc");
-    EXPECT_EQ(frame->script_tick_interval, 100);
+    EXPECT_EQ(frame->script_run.tick_interval, 100);
 
     // The device-entry menu sits at position 2 with the visible entries.
     wxMenuBar* bar = frame->GetMenuBar();

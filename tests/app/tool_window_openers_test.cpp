@@ -7,9 +7,9 @@
 
 #include <filesystem>
 
-#include "app/main_frame/main_frame.h"
-#include "app/main_frame/main_window_ids.h"
 #include "app/grid/data_grid.h"
+#include "app/main_frame/main_frame.h"
+#include "app/toolkit/main_window_ids.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/started_frame_fixture.h"

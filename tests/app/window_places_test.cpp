@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "app/message_log_frame.h"
+#include "app/services/message_log_frame.h"
 #include "simulator/sim_control.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/indicator_logic.h"
-#include "app/controls/menu_label.h"
 #include "app/controls/value_entry_layout.h"
+#include "app/toolkit/menu_label.h"
 
 TEST(IndicatorLogic, StateToPicture)
 {

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "tool_windows/file_dialog.h"
+#include "app/toolkit/file_dialog.h"
 
 // Answers a modal dialog of type Dialog the way answer does (filling its fields, pressing its
 // buttons) and returns answer's result as ShowModal's.

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/message_box.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "settings/main_settings_dialog.h"
 #include "settings/settings_literals.h"

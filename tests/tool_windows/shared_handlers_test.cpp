@@ -2,9 +2,9 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 
+#include "app/toolkit/shared_handlers.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
-#include "tool_windows/shared_handlers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/message_log_frame.h"
+#include "app/services/message_log_frame.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -10,13 +10,12 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "app/controls/update_ui_windows.h"
-#include "app/event_table_entry.h"
-#include "app/main_frame/layout_pictures.h"
-#include "app/main_frame/main_window_ids.h"
+#include "app/toolkit/event_table_entry.h"
+#include "app/toolkit/main_window_ids.h"
+#include "app/toolkit/shared_handlers.h"
+#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "tool_windows/history_file.h"
-#include "tool_windows/shared_handlers.h"
 #include "tool_windows/tool_pictures.h"
 
 namespace {
@@ -27,6 +26,16 @@ constexpr int32_t MESSAGE_LOG_DEVICE = 0;
 const char* const MESSAGES_ON_PICTURE_NAME = "msg_on_image";
 const char* const MESSAGES_OFF_PICTURE_NAME = "msg_off_image";
 const char* const SAVE_DIALOG_NAME = "log_file_dlg";
+
+// A lamp that is lit (device messages on) or dark (off).
+wxBitmap messages_switch_picture(bool on)
+{
+    return draw_masked_picture(16, 16, [on](wxDC& dc) {
+        dc.SetPen(wxPen(wxColour(40, 40, 40)));
+        dc.SetBrush(wxBrush(on ? wxColour(40, 200, 60) : wxColour(90, 90, 90)));
+        dc.DrawCircle(8, 8, 6);
+    });
+}
 
 bool choose_path_with_file_dialog(wxWindow& parent, wxString& path)
 {

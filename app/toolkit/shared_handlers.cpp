@@ -1,4 +1,4 @@
-#include "tool_windows/shared_handlers.h"
+#include "app/toolkit/shared_handlers.h"
 
 void skip_event(wxEvent& event)
 {

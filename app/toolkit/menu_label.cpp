@@ -1,4 +1,4 @@
-#include "app/controls/menu_label.h"
+#include "app/toolkit/menu_label.h"
 
 #include <wx/control.h>
 

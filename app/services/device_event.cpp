@@ -1,4 +1,4 @@
-#include "app/device_event.h"
+#include "app/services/device_event.h"
 
 wxDEFINE_EVENT(DEVICE_EVENT_TYPE, DeviceEvent);
 

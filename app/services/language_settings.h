@@ -19,6 +19,7 @@ public:
     void language_settings_save();
     void list_available_languages(wxArrayString& names, wxArrayInt& ids) const;
     bool choose_language_dialog(const wxArrayString& names, const wxArrayInt& ids);
+    bool choose_and_save_language();  // lists, asks and keeps the choice; true when one was made
 
     wxString catalog_folder;
     wxTranslations* translations = nullptr;  // owned by wx once installed

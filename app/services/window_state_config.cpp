@@ -1,10 +1,10 @@
-#include "app/window_state_config.h"
+#include "app/services/window_state_config.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/toplevel.h>
 
-#include "app/checked_file_config.h"
+#include "app/services/checked_file_config.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/device_event_queue.h"
+#include "app/services/device_event_queue.h"
 
 #include "app/live/device_events.h"
 

@@ -1,4 +1,4 @@
-#include "app/frame_script.h"
+#include "app/services/frame_script.h"
 
 #include <wx/event.h>
 

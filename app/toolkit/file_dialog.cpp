@@ -1,4 +1,4 @@
-#include "tool_windows/file_dialog.h"
+#include "app/toolkit/file_dialog.h"
 
 #include <wx/filedlg.h>
 

@@ -1,4 +1,4 @@
-#include "app/controls/update_ui_windows.h"
+#include "app/toolkit/update_ui_windows.h"
 
 #include <wx/window.h>
 

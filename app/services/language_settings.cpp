@@ -1,4 +1,4 @@
-#include "app/language_settings.h"
+#include "app/services/language_settings.h"
 
 #include <wx/app.h>
 #include <wx/choicdlg.h>
@@ -11,7 +11,7 @@
 
 #include <memory>
 
-#include "app/checked_file_config.h"
+#include "app/services/checked_file_config.h"
 
 namespace {
 
@@ -84,6 +84,17 @@ void LanguageSettings::list_available_languages(wxArrayString& names, wxArrayInt
             ids.push_back(info->Language);
         }
     }
+}
+
+bool LanguageSettings::choose_and_save_language()
+{
+    wxArrayString names;
+    wxArrayInt ids;
+    list_available_languages(names, ids);
+    const bool chosen = choose_language_dialog(names, ids);
+    if (chosen)
+        language_settings_save();
+    return chosen;
 }
 
 bool LanguageSettings::choose_language_dialog(const wxArrayString& names, const wxArrayInt& ids)

@@ -1,4 +1,4 @@
-#include "app/application_cursor.h"
+#include "app/services/application_cursor.h"
 
 #include <wx/cursor.h>
 

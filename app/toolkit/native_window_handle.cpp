@@ -1,4 +1,4 @@
-#include "app/controls/native_window_handle.h"
+#include "app/toolkit/native_window_handle.h"
 
 #include <wx/window.h>
 

@@ -1,4 +1,4 @@
-#include "app/external_process.h"
+#include "app/services/external_process.h"
 
 #include <wx/filename.h>
 #include <wx/utils.h>

@@ -1,3 +1,3 @@
-#include "app/flag_object.h"
+#include "app/services/flag_object.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FlagObject, wxObject);

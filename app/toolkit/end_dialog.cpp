@@ -1,4 +1,4 @@
-#include "app/controls/end_dialog.h"
+#include "app/toolkit/end_dialog.h"
 
 void end_dialog(wxDialog& dialog, int code)
 {

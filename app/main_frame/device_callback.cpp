@@ -1,8 +1,8 @@
-#include "app/device_callback.h"
+#include "app/main_frame/device_callback.h"
 
-#include "app/device_callback_mutex.h"
-#include "app/device_event.h"
 #include "app/main_frame/main_frame.h"
+#include "app/services/device_callback_mutex.h"
+#include "app/services/device_event.h"
 
 wxDEFINE_EVENT(DEVICE_QUEUE_EVENT_TYPE, wxThreadEvent);
 

@@ -4,7 +4,7 @@
 #include <wx/event.h>
 #include <wx/window.h>
 
-#include "app/controls/end_dialog.h"
+#include "app/toolkit/end_dialog.h"
 
 // Event handlers shared by windows of every kind. Static event tables bind them with
 // EVT_SHARED_HANDLER(event type, id, handler); the ones that only need the event can also be

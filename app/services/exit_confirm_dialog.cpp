@@ -1,4 +1,4 @@
-#include "app/exit_confirm_dialog.h"
+#include "app/services/exit_confirm_dialog.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -6,8 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/event_table_entry.h"
-#include "tool_windows/shared_handlers.h"
+#include "app/toolkit/event_table_entry.h"
+#include "app/toolkit/shared_handlers.h"
 
 namespace {
 
@@ -62,10 +62,15 @@ void ExitConfirmDialog::exit_confirm_dialog_create_controls()
     skip_check_box->SetValue(false);
     column->Add(skip_check_box, 0, flags, BORDER);
     auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_YES, wxGetTranslation(EXIT_YES_LABEL)));
+    auto* yes = new wxButton(this, wxID_YES, wxGetTranslation(EXIT_YES_LABEL));
+    buttons->AddButton(yes);
     buttons->AddButton(new wxButton(this, wxID_NO, wxGetTranslation(EXIT_NO_LABEL)));
     buttons->Realize();
     column->Add(buttons, 0, flags, BORDER);
+    // Return answers the question, not the check box; Escape answers No, as the close box does.
+    yes->SetDefault();
+    yes->SetFocus();
+    SetEscapeId(wxID_NO);
 }
 
 bool ExitConfirmDialog::do_not_ask_again() const

@@ -20,5 +20,14 @@ constexpr const char* SCRIPT_TICK_STOPPED_TEXT = wxTRANSLATE("\n\nThe script tic
 constexpr const char* SCRIPT_TICK_CAPTION = wxTRANSLATE("Script tick");
 constexpr const char* EDITOR_MISSING_TEXT =
     wxTRANSLATE("The script editor \"%s\" is not an executable program; the main script runs unchanged.");
+constexpr const char* NO_SCRIPT_CHOSEN_TEXT =
+    wxTRANSLATE("No script has been chosen yet, so none runs. Choose one with \"Script...\".");
+constexpr const char* NO_SCRIPT_CHOSEN_CAPTION = wxTRANSLATE("Run again");
+constexpr const char* EDITOR_FAILED_TEXT =
+    wxTRANSLATE("The editor \"%s\" did not open \"%s\" (it ended with status %d).\n\n"
+                "Name your editor in the environment variable VISUAL or EDITOR (for example VISUAL=nano) "
+                "before you start the program; it opens in a terminal window (x-terminal-emulator or xterm, "
+                "one of them installed).");
+constexpr const char* EDITOR_FAILED_CAPTION = wxTRANSLATE("Editor");
 constexpr const char* SCRIPT_UNREADABLE_TEXT =
     wxTRANSLATE("The main script \"%s\" cannot be read or created; no script runs.");

@@ -1,4 +1,4 @@
-#include "app/checked_file_config.h"
+#include "app/services/checked_file_config.h"
 
 #include <wx/debug.h>
 #include <wx/fileconf.h>
@@ -6,7 +6,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/message_box.h"
+#include "app/toolkit/message_box.h"
 
 namespace {
 

@@ -1,0 +1,95 @@
+#include "app/main_frame/script_run.h"
+
+#include <wx/intl.h>
+
+#include <string>
+
+#include "app/main_frame/close_sequence.h"
+#include "app/services/main_script_texts.h"
+#include "device/device_script_globals.h"
+
+ScriptCallResult ScriptRun::run(const Body& body, Kind kind)
+{
+    if (!state)
+        return ScriptCallResult::FAILED;
+    const std::shared_ptr<ScriptState> kept = state;  // a close during the run keeps the state
+    const CloseSequence::Deferral deferral(close_sequence);
+    const bool was_idle = idle;
+    idle = false;
+    if (was_idle)  // a run inside another keeps the outer run's bound
+        kept->set_run_time_limit(kind == Kind::TICK ? tick_time_limit : script_time_limit);
+    kept->set_global_integer(DEVICE_SCRIPT_RUN_FLAG_GLOBAL, 0);
+    const ScriptCallResult result = body(*kept);
+    idle = was_idle;
+    return result;
+}
+
+bool ScriptRun::run_main_script(const wxString& source)
+{
+    const std::string code = source.utf8_string();
+    return run([&code](ScriptState& script) {
+               return script.run_string(code, "") == 0 ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
+           }) == ScriptCallResult::RAN;
+}
+
+void ScriptRun::run_chosen_script(const wxString& path)
+{
+    if (path.empty() || path == DEVICE_DEFAULT_TEXT) {
+        show_box(wxGetTranslation(NO_SCRIPT_CHOSEN_TEXT), wxGetTranslation(NO_SCRIPT_CHOSEN_CAPTION));
+        return;
+    }
+    const std::string file = path.utf8_string();
+    run([&file](ScriptState& script) {
+        return script.run_file(file) == 0 ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
+    });
+}
+
+void ScriptRun::start_ticking(bool repeating)
+{
+    if (tick_interval > 0)
+        host.start_script_tick(tick_interval, repeating);
+    else
+        host.stop_script_tick();  // a timer at 0 ms would take the whole processor
+}
+
+void ScriptRun::tick()
+{
+    if (close_sequence.close_pending())
+        return;  // the window is on its way out
+    const CloseSequence::Deferral deferral(close_sequence);  // the box below runs events too
+    const ScriptCallResult result =
+        run([](ScriptState& script) { return script.call_global_function(MAIN_SCRIPT_TICK_FUNCTION); }, Kind::TICK);
+    if (result == ScriptCallResult::MISSING) {
+        host.stop_script_tick();  // ticking ends quietly, the repeating timer of an edit too
+        return;
+    }
+    if (result == ScriptCallResult::FAILED) {
+        host.stop_script_tick();
+        show_box(last_message + wxGetTranslation(SCRIPT_TICK_STOPPED_TEXT), wxGetTranslation(SCRIPT_TICK_CAPTION));
+        return;
+    }
+    if (!host.window_closing() && tick_interval > 0)
+        host.start_script_tick(tick_interval, false);
+}
+
+void ScriptRun::on_message(bool error, const wxString& text, int32_t line)
+{
+    last_message = text;
+    last_line = line;
+    if (!error)
+        return;
+    host.stop_all_axes();  // first: the box may stay up for long
+    show_box(wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) + wxString::Format("%d", line) + SCRIPT_ERROR_SEPARATOR + text,
+             wxGetTranslation(SCRIPT_ERROR_CAPTION));
+}
+
+void ScriptRun::show_box(const wxString& message, const wxString& caption)
+{
+    if (box_shown) {
+        host.add_message_log_line(caption + ": " + message);
+        return;
+    }
+    box_shown = true;
+    host.show_script_box(message, caption);
+    box_shown = false;
+}
