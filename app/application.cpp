@@ -57,16 +57,15 @@ bool Application::OnInit()
     // each poll tick costs more than the tick.
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
-    single_instance_checker = acquire_single_instance();
-    if (!single_instance_checker)
-        return false;
-    register_image_handlers();
-
     const wxString program_folder = wxFileName(wxStandardPaths::Get().GetExecutablePath()).GetPath();
     const wxString working_folder = wxGetCwd();
     const wxString catalog_folder = wxFileName(working_folder, CATALOG_FOLDER_NAME).GetFullPath();
     language_settings = std::make_unique<LanguageSettings>(*this, catalog_folder);
-    language_settings->language_settings_load();
+    language_settings->language_settings_load();  // first: even the refusal of a second start is translated
+    single_instance_checker = acquire_single_instance();
+    if (!single_instance_checker)
+        return false;
+    register_image_handlers();
 
     if (const auto status = run_one_shot_mode(add_entry_file, remove_entry_name, program_folder, working_folder)) {
         if (*status != DEVICE_OK)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/end_dialog.h"
 #include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
@@ -124,9 +125,9 @@ void MainSettingsDialog::main_settings_dialog_create_controls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 1, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_APPLY, _("Apply")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new_button(this, wxID_OK, wxTRANSLATE("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new_button(this, wxID_CANCEL, wxTRANSLATE("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new_button(this, wxID_APPLY, wxTRANSLATE("Apply")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // The numeric fields filter what is typed; nothing is transferred through the validators.
     wxTextCtrl* const numeric[] = {text_10201, text_12202, text_10204, text_10205, text_17001_to_17008[0],

@@ -18,6 +18,7 @@
 #include "app/controls/decode_bitmap_text.h"
 #include "app/controls/device_items.h"
 #include "app/controls/device_text.h"
+#include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/file_dialog.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_info_texts.h"
@@ -203,7 +204,7 @@ void DeviceInfoDialog::device_info_dialog_create_controls()
 
     auto* line_9 = new wxBoxSizer(wxHORIZONTAL);
     main->Add(line_9, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    line_9->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 10);
+    line_9->Add(new_button(this, wxID_OK, wxTRANSLATE("&OK")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 10);
 
     note_text->Hide();
 }
@@ -331,7 +332,7 @@ void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
     const wxString target_path = picture_folder + "/" + target;
     if (wxFileName::FileExists(target_path)) {
         wxMessageDialog question(this, wxGetTranslation(REPLACE_QUESTION), wxMessageBoxCaptionStr, wxYES_NO | wxCENTRE);
-        question.SetYesNoLabels(_("&Yes"), _("&No"));  // in the program's language, not the system's
+        translate_message_dialog_buttons(question);
         if (question.ShowModal() != wxID_YES)
             return;
     }

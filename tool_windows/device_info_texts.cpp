@@ -25,9 +25,9 @@ const struct {
     const char* text;
 } MODEL_TEXTS[] = {
     {0x40000, FIRST_MODEL_TEXT},
-    {0x80000, "Motion device with four axes"},
-    {0x100000, "Motion device with five axes"},
-    {0x200000, "Motion device with six axes"},
+    {0x80000, wxTRANSLATE("Motion device with four axes")},
+    {0x100000, wxTRANSLATE("Motion device with five axes")},
+    {0x200000, wxTRANSLATE("Motion device with six axes")},
 };
 
 const char* const SCHEME_SEPARATOR = "://";

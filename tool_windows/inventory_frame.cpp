@@ -8,6 +8,7 @@
 #include <wx/treectrl.h>
 
 #include "app/controls/device_text.h"
+#include "app/toolkit/dialog_parts.h"
 #include "device/device_entries.h"
 #include "device/device_walk.h"
 #include "tool_windows/device_info_dialog.h"
@@ -156,7 +157,7 @@ void InventoryFrame::inventory_frame_create_controls()
     row->Add(property_view, 3, wxEXPAND | wxALL, 2);
     auto* buttons = new wxStdDialogButtonSizer();
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 5);
-    buttons->AddButton(new wxButton(panel, wxID_OK, _("&OK")));
+    buttons->AddButton(new_button(panel, wxID_OK, wxTRANSLATE("&OK")));
     buttons->Realize();
 }
 

@@ -7,11 +7,13 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
+#include <wx/sizer.h>
 #include <wx/translation.h>
 
 #include <memory>
 
 #include "app/services/checked_file_config.h"
+#include "app/toolkit/dialog_parts.h"
 
 namespace {
 
@@ -91,6 +93,12 @@ bool LanguageSettings::choose_and_save_language()
     wxArrayString names;
     wxArrayInt ids;
     list_available_languages(names, ids);
+    // The program's own texts are English: offered whatever the catalogs, so a chosen language
+    // can always be left again.
+    if (ids.Index(wxLANGUAGE_ENGLISH) == wxNOT_FOUND) {
+        names.insert(names.begin(), wxLocale::GetLanguageInfo(wxLANGUAGE_ENGLISH)->Description);
+        ids.insert(ids.begin(), wxLANGUAGE_ENGLISH);
+    }
     const bool chosen = choose_language_dialog(names, ids);
     if (chosen)
         language_settings_save();
@@ -100,9 +108,16 @@ bool LanguageSettings::choose_and_save_language()
 bool LanguageSettings::choose_language_dialog(const wxArrayString& names, const wxArrayInt& ids)
 {
     wxCHECK_MSG(names.size() == ids.size(), false, "language names and ids differ in number");
-    const int index = wxGetSingleChoiceIndex(_("Choose the language of the interface:"), _("Language"), names,
-                                             nullptr, wxDefaultCoord, wxDefaultCoord, true, 200, 150, 0);
-    if (index < 0)
+    // wxGetSingleChoiceIndex's dialog, with its buttons in the interface language.
+    wxSingleChoiceDialog dialog(nullptr, _("Choose the language of the interface:"), _("Language"), names);
+    translate_stock_buttons(dialog);
+    dialog.GetSizer()->Fit(&dialog);
+    dialog.Centre();
+    dialog.SetSelection(0);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    const int index = dialog.GetSelection();
+    if (index < 0 || static_cast<size_t>(index) >= ids.size())
         return false;
     install_language(ids[index]);
     return true;
