@@ -6,6 +6,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
 #include <wx/sizer.h>
 #include <wx/translation.h>
@@ -20,6 +21,8 @@ namespace {
 const char* const LANGUAGE_GROUP = "/Localisation";
 const char* const LANGUAGE_KEY = "InterfaceLanguageCode";
 const char* const CATALOG_EXTENSION = ".mo";
+constexpr int LANGUAGE_LIST_WIDTH = 200;
+constexpr int LANGUAGE_LIST_HEIGHT = 120;
 
 std::unique_ptr<wxFileConfig> open_language_config(const wxString& app_name)
 {
@@ -111,6 +114,10 @@ bool LanguageSettings::choose_language_dialog(const wxArrayString& names, const 
     // wxGetSingleChoiceIndex's dialog, with its buttons in the interface language.
     wxSingleChoiceDialog dialog(nullptr, _("Choose the language of the interface:"), _("Language"), names);
     translate_stock_buttons(dialog);
+    // A list sized to one or two names is too low for GTK to fit its scroll bar in.
+    for (wxWindow* child : dialog.GetChildren())
+        if (dynamic_cast<wxListBox*>(child) != nullptr)
+            child->SetMinSize(dialog.FromDIP(wxSize(LANGUAGE_LIST_WIDTH, LANGUAGE_LIST_HEIGHT)));
     dialog.GetSizer()->Fit(&dialog);
     dialog.Centre();
     dialog.SetSelection(0);
