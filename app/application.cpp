@@ -57,17 +57,16 @@ bool Application::OnInit()
     // each poll tick costs more than the tick.
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
-    single_instance_checker = acquire_single_instance();
-    if (!single_instance_checker)
-        return false;
-    register_image_handlers();
-
     const wxString working_folder = wxGetCwd();
     const wxString program_folder =
         program_folder_of(argc > 0 ? wxString(argv[0]) : wxString(), working_folder, wxStandardPaths::Get().GetExecutablePath());
     const wxString catalog_folder = wxFileName(working_folder, CATALOG_FOLDER_NAME).GetFullPath();
     language_settings = std::make_unique<LanguageSettings>(*this, catalog_folder);
-    language_settings->language_settings_load();
+    language_settings->language_settings_load();  // first: even the refusal of a second start is translated
+    single_instance_checker = acquire_single_instance();
+    if (!single_instance_checker)
+        return false;
+    register_image_handlers();
 
     if (const auto status = run_one_shot_mode(add_entry_file, remove_entry_name, program_folder, working_folder)) {
         if (*status != DEVICE_OK)

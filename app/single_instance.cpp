@@ -3,6 +3,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "app/toolkit/message_box.h"
@@ -35,6 +36,8 @@ std::unique_ptr<InstanceLock> acquire_single_instance()
     const wxString message = error.empty() ? _("The operator station is already running.")
                                            : _("The operator station cannot take its instance lock:") + "\n" +
                                                  wxString::FromUTF8(error);
-    show_message_box(message, _("Operator station"), wxOK | wxCENTRE, nullptr);
+    // Above every window: a window manager may place a window of a program started while another
+    // has the focus below that one, where the operator would not see why nothing opened.
+    show_message_box(message, _("Operator station"), wxOK | wxCENTRE | wxSTAY_ON_TOP, nullptr);
     return nullptr;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/text/number_text.h"
+#include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/end_dialog.h"
 #include "app/toolkit/message_box.h"
 #include "app/toolkit/update_ui_windows.h"
@@ -112,9 +113,9 @@ void MainSettingsDialog::main_settings_dialog_create_controls()
 
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 1, wxALIGN_RIGHT | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_OK, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    buttons->Add(new wxButton(this, wxID_APPLY, _("Apply")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new_button(this, wxID_OK, wxTRANSLATE("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new_button(this, wxID_CANCEL, wxTRANSLATE("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    buttons->Add(new_button(this, wxID_APPLY, wxTRANSLATE("Apply")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
     // The number fields filter what is typed; nothing is transferred through the validators.
     for (const NumberField& number : number_fields())

@@ -5,6 +5,7 @@
 #include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
@@ -17,6 +18,7 @@
 #include "app/controls/decode_bitmap_text.h"
 #include "app/controls/device_items.h"
 #include "app/controls/device_text.h"
+#include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/file_dialog.h"
 #include "device/device_entries.h"
 #include "platform/regular_file.h"
@@ -58,6 +60,7 @@ const char* const PICTURE_WILDCARD =
 const char* const UNRECOGNISED_FILE_TEXT = wxTRANSLATE("The file is not a picture that the program recognises.");
 const char* const COPIED_TEXT = wxTRANSLATE("The picture was copied into the device's folder.");
 const char* const COPY_FAILED_TEXT = wxTRANSLATE("The picture could not be copied.");
+const char* const REPLACE_QUESTION = wxTRANSLATE("The device's folder already holds a picture of this kind. Replace it?");
 const char* const NO_DEVICE_FOLDER_TEXT =
     wxTRANSLATE("The device's folder is not known: the picture cannot be copied.");
 
@@ -202,7 +205,7 @@ void DeviceInfoDialog::device_info_dialog_create_controls()
 
     auto* line_9 = new wxBoxSizer(wxHORIZONTAL);
     main->Add(line_9, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    line_9->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 10);
+    line_9->Add(new_button(this, wxID_OK, wxTRANSLATE("&OK")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 10);
 
     note_text->Hide();
 }
@@ -321,16 +324,23 @@ void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
         tell(UNRECOGNISED_FILE_TEXT);
         return;
     }
-    wxString text;
+    // A picture is known by how its file begins, not by a word somewhere in it.
+    std::string start(PICTURE_SIGNATURE_BYTES, '\0');
     {
         wxFFile file(path, "rb");
-        if (file.IsOpened())
-            file.ReadAll(&text, wxConvAuto(wxFONTENCODING_ISO8859_1));
+        start.resize(file.IsOpened() ? file.Read(start.data(), start.size()) : 0);
     }
-    const wxString target = picture_target_name(text);
+    const wxString target = picture_target_name(start);
     if (target.empty()) {
         tell(UNRECOGNISED_FILE_TEXT);
         return;
     }
-    tell(wxCopyFile(path, picture_folder + "/" + target, true) ? COPIED_TEXT : COPY_FAILED_TEXT);
+    const wxString target_path = picture_folder + "/" + target;
+    if (wxFileName::FileExists(target_path)) {
+        wxMessageDialog question(this, wxGetTranslation(REPLACE_QUESTION), wxMessageBoxCaptionStr, wxYES_NO | wxCENTRE);
+        translate_message_dialog_buttons(question);
+        if (question.ShowModal() != wxID_YES)
+            return;
+    }
+    tell(wxCopyFile(path, target_path, true) ? COPIED_TEXT : COPY_FAILED_TEXT);
 }

@@ -25,21 +25,22 @@ const struct {
     const char* text;
 } MODEL_TEXTS[] = {
     {0x40000, FIRST_MODEL_TEXT},
-    {0x80000, "Motion device with four axes"},
-    {0x100000, "Motion device with five axes"},
-    {0x200000, "Motion device with six axes"},
+    {0x80000, wxTRANSLATE("Motion device with four axes")},
+    {0x100000, wxTRANSLATE("Motion device with five axes")},
+    {0x200000, wxTRANSLATE("Motion device with six axes")},
 };
 
 const char* const SCHEME_SEPARATOR = "://";
 
 const struct {
-    const char* marker;
+    std::string_view signature;
     const char* file_name;
-} PICTURE_MARKERS[] = {
-    {"PNG", "device.png"},
-    {"JFIF", "device.jpg"},
-    {"GIF8", "device.gif"},
-    {"XPM", "device.xpm"},
+} PICTURE_SIGNATURES[] = {
+    {std::string_view("\x89PNG\r\n\x1a\n", 8), "device.png"},
+    {"\xFF\xD8\xFF", "device.jpg"},  // JFIF and Exif files alike
+    {"GIF87a", "device.gif"},
+    {"GIF89a", "device.gif"},
+    {"/* XPM */", "device.xpm"},
 };
 
 // The text after the first occurrence of c; empty when c does not occur.
@@ -84,10 +85,10 @@ wxString fill_placeholder(const wxString& format, const wxString& value)
     return format.Left(static_cast<size_t>(at)) + value + format.Mid(static_cast<size_t>(at) + 2);
 }
 
-wxString picture_target_name(const wxString& file_text)
+wxString picture_target_name(std::string_view file_start)
 {
-    for (const auto& marker : PICTURE_MARKERS)
-        if (file_text.Find(marker.marker) != wxNOT_FOUND)
-            return marker.file_name;
+    for (const auto& picture : PICTURE_SIGNATURES)
+        if (file_start.substr(0, picture.signature.size()) == picture.signature)
+            return picture.file_name;
     return wxString();
 }

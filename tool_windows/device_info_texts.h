@@ -2,7 +2,9 @@
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 // What the device information dialog makes of the device's flags and items: plain functions, so
 // they are tested without a window.
@@ -32,6 +34,8 @@ wxString first_link_label(const wxString& value);
 // a '%' in them is shown as it stands.
 wxString fill_placeholder(const wxString& format, const wxString& value);
 
-// The file name a chosen picture is stored under, from the first of the known markers found in
-// its text; empty when none is found.
-wxString picture_target_name(const wxString& file_text);
+// The file name a chosen picture is stored under, from the leading signature of its bytes (PNG,
+// JPEG, GIF, XPM); empty when the file starts with none of them.
+wxString picture_target_name(std::string_view file_start);
+// How many leading bytes picture_target_name needs at most.
+constexpr size_t PICTURE_SIGNATURE_BYTES = 16;

@@ -9,7 +9,8 @@ bool write_history_file(const wxString& path, const wxArrayString& lines)
         return false;
     for (const wxString& line : lines) {
         const wxScopedCharBuffer bytes = line.utf8_str();
-        if (!file.Write(bytes.data(), bytes.length())) {
+        const bool ends_line = bytes.length() > 0 && bytes.data()[bytes.length() - 1] == '\n';
+        if (!file.Write(bytes.data(), bytes.length()) || (!ends_line && !file.Write("\n", 1))) {
             file.Discard();
             return false;
         }

@@ -8,6 +8,7 @@
 #include <wx/treectrl.h>
 
 #include "app/controls/device_text.h"
+#include "app/toolkit/dialog_parts.h"
 #include "device/device_entries.h"
 #include "device/device_walk.h"
 #include "tool_windows/device_info_dialog.h"
@@ -125,6 +126,7 @@ wxEND_EVENT_TABLE()
 
 InventoryFrame::InventoryFrame(wxWindow* parent, wxWindowID id, const wxString& caption, const wxPoint& position,
                                const wxSize& size, long style)
+    : geometry(INVENTORY_GEOMETRY_SECTION, INVENTORY_DEFAULT_SIZE)
 {
     inventory_frame_create(parent, id, caption, position, size, style);
 }
@@ -155,15 +157,16 @@ void InventoryFrame::inventory_frame_create_controls()
     row->Add(property_view, 3, wxEXPAND | wxALL, 2);
     auto* buttons = new wxStdDialogButtonSizer();
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 5);
-    buttons->AddButton(new wxButton(panel, wxID_OK, _("&OK")));
+    buttons->AddButton(new_button(panel, wxID_OK, wxTRANSLATE("&OK")));
     buttons->Realize();
 }
 
 bool InventoryFrame::Show(bool show)
 {
-    if (show) {
+    // Shown again while open: the operator's selection stays, the opener raises the frame.
+    if (show && !IsShown()) {
         inventory_frame_fill_tree();
-        inventory_frame_restore_geometry(INVENTORY_GEOMETRY_SECTION);
+        inventory_frame_restore_geometry();
     }
     return wxFrame::Show(show);
 }
@@ -191,6 +194,10 @@ void InventoryFrame::inventory_frame_fill_tree()
 void InventoryFrame::inventory_frame_on_selection_changed(wxTreeEvent& event)
 {
     property_view->ClearAll();
+    // The list's heading is a window of its own that clearing the columns does not repaint.
+    for (wxWindow* part : property_view->GetChildren())
+        part->Refresh(true);
+    property_view->Refresh(true);
     const wxTreeItemId item = event.GetItem();
     const auto* rows = item.IsOk() ? static_cast<const PropertyList*>(inventory_tree->GetItemData(item)) : nullptr;
     if (rows == nullptr) {
@@ -205,25 +212,24 @@ void InventoryFrame::inventory_frame_on_selection_changed(wxTreeEvent& event)
     }
     property_view->SetColumnWidth(0, wxLIST_AUTOSIZE);
     property_view->SetColumnWidth(1, wxLIST_AUTOSIZE);
-    property_view->Refresh(true);
     event.Skip();
 }
 
 void InventoryFrame::inventory_frame_on_close(wxEvent&)
 {
     // Neither skipped nor vetoed: the frame is hidden, never destroyed before its parent.
-    inventory_frame_save_geometry(INVENTORY_GEOMETRY_SECTION);
+    inventory_frame_save_geometry();
     Show(false);
 }
 
-void InventoryFrame::inventory_frame_save_geometry(const wxString& section)
+void InventoryFrame::inventory_frame_save_geometry()
 {
-    save_window_geometry(*this, device_index, section);
+    geometry.save(*this, device_index);
 }
 
-void InventoryFrame::inventory_frame_restore_geometry(const wxString& section)
+void InventoryFrame::inventory_frame_restore_geometry()
 {
-    restore_window_geometry(*this, device_index, section, INVENTORY_DEFAULT_SIZE);
+    geometry.restore(*this, device_index);
 }
 
 wxIcon InventoryFrame::inventory_frame_get_icon_resource(const wxString& name)

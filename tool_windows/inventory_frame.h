@@ -4,12 +4,14 @@
 
 #include <cstdint>
 
+#include "tool_windows/window_geometry.h"
+
 class wxListCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
 
 // What the device enumerates, as a tree of its entries and its objects; selecting an element
-// lists its rows beside the tree. Every showing rebuilds the tree; closing hides the frame.
+// lists its rows beside the tree. Every showing of the hidden frame rebuilds the tree; closing hides it.
 class InventoryFrame : public wxFrame {
 public:
     // The id, position and style are the frame's own; those arguments are not used.
@@ -32,8 +34,10 @@ private:
     void inventory_frame_create_controls();
     void inventory_frame_on_selection_changed(wxTreeEvent& event);
     void inventory_frame_on_close(wxEvent& event);
-    void inventory_frame_save_geometry(const wxString& section);
-    void inventory_frame_restore_geometry(const wxString& section);
+    void inventory_frame_save_geometry();
+    void inventory_frame_restore_geometry();
+
+    WindowGeometryKeeper geometry;
 
     wxDECLARE_CLASS(InventoryFrame);
     wxDECLARE_EVENT_TABLE();

@@ -203,6 +203,8 @@ void RecordTableFrame::record_table_frame_create_controls()
     for (int row = 0; row < RECORDS; ++row)
         grid->SetRowLabelValue(row, row_label(row + 1));
     grid->SetRowLabelSize(65);
+    // The grid selected its first cell while the columns were still being made.
+    enable_value_buttons();
     record_table_frame_refresh(true);
 }
 
@@ -314,11 +316,16 @@ void RecordTableFrame::record_table_frame_on_cell_changed(wxGridEvent& event)
 void RecordTableFrame::record_table_frame_on_select_cell(wxGridEvent& event)
 {
     highlight_selected_cell(*grid, selected_row, selected_col, event.GetRow(), event.GetCol());
+    enable_value_buttons();
+    event.Skip();
+}
+
+void RecordTableFrame::enable_value_buttons()
+{
     const bool numeric = selected_col >= 0 && selected_col < static_cast<int>(numeric_column.size()) &&
                          numeric_column[selected_col];
     for (wxButton* button : {set_button, add_button, position_button})
         button->Enable(numeric);
-    event.Skip();
 }
 
 void RecordTableFrame::write_selected(double value)

@@ -57,6 +57,7 @@ private:
     void record_table_frame_on_idle(wxIdleEvent& event);
     void record_table_frame_on_cell_changed(wxGridEvent& event);
     void record_table_frame_on_select_cell(wxGridEvent& event);
+    void enable_value_buttons();  // Set, Add and the position button: for a numeric cell only
     void record_table_frame_on_set(wxCommandEvent& event);
     void record_table_frame_on_add(wxCommandEvent& event);
     void record_table_frame_on_set_from_position(wxCommandEvent& event);

@@ -5,6 +5,8 @@
 #include <wx/toplevel.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 
 // Position, size and stay-on-top of a secondary window, kept in the device settings under a
 // section of the window's own and five keys shared by all windows.
@@ -46,7 +48,9 @@ void save_window_geometry(const wxTopLevelWindow& window, int32_t device_index, 
 
 // The geometry of one window: its section and default size, and whether it was restored yet.
 // Saving before the first restore writes nothing, so a window that was never shown keeps the
-// geometry stored by an earlier run instead of overwriting it with defaults.
+// geometry stored by an earlier run instead of overwriting it with defaults. A hidden window's
+// size is not what it had on screen (the toolkit forgets the frame's decorations once the window
+// manager lets go of it), so saving a hidden window writes the geometry it last had on screen.
 class WindowGeometryKeeper {
 public:
     WindowGeometryKeeper(const wxString& section, const wxSize& default_size);
@@ -54,13 +58,27 @@ public:
     void restore(wxTopLevelWindow& window, int32_t device_index);
     // Restores only the first time (for windows that restore once per run).
     void restore_once(wxTopLevelWindow& window, int32_t device_index);
-    void save(const wxTopLevelWindow& window, int32_t device_index) const;
+    void save(const wxTopLevelWindow& window, int32_t device_index);
     bool restored() const { return was_restored; }
 
 private:
+    void watch_placement(wxTopLevelWindow& window, const wxSize& stored_size);
+
     wxString section;
     wxSize default_size;
     bool was_restored = false;
+    std::optional<window_geometry> on_screen;  // taken at the last save while shown
+    std::optional<wxSize> on_screen_decorations;  // outer minus client size, then
+    // Where the last restore put the window, until the window manager has mapped it there.
+    struct PendingPlacement {
+        wxRect rect;
+        bool first_mapping;  // never on screen before: its size is exact too
+        bool activated;
+        int tries_left;
+    };
+    std::shared_ptr<std::optional<PendingPlacement>> pending_position =
+        std::make_shared<std::optional<PendingPlacement>>();
+    bool placement_watched = false;
 };
 
 // Handlers of a window's stay-on-top on/off item (bind with EVT_SHARED_HANDLER): the toggle sets

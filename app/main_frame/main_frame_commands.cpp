@@ -65,6 +65,7 @@ void MainFrame::on_check_option_menu(wxCommandEvent& event)
 void MainFrame::on_show_log_window(wxCommandEvent& event)
 {
     log_window->Show(true);
+    log_window->Raise();  // a log buried under the main window comes to the front
     event.Skip();
 }
 

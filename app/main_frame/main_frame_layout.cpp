@@ -116,7 +116,7 @@ void MainFrame::create_menu_bar()
 
     setup_menu = new wxMenu(0);
     append_item(setup_menu, ID_DEVICE_SELECT_MENU, _("Choose &device..."));
-    append_item(setup_menu, ID_MODULE_LIST_MENU, _("&Modules..."));
+    append_item(setup_menu, ID_MODULE_LIST_MENU, _("Device &entries..."));
     append_item(setup_menu, ID_SETTINGS_MENU, _("&Settings..."));
     append_item(setup_menu, ID_EDIT_SCRIPT_MENU, _("&Edit main script"));
     menu_bar->Append(setup_menu, _("&Setup"));

@@ -23,7 +23,7 @@ void show_table_frame(Frame& frame)
 void MainFrame::on_parameter_table_menu(wxCommandEvent&)
 {
     if (parameter_table_window == nullptr)
-        parameter_table_window = new ParameterTableFrame(this, wxID_ANY, _("Parameters"), wxDefaultPosition,
+        parameter_table_window = new ParameterTableFrame(this, wxID_ANY, _("Parameter table"), wxDefaultPosition,
                                                          TABLE_FRAME_SIZE, 0);
     show_table_frame(*parameter_table_window);
 }
@@ -31,7 +31,7 @@ void MainFrame::on_parameter_table_menu(wxCommandEvent&)
 void MainFrame::on_record_table_menu(wxCommandEvent&)
 {
     if (record_table_window == nullptr)
-        record_table_window = new RecordTableFrame(this, wxID_ANY, _("Tool table"), wxDefaultPosition,
+        record_table_window = new RecordTableFrame(this, wxID_ANY, _("Record table"), wxDefaultPosition,
                                                    TABLE_FRAME_SIZE, 0);
     show_table_frame(*record_table_window);
 }

@@ -26,6 +26,7 @@ void MainFrame::on_inventory_menu(wxCommandEvent&)
     if (inventory_window == nullptr)
         inventory_window = new InventoryFrame(this, wxID_ANY, INVENTORY_CAPTION, wxDefaultPosition, wxSize(500, 300));
     inventory_window->Show(true);
+    inventory_window->Raise();  // an open inventory behind another window comes to the front
 }
 
 void MainFrame::on_module_list_menu(wxCommandEvent&)

@@ -6,6 +6,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/event_table_entry.h"
 #include "app/toolkit/shared_handlers.h"
 
@@ -62,9 +63,9 @@ void ExitConfirmDialog::exit_confirm_dialog_create_controls()
     skip_check_box->SetValue(false);
     column->Add(skip_check_box, 0, flags, BORDER);
     auto* buttons = new wxStdDialogButtonSizer;
-    auto* yes = new wxButton(this, wxID_YES, wxGetTranslation(EXIT_YES_LABEL));
+    auto* yes = new_button(this, wxID_YES, EXIT_YES_LABEL);
     buttons->AddButton(yes);
-    buttons->AddButton(new wxButton(this, wxID_NO, wxGetTranslation(EXIT_NO_LABEL)));
+    buttons->AddButton(new_button(this, wxID_NO, EXIT_NO_LABEL));
     buttons->Realize();
     column->Add(buttons, 0, flags, BORDER);
     // Return answers the question, not the check box; Escape answers No, as the close box does.

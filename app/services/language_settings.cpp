@@ -6,18 +6,23 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/listbox.h>
 #include <wx/log.h>
+#include <wx/sizer.h>
 #include <wx/translation.h>
 
 #include <memory>
 
 #include "app/services/checked_file_config.h"
+#include "app/toolkit/dialog_parts.h"
 
 namespace {
 
 const char* const LANGUAGE_GROUP = "/Localisation";
 const char* const LANGUAGE_KEY = "InterfaceLanguageCode";
 const char* const CATALOG_EXTENSION = ".mo";
+constexpr int LANGUAGE_LIST_WIDTH = 200;
+constexpr int LANGUAGE_LIST_HEIGHT = 120;
 
 std::unique_ptr<wxFileConfig> open_language_config(const wxString& app_name)
 {
@@ -91,6 +96,12 @@ bool LanguageSettings::choose_and_save_language()
     wxArrayString names;
     wxArrayInt ids;
     list_available_languages(names, ids);
+    // The program's own texts are English: offered whatever the catalogs, so a chosen language
+    // can always be left again.
+    if (ids.Index(wxLANGUAGE_ENGLISH) == wxNOT_FOUND) {
+        names.insert(names.begin(), wxLocale::GetLanguageInfo(wxLANGUAGE_ENGLISH)->Description);
+        ids.insert(ids.begin(), wxLANGUAGE_ENGLISH);
+    }
     const bool chosen = choose_language_dialog(names, ids);
     if (chosen)
         language_settings_save();
@@ -100,9 +111,20 @@ bool LanguageSettings::choose_and_save_language()
 bool LanguageSettings::choose_language_dialog(const wxArrayString& names, const wxArrayInt& ids)
 {
     wxCHECK_MSG(names.size() == ids.size(), false, "language names and ids differ in number");
-    const int index = wxGetSingleChoiceIndex(_("Choose the language of the interface:"), _("Language"), names,
-                                             nullptr, wxDefaultCoord, wxDefaultCoord, true, 200, 150, 0);
-    if (index < 0)
+    // wxGetSingleChoiceIndex's dialog, with its buttons in the interface language.
+    wxSingleChoiceDialog dialog(nullptr, _("Choose the language of the interface:"), _("Language"), names);
+    translate_stock_buttons(dialog);
+    // A list sized to one or two names is too low for GTK to fit its scroll bar in.
+    for (wxWindow* child : dialog.GetChildren())
+        if (dynamic_cast<wxListBox*>(child) != nullptr)
+            child->SetMinSize(dialog.FromDIP(wxSize(LANGUAGE_LIST_WIDTH, LANGUAGE_LIST_HEIGHT)));
+    dialog.GetSizer()->Fit(&dialog);
+    dialog.Centre();
+    dialog.SetSelection(0);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    const int index = dialog.GetSelection();
+    if (index < 0 || static_cast<size_t>(index) >= ids.size())
         return false;
     install_language(ids[index]);
     return true;

@@ -8,6 +8,7 @@
 #include "app/startup/device_choice.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
+#include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
@@ -91,9 +92,9 @@ void DeviceSelectDialog::CreateControls()
     column->Add(device_check_list, 1, wxEXPAND | wxALL, 5);
     wxBoxSizer* buttons = new wxBoxSizer(wxHORIZONTAL);
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 5);
-    buttons->Add(new wxButton(this, wxID_OK, _("&OK")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    buttons->Add(new wxButton(this, wxID_CANCEL, _("&Cancel")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
-    buttons->Add(new wxButton(this, wxID_APPLY, _("&Apply")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    buttons->Add(new_button(this, wxID_OK, wxTRANSLATE("&OK")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    buttons->Add(new_button(this, wxID_CANCEL, wxTRANSLATE("&Cancel")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
+    buttons->Add(new_button(this, wxID_APPLY, wxTRANSLATE("&Apply")), 0, wxALL | wxALIGN_CENTER_VERTICAL, 5);
 }
 
 wxIcon DeviceSelectDialog::get_icon_resource(const wxString& name)

@@ -4,6 +4,7 @@
 
 class wxButton;
 class wxDialog;
+class wxMessageDialog;
 class wxSizer;
 
 // The style of the tool dialogs: a resizable caption window with a close box.
@@ -12,3 +13,19 @@ constexpr long TOOL_DIALOG_STYLE = wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU |
 // Adds a standard OK and Cancel button row to top with flags and a border of 5; returns the OK
 // button, for the dialogs that make it the default.
 wxButton* add_ok_cancel_buttons(wxDialog& dialog, wxSizer& top, int flags);
+
+// A button showing the translation of label. wxGTK turns a button whose id and label are a stock
+// pair (OK, Cancel, Yes, No, Apply...) into a toolkit stock button labelled in the system's
+// language, whatever the interface language: these buttons never are one.
+wxButton* new_button(wxWindow* parent, wxWindowID id, const char* label);
+
+// Gives an existing button label as it is, never as a stock button.
+void set_button_label(wxButton& button, const wxString& label);
+
+// Gives the stock-labelled buttons below window (those that wx's own dialogs make) their
+// translated labels; the caller lays the window out again.
+void translate_stock_buttons(wxWindow& window);
+
+// Gives a message dialog's buttons their translated labels.
+void translate_message_dialog_buttons(wxMessageDialog& dialog);
+

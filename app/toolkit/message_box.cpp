@@ -2,11 +2,29 @@
 
 #include <wx/msgdlg.h>
 
+#include "app/toolkit/dialog_parts.h"
+
 namespace {
 
+// wxMessageBox, with the buttons labelled in the interface language.
 int show_with_wx(const wxString& message, const wxString& caption, long style, wxWindow* parent)
 {
-    return wxMessageBox(breakable_message_text(message), caption, style, parent);
+    if ((style & wxICON_NONE) == 0 && (style & wxICON_MASK) == 0)
+        style |= (style & wxYES) != 0 ? wxICON_QUESTION : wxICON_INFORMATION;
+    wxMessageDialog dialog(parent, breakable_message_text(message), caption, style);
+    translate_message_dialog_buttons(dialog);
+    switch (dialog.ShowModal()) {
+    case wxID_OK:
+        return wxOK;
+    case wxID_YES:
+        return wxYES;
+    case wxID_NO:
+        return wxNO;
+    case wxID_HELP:
+        return wxHELP;
+    default:
+        return wxCANCEL;
+    }
 }
 
 MessageBoxShower current_shower = show_with_wx;  // GUI thread only

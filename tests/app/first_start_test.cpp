@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/language.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -70,4 +72,56 @@ TEST(FirstStart, TheWindowFitsTheScreenTheDeviceSelectionIsInFrontAndTheToolkitD
     for (const char* complaint : {"Gtk-", "GLib-", "Gdk-", "pixman", "CRITICAL", "WARNING"})
         EXPECT_EQ(printed.find(complaint), std::string::npos) << complaint << " in:\n" << printed;
     EXPECT_TRUE(program.running());
+}
+
+// A second start, with the first one's device selection in front, is refused by a message in the
+// interface language that comes above all the running windows, where the operator sees it.
+TEST(FirstStart, ASecondStartIsRefusedInFrontOfTheRunningWindowsInTheInterfaceLanguage)
+{
+    TempWorkspace workspace;
+    prepare_run_folder(workspace);
+    std::filesystem::create_directory_symlink(CATALOG_FOLDER, workspace.path() + "/languages");
+    std::filesystem::create_directories(workspace.path() + "/.config");
+    std::ofstream(workspace.path() + "/.config/operator_station.conf")
+        << "[Localisation]\nInterfaceLanguageCode=" << static_cast<int>(wxLANGUAGE_GERMAN) << "\n";
+    ChildProcess first({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
+    X11Windows windows;
+    ASSERT_TRUE(windows.is_open()) << "no X display";
+    unsigned long main_window = 0;
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return (main_window = windows.find_viewable("Bedienstation - SIM-6 six-axis simulator", first.id())) != 0 ||
+                   !first.running();
+        },
+        60));
+    ASSERT_NE(main_window, 0u);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the device selection is up
+
+    ChildProcess second({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
+    // The operator clicks the running window's title bar while the second start comes up: a window
+    // manager then places the new window below the focused one, unless it asks to stay on top.
+    const wxRect main_rect = windows.outer_rect(main_window);
+    const std::string click_x = std::to_string(main_rect.x + main_rect.width / 4);
+    const std::string click_y = std::to_string(main_rect.y + 8);
+    for (int click = 0; click < 2; ++click) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ChildProcess({"xdotool", "mousemove", click_x, click_y, "click", "1"}, workspace.path(), {}).wait_for_exit(10);
+    }
+    unsigned long refusal = 0;
+    ASSERT_TRUE(wait_until(
+        [&] { return (refusal = windows.find_viewable("Bedienstation", second.id())) != 0 || !second.running(); }, 60));
+    ASSERT_NE(refusal, 0u) << "no message in German";
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // placed, painted, settled
+    const std::vector<unsigned long> order = windows.stacking_order();
+    ASSERT_FALSE(order.empty());
+    const auto place = [&](unsigned long window) { return std::find(order.begin(), order.end(), window) - order.begin(); };
+    EXPECT_GT(place(refusal), place(main_window));
+    if (windows.has_window_manager()) {  // without one, the root's last child can be any window
+        EXPECT_EQ(order.back(), refusal);  // above the device selection too
+    }
+    const wxString shot_name = windows.has_window_manager() ? "second_start_window_manager.png" : "second_start.png";
+    windows.grab(refusal).SaveFile(wxFileName(SCREENSHOT_FOLDER, shot_name).GetFullPath(), wxBITMAP_TYPE_PNG);
+    windows.request_close(refusal);
+    EXPECT_GE(second.wait_for_exit(30), 0);
+    EXPECT_TRUE(first.running());
 }

@@ -1,6 +1,11 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/choicdlg.h>
+#include <wx/ctrlsub.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/intl.h>
 #include <wx/stdpaths.h>
 #include <wx/testing.h>
@@ -10,7 +15,12 @@
 #include <fstream>
 #include <set>
 
+#include "app/services/exit_confirm_dialog.h"
 #include "app/services/language_settings.h"
+#include "app/single_instance.h"
+#include "app/toolkit/dialog_parts.h"
+#include "platform/instance_lock.h"
+#include "tool_windows/device_info_texts.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 
@@ -33,6 +43,47 @@ protected:
         return wxID_OK;
     }
     int index;
+};
+
+// The text that GTK shows on a button: a stock button shows its stock id ("gtk-cancel"), which
+// GTK labels in the system's language, not the interface's.
+std::string shown_label(wxWindow* window)
+{
+    using GetLabel = const char* (*)(void*);
+    static const auto get_label = reinterpret_cast<GetLabel>(dlsym(RTLD_DEFAULT, "gtk_button_get_label"));
+    if (get_label == nullptr || window == nullptr || window->GetHandle() == nullptr)
+        return "(no button)";
+    const char* label = get_label(window->GetHandle());
+    return label != nullptr ? label : "";
+}
+
+// Picks the entry called name in the language dialog; records the offered entries and the labels
+// its buttons show.
+class ChooseNamed : public wxExpectModalBase<wxSingleChoiceDialog, ChooseNamed> {
+public:
+    ChooseNamed(const wxString& name, std::vector<wxString>& offered, std::vector<std::string>& buttons)
+        : name(name), offered(offered), buttons(buttons)
+    {
+    }
+
+protected:
+    int OnInvoked(wxSingleChoiceDialog* dialog) const override
+    {
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* list = dynamic_cast<wxItemContainer*>(child))
+                for (unsigned int index = 0; index < list->GetCount(); ++index)
+                    offered.push_back(list->GetString(index));
+        buttons = {shown_label(dialog->FindWindow(wxID_OK)), shown_label(dialog->FindWindow(wxID_CANCEL))};
+        for (size_t index = 0; index < offered.size(); ++index)
+            if (offered[index] == name) {
+                dialog->SetSelection(static_cast<int>(index));
+                return wxID_OK;
+            }
+        return wxID_CANCEL;
+    }
+    wxString name;
+    std::vector<wxString>& offered;
+    std::vector<std::string>& buttons;
 };
 
 class Language : public testing::Test {
@@ -172,4 +223,79 @@ TEST_F(Language, UnreadableFileIsMovedAsideTheOperatorToldOnceAndDefaultsUsed)
         EXPECT_EQ(messages.shown().size(), 1u);
         wxTranslations::Set(nullptr);
     }
+}
+
+TEST_F(Language, EnglishIsAlwaysOfferedSoAChosenLanguageCanBeLeftAgain)
+{
+    const wxString folder = make_catalogs({{"de", true}});  // no English catalog
+    LanguageSettings settings(*wxTheApp, folder);
+    settings.language = wxLANGUAGE_GERMAN;
+    settings.language_settings_save();
+    ASSERT_TRUE(settings.language_settings_load());
+    ASSERT_EQ(wxString(_("Operator station")), "Bedienstation");
+
+    std::vector<wxString> offered;
+    std::vector<std::string> buttons;
+    bool chosen = false;
+    wxTEST_DIALOG(chosen = settings.choose_and_save_language(), ChooseNamed("English", offered, buttons));
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(offered, (std::vector<wxString>{"English", "German"}));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"_OK", "_Abbrechen"}));  // the dialog was shown in German
+    EXPECT_EQ(settings.language, wxLANGUAGE_ENGLISH);
+    EXPECT_EQ(wxString(_("Operator station")), "Operator station");
+
+    LanguageSettings next_start(*wxTheApp, folder);
+    EXPECT_FALSE(next_start.language_settings_load());  // English: the program's own texts
+    EXPECT_EQ(wxString(_("Operator station")), "Operator station");
+
+    offered.clear();
+    wxTEST_DIALOG(chosen = next_start.choose_and_save_language(), ChooseNamed("German", offered, buttons));
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(offered, (std::vector<wxString>{"English", "German"}));
+    EXPECT_EQ(wxString(_("Operator station")), "Bedienstation");
+}
+
+// wxGTK makes a button whose label is the stock label of its id into a stock button, labelled in
+// the system's language; every button of the program's dialogs and message boxes reads German.
+TEST_F(Language, InGermanTheButtonsTheMessagesAndTheModelTextsReadGerman)
+{
+    LanguageSettings settings(*wxTheApp, CATALOG_FOLDER);
+    settings.language = wxLANGUAGE_GERMAN;
+    settings.language_settings_save();
+    ASSERT_TRUE(settings.language_settings_load());
+
+    ExitConfirmDialog question(nullptr, EXIT_CONFIRM_DIALOG_ID, "question");
+    EXPECT_EQ(shown_label(question.FindWindow(wxID_YES)), "_Ja");
+    EXPECT_EQ(shown_label(question.FindWindow(wxID_NO)), "_Nein");
+
+    wxDialog dialog(nullptr, wxID_ANY, "dialog");
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    dialog.SetSizer(column);
+    EXPECT_EQ(shown_label(add_ok_cancel_buttons(dialog, *column, wxALL)), "_OK");
+    EXPECT_EQ(shown_label(dialog.FindWindow(wxID_CANCEL)), "_Abbrechen");
+    auto* apply = new_button(&dialog, wxID_APPLY, "Apply");
+    EXPECT_EQ(shown_label(apply), wxString::FromUTF8("Übernehmen").utf8_string());
+    EXPECT_EQ(apply->GetId(), wxID_APPLY);
+    auto* made_by_wx = new wxButton(&dialog, wxID_CANCEL);
+    translate_stock_buttons(dialog);
+    EXPECT_EQ(shown_label(made_by_wx), "_Abbrechen");
+
+    wxMessageDialog message(nullptr, "message", "caption", wxYES_NO | wxCANCEL);
+    translate_message_dialog_buttons(message);
+    EXPECT_EQ(message.GetYesLabel(), "_Ja");
+    EXPECT_EQ(message.GetNoLabel(), "_Nein");
+    EXPECT_EQ(message.GetCancelLabel(), "_Abbrechen");
+
+    for (const uint64_t bit : {0x40000u, 0x80000u, 0x100000u, 0x200000u}) {
+        const wxString english = device_model_text(bit);
+        EXPECT_NE(wxGetTranslation(english), english) << english;
+    }
+
+    const std::unique_ptr<InstanceLock> first = acquire_single_instance();
+    ASSERT_NE(first, nullptr);
+    MessageBoxRecorder messages;
+    EXPECT_EQ(acquire_single_instance(), nullptr);
+    ASSERT_EQ(messages.shown().size(), 1u);
+    EXPECT_EQ(messages.shown()[0].message, wxString::FromUTF8("Die Bedienstation läuft bereits."));
+    EXPECT_EQ(messages.shown()[0].caption, "Bedienstation");
 }

@@ -2,6 +2,7 @@
 #include <wx/colour.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 
 #include <chrono>
 #include <filesystem>
@@ -117,7 +118,7 @@ TEST(Program, SecondInstanceIsRefusedAndTheFirstRunsOn)
     EXPECT_EQ(acquire_single_instance(), nullptr);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].message, "The operator station is already running.");
-    EXPECT_EQ(messages.shown()[0].style, wxOK | wxCENTRE);
+    EXPECT_EQ(messages.shown()[0].style, wxOK | wxCENTRE | wxSTAY_ON_TOP);  // never hidden below the running window
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_TRUE(first.running());
 }

@@ -112,13 +112,14 @@ TEST_F(CommandHistoryTest, ClearEmptiesBothListsAndTellsTheDevice)
 
 TEST_F(CommandHistoryTest, SaveWritesTheListedLinesAsUtf8)
 {
-    history.Add("first\n");
+    history.Add("Loaded square.txt");
     history.Add(wxString::FromUTF8("Stra\xC3\x9F" "e\r\n"));
+    history.Add("Program started");
     dialog->command_history_dialog_set_items(&history);
     history.Add("added later\n");  // not listed, so not saved
     chosen_path = in_workspace("history.txt");
     click(*dialog, ID_SAVE);
-    EXPECT_EQ(file_bytes(chosen_path), "first\nStra\xC3\x9F" "e\r\n");
+    EXPECT_EQ(file_bytes(chosen_path), "Loaded square.txt\nStra\xC3\x9F" "e\r\nProgram started\n");
 }
 
 TEST_F(CommandHistoryTest, CancelledChooserWritesNothing)

@@ -166,24 +166,49 @@ TEST_F(DeviceInfoDialogTest, CopyPutsTheInformationTextOnTheClipboard)
     EXPECT_EQ(data.GetText(), information_text());
 }
 
-TEST_F(DeviceInfoDialogTest, AChosenPictureIsCopiedIntoThePictureFolderOverAnOlderOne)
+TEST_F(DeviceInfoDialogTest, AChosenPictureIsKnownByItsStartAndReplacesAnOlderOneOnlyWhenAllowed)
 {
     open(false);
     const wxString target = device_folder() + "/pictures/device.png";
     ASSERT_FALSE(device_folder().empty());
-    static const char PNG_START[] = "\x89PNG\r\n\x1a\n first";
-    const wxString first = write_file("first.png", std::string(PNG_START, sizeof PNG_START - 1));
+    const std::string png_start("\x89PNG\r\n\x1a\n", 8);
+    const wxString first = write_file("first.png", png_start + "first");
     EXPECT_EQ(choose_picture(first), "The picture was copied into the device's folder.");
     ASSERT_TRUE(wxFileName::FileExists(target));
+    const auto latin1 = [](const std::string& bytes) { return wxString(bytes.data(), wxConvISO8859_1, bytes.size()); };
+    const auto copied = [&] {
+        wxString text;
+        wxFFile(target, "rb").ReadAll(&text, wxConvISO8859_1);
+        return text;
+    };
 
-    const wxString second = write_file("second.png", "PNG second");
-    EXPECT_EQ(choose_picture(second), "The picture was copied into the device's folder.");
-    wxString copied;
-    wxFFile(target, "rb").ReadAll(&copied, wxConvISO8859_1);
-    EXPECT_EQ(copied, "PNG second");
-
-    const wxString text = write_file("notes.txt", "just notes");
+    // A text that mentions the format is no picture, and leaves the device's picture alone.
+    const wxString text = write_file("notes.txt", "The PNG and JFIF notes");
     EXPECT_EQ(choose_picture(text), "The file is not a picture that the program recognises.");
+    EXPECT_EQ(copied(), latin1(png_start + "first"));
+
+    // An existing picture is replaced only when the operator says so.
+    const wxString second = write_file("second.png", png_start + "second");
+    for (const int answer : {wxID_NO, wxID_YES}) {
+        SCOPED_TRACE(answer);
+        const FileAnswer chosen(second);
+        wxString question, told;
+        if (answer == wxID_YES) {
+            wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE), AnswerMessage(answer, question),
+                          AnswerMessage(wxID_OK, told));
+        } else {
+            wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE), AnswerMessage(answer, question));
+        }
+        EXPECT_EQ(question, "The device's folder already holds a picture of this kind. Replace it?");
+        EXPECT_EQ(copied(), latin1(png_start + (answer == wxID_YES ? "second" : "first")));
+        EXPECT_EQ(told, answer == wxID_YES ? "The picture was copied into the device's folder." : "");
+    }
+
+    // A camera's JPEG (Exif, no JFIF segment) is a picture.
+    const wxString photo = write_file("photo.jpg", std::string("\xFF\xD8\xFF\xE1\0\x20" "Exif\0\0", 12));
+    EXPECT_EQ(choose_picture(photo), "The picture was copied into the device's folder.");
+    EXPECT_TRUE(wxFileName::FileExists(device_folder() + "/pictures/device.jpg"));
+
     // A FIFO is never opened: the open would wait for a writer that never comes.
     const wxString fifo = write_file("pipe.png", "");
     wxRemoveFile(fifo);

@@ -62,13 +62,27 @@ TEST(DeviceInfoTexts, TheFirstLinkDropsItsSchemeAndPlaceholdersTakeDeviceTextsAs
     EXPECT_EQ(fill_placeholder("no placeholder", "x"), "no placeholder");
 }
 
-TEST(DeviceInfoTexts, APictureFileIsNamedByTheFirstMarkerTested)
+TEST(DeviceInfoTexts, APictureFileIsNamedByItsLeadingSignature)
 {
-    EXPECT_EQ(picture_target_name(wxString("\x89PNG\r\n", wxConvISO8859_1)), "device.png");
-    EXPECT_EQ(picture_target_name("....JFIF...."), "device.jpg");
-    EXPECT_EQ(picture_target_name("GIF89a"), "device.gif");
-    EXPECT_EQ(picture_target_name("/* XPM */"), "device.xpm");
-    EXPECT_EQ(picture_target_name("GIF89a then PNG"), "device.png") << "PNG is tested first";
-    EXPECT_EQ(picture_target_name("plain text"), "");
-    EXPECT_EQ(picture_target_name(""), "");
+    const struct {
+        std::string start;
+        const char* name;
+    } cases[] = {
+        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "device.png"},
+        {"\xFF\xD8\xFF\xE0\0\x10JFIF", "device.jpg"},
+        {"\xFF\xD8\xFF\xE1\x12\x34" "Exif", "device.jpg"},  // a camera's JPEG has no JFIF segment
+        {"GIF87a", "device.gif"},
+        {"GIF89a\x01", "device.gif"},
+        {"/* XPM */\nstatic char", "device.xpm"},
+        {"Notes on the PNG and JFIF files", ""},  // a marker inside a text is no picture
+        {"\x89PNG\r\n", ""},                     // a signature cut short
+        {" /* XPM */", ""},
+        {"GIF88a", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
+        // The dialog reads no more of the file than this.
+        EXPECT_EQ(picture_target_name(std::string_view(c.start).substr(0, PICTURE_SIGNATURE_BYTES)), c.name);
+    }
 }

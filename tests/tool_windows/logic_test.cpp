@@ -83,7 +83,7 @@ TEST(ProgressGauge, ReportsMoveTheGaugeWithinItsRange)
     }
 }
 
-TEST(HistoryFile, WritesTheLinesBytesAndReplacesAnOldFile)
+TEST(HistoryFile, WritesOneLinePerLineAndReplacesAnOldFile)
 {
     TempWorkspace workspace;
     const wxString path = wxString::FromUTF8(workspace.path()) + "/history.txt";
@@ -94,9 +94,12 @@ TEST(HistoryFile, WritesTheLinesBytesAndReplacesAnOldFile)
     wxArrayString lines;
     lines.Add("first\n");
     lines.Add(wxString::FromUTF8("zweite Zeile \xC3\xA4\xC3\xB6\r\n"));
+    lines.Add("Loaded square.txt");
+    lines.Add("");
     lines.Add("last");
     ASSERT_TRUE(write_history_file(path, lines));
-    EXPECT_EQ(file_bytes(path), "first\nzweite Zeile \xC3\xA4\xC3\xB6\r\nlast");  // no BOM, nothing added
+    // No BOM; a line's own break is kept, a line without one gets one.
+    EXPECT_EQ(file_bytes(path), "first\nzweite Zeile \xC3\xA4\xC3\xB6\r\nLoaded square.txt\n\nlast\n");
 
     ASSERT_TRUE(write_history_file(path, wxArrayString()));
     EXPECT_TRUE(wxFileName::FileExists(path));

@@ -186,6 +186,11 @@ TEST_F(TableFramesTest, RecordLayoutFollowsTheDeviceKind)
         EXPECT_EQ(frame->grid->GetNumberRows(), 254);
         EXPECT_EQ(frame->text_column, five ? 4 : 7);
         EXPECT_EQ(frame->grid->GetCellValue(1, frame->text_column), "End mill 10 mm");
+        // Making the eight columns chooses the first cell: its buttons work at once.
+        const bool chosen = frame->selected_row == 0 && frame->selected_col == 0;
+        EXPECT_TRUE(five || chosen);
+        for (wxButton* button : {frame->set_button, frame->add_button, frame->position_button})
+            EXPECT_EQ(button->IsEnabled(), chosen) << button->GetLabel();
         if (five) {
             EXPECT_EQ(frame->grid->GetCellValue(0, 2), "6.0000");  // field 7 shown doubled
             save_screenshot(frame, "record_table_frame_five_columns");
