@@ -12,6 +12,7 @@
 #include <wx/textdlg.h>
 
 #include "script/gui/gui_classes.h"
+#include "script/gui/gui_window_making.h"
 #include "script/gui/gui_item_methods.h"
 #include "script/script_arguments.h"
 
@@ -19,21 +20,10 @@
 
 namespace {
 
-wxWindow* optional_parent(lua_State* state, int index)
-{
-    return gui_is_null(state, index) ? nullptr : gui_get<wxWindow>(state, index, GUI_WINDOW_CLASS);
-}
-
-int push_new(lua_State* state, const GuiClass& type, wxWindow* window)
-{
-    gui_push_window(state, type, window);  // push the handle
-    return 1;
-}
-
 // wxFileDialog(parent, message, directory, file name, wildcard, style, position, size)
 int new_file_dialog(lua_State* state)
 {
-    wxWindow* parent = optional_parent(state, 1);
+    wxWindow* parent = gui_optional_parent(state, 1);
     const wxString message = gui_opt_text(state, 2, wxFileSelectorPromptStr);
     const wxString directory = gui_opt_text(state, 3, wxString());
     const wxString file = gui_opt_text(state, 4, wxString());
@@ -41,7 +31,7 @@ int new_file_dialog(lua_State* state)
     const long style = gui_opt_style(state, 6, wxFD_DEFAULT_STYLE);
     const wxPoint position = gui_opt_point(state, 7);
     const wxSize size = gui_opt_size(state, 8);
-    return push_new(state, GUI_FILE_DIALOG_CLASS,
+    return gui_push_new(state, GUI_FILE_DIALOG_CLASS,
                     new wxFileDialog(parent, message, directory, file, wildcard, style, position, size));
 }
 
@@ -80,13 +70,13 @@ const ScriptFunction FILE_DIALOG_METHODS[] = {
 // wxDirDialog(parent, message, path, style, position, size)
 int new_dir_dialog(lua_State* state)
 {
-    wxWindow* parent = optional_parent(state, 1);
+    wxWindow* parent = gui_optional_parent(state, 1);
     const wxString message = gui_opt_text(state, 2, wxDirSelectorPromptStr);
     const wxString path = gui_opt_text(state, 3, wxString());
     const long style = gui_opt_style(state, 4, wxDD_DEFAULT_STYLE);
     const wxPoint position = gui_opt_point(state, 5);
     const wxSize size = gui_opt_size(state, 6);
-    return push_new(state, GUI_DIR_DIALOG_CLASS, new wxDirDialog(parent, message, path, style, position, size));
+    return gui_push_new(state, GUI_DIR_DIALOG_CLASS, new wxDirDialog(parent, message, path, style, position, size));
 }
 
 int dir_dialog_get_path(lua_State* state)
@@ -99,14 +89,14 @@ const ScriptFunction DIR_DIALOG_METHODS[] = {METHOD("GetPath", dir_dialog_get_pa
 // wxSingleChoiceDialog(parent, message, caption, texts, style)
 int new_single_choice_dialog(lua_State* state)
 {
-    wxWindow* parent = optional_parent(state, 1);
+    wxWindow* parent = gui_optional_parent(state, 1);
     const wxString message = gui_get_text(state, 2);
     const wxString caption = gui_get_text(state, 3);
     const wxArrayString texts = gui_items::optional_texts(state, 4);
     const long style = gui_opt_style(state, 5, wxCHOICEDLG_STYLE);
     if (texts.empty())
         script_argument_problem(state, 4, "at least one choice expected");
-    return push_new(state, GUI_SINGLE_CHOICE_DIALOG_CLASS,
+    return gui_push_new(state, GUI_SINGLE_CHOICE_DIALOG_CLASS,
                     new wxSingleChoiceDialog(parent, message, caption, texts, nullptr, style));
 }
 
@@ -140,13 +130,13 @@ const ScriptFunction SINGLE_CHOICE_DIALOG_METHODS[] = {
 // wxTextEntryDialog(parent, message, caption, value, style, position)
 int new_text_entry_dialog(lua_State* state)
 {
-    wxWindow* parent = optional_parent(state, 1);
+    wxWindow* parent = gui_optional_parent(state, 1);
     const wxString message = gui_get_text(state, 2);
     const wxString caption = gui_opt_text(state, 3, wxGetTextFromUserPromptStr);
     const wxString value = gui_opt_text(state, 4, wxString());
     const long style = gui_opt_style(state, 5, wxTextEntryDialogStyle);
     const wxPoint position = gui_opt_point(state, 6);
-    return push_new(state, GUI_TEXT_ENTRY_DIALOG_CLASS,
+    return gui_push_new(state, GUI_TEXT_ENTRY_DIALOG_CLASS,
                     new wxTextEntryDialog(parent, message, caption, value, style, position));
 }
 
@@ -176,13 +166,13 @@ int new_progress_dialog(lua_State* state)
     const wxString title = gui_get_text(state, 1);
     const wxString message = gui_get_text(state, 2);
     const int maximum = gui_opt_integer(state, 3, 100);
-    wxWindow* parent = optional_parent(state, 4);
+    wxWindow* parent = gui_optional_parent(state, 4);
     const long style = gui_opt_style(state, 5, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     if (maximum < 1)
         script_argument_problem(state, 3, "maximum from 1 expected");
     auto* dialog = new wxProgressDialog(title, message, maximum, parent, style);
     gui_end_with_failed_run(state, dialog);  // before the push, which may raise
-    return push_new(state, GUI_PROGRESS_DIALOG_CLASS, dialog);
+    return gui_push_new(state, GUI_PROGRESS_DIALOG_CLASS, dialog);
 }
 
 wxProgressDialog* self_progress(lua_State* state)
@@ -252,10 +242,10 @@ const ScriptFunction COLOUR_DATA_METHODS[] = {METHOD("GetColour", colour_data_ge
 // wxColourDialog(parent, colour data)
 int new_colour_dialog(lua_State* state)
 {
-    wxWindow* parent = optional_parent(state, 1);
+    wxWindow* parent = gui_optional_parent(state, 1);
     const wxColourData* data = gui_is_null(state, 2) ? nullptr : gui_get<wxColourData>(state, 2, GUI_COLOUR_DATA_CLASS);
     wxColourData copy = data ? *data : wxColourData();
-    return push_new(state, GUI_COLOUR_DIALOG_CLASS, new wxColourDialog(parent, &copy));
+    return gui_push_new(state, GUI_COLOUR_DIALOG_CLASS, new wxColourDialog(parent, &copy));
 }
 
 int colour_dialog_get_colour_data(lua_State* state)

@@ -11,6 +11,7 @@
 #include <wx/statline.h>
 
 #include "script/gui/gui_classes.h"
+#include "script/gui/gui_window_making.h"
 #include "script/gui/gui_item_methods.h"
 #include "script/script_arguments.h"
 
@@ -22,21 +23,10 @@ namespace {
 constexpr int MAX_LIST_ROWS = 100000;
 constexpr int MAX_LIST_COLUMNS = 100;
 
-wxWindow* required_parent(lua_State* state, int index)
-{
-    return gui_get<wxWindow>(state, index, GUI_WINDOW_CLASS);
-}
-
-int push_new(lua_State* state, const GuiClass& type, wxWindow* window)
-{
-    gui_push_window(state, type, window);  // push the handle
-    return 1;
-}
-
 // wxRadioBox(parent, id, label, position, size, texts, major dimension, style)
 int new_radio_box(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxString label = gui_opt_text(state, 3, wxString());
     const wxPoint position = gui_opt_point(state, 4);
@@ -50,7 +40,7 @@ int new_radio_box(lua_State* state)
         script_argument_problem(state, 6, "at most 1000 choices expected");
     if (major < 0 || major > 1000)
         script_argument_problem(state, 7, "major dimension from 0 to 1000 expected");
-    return push_new(state, GUI_RADIO_BOX_CLASS,
+    return gui_push_new(state, GUI_RADIO_BOX_CLASS,
                     new wxRadioBox(parent, id, label, position, size, texts, major, style));
 }
 
@@ -64,21 +54,8 @@ int radio_box_enable_item(lua_State* state)
 const ScriptFunction RADIO_BOX_METHODS[] = {GUI_FIXED_ITEM_METHODS(wxRadioBox, GUI_RADIO_BOX_CLASS),
                                             METHOD("EnableItem", radio_box_enable_item)};
 
-// Controls with a label: parent, id, label, position, size, style.
-template <typename Control>
-int new_labelled(lua_State* state, const GuiClass& type)
-{
-    wxWindow* parent = required_parent(state, 1);
-    const int id = gui_opt_integer(state, 2, wxID_ANY);
-    const wxString label = gui_opt_text(state, 3, wxString());
-    const wxPoint position = gui_opt_point(state, 4);
-    const wxSize size = gui_opt_size(state, 5);
-    const long style = gui_opt_style(state, 6, 0);
-    return push_new(state, type, new Control(parent, id, label, position, size, style));
-}
-
-int new_radio_button(lua_State* state) { return new_labelled<wxRadioButton>(state, GUI_RADIO_BUTTON_CLASS); }
-int new_static_box(lua_State* state) { return new_labelled<wxStaticBox>(state, GUI_STATIC_BOX_CLASS); }
+int new_radio_button(lua_State* state) { return gui_new_labelled<wxRadioButton>(state, GUI_RADIO_BUTTON_CLASS); }
+int new_static_box(lua_State* state) { return gui_new_labelled<wxStaticBox>(state, GUI_STATIC_BOX_CLASS); }
 
 const ScriptFunction RADIO_BUTTON_METHODS[] = {
     METHOD("SetValue", (gui_items::set_flag<wxRadioButton, GUI_RADIO_BUTTON_CLASS>)),
@@ -88,25 +65,25 @@ const ScriptFunction NO_METHODS[] = {{"", nullptr}};
 // wxStaticLine(parent, id, position, size, style)
 int new_static_line(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxPoint position = gui_opt_point(state, 3);
     const wxSize size = gui_opt_size(state, 4);
     const long style = gui_opt_style(state, 5, wxLI_HORIZONTAL);
-    return push_new(state, GUI_STATIC_LINE_CLASS, new wxStaticLine(parent, id, position, size, style));
+    return gui_push_new(state, GUI_STATIC_LINE_CLASS, new wxStaticLine(parent, id, position, size, style));
 }
 
 // wxComboBox(parent, id, value, position, size, texts, style)
 int new_combo_box(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxString value = gui_opt_text(state, 3, wxString());
     const wxPoint position = gui_opt_point(state, 4);
     const wxSize size = gui_opt_size(state, 5);
     const wxArrayString texts = gui_items::optional_texts(state, 6);
     const long style = gui_opt_style(state, 7, 0);
-    return push_new(state, GUI_COMBO_BOX_CLASS, new wxComboBox(parent, id, value, position, size, texts, style));
+    return gui_push_new(state, GUI_COMBO_BOX_CLASS, new wxComboBox(parent, id, value, position, size, texts, style));
 }
 
 wxComboBox* self_combo(lua_State* state)
@@ -130,13 +107,13 @@ const ScriptFunction COMBO_BOX_METHODS[] = {GUI_ITEM_METHODS(wxComboBox, GUI_COM
 // wxCheckListBox(parent, id, position, size, texts, style)
 int new_check_list_box(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxPoint position = gui_opt_point(state, 3);
     const wxSize size = gui_opt_size(state, 4);
     const wxArrayString texts = gui_items::optional_texts(state, 5);
     const long style = gui_opt_style(state, 6, 0);
-    return push_new(state, GUI_CHECK_LIST_BOX_CLASS, new wxCheckListBox(parent, id, position, size, texts, style));
+    return gui_push_new(state, GUI_CHECK_LIST_BOX_CLASS, new wxCheckListBox(parent, id, position, size, texts, style));
 }
 
 int check_list_check(lua_State* state)
@@ -181,14 +158,14 @@ int column_index(lua_State* state, wxListView* list, int index, int fallback)
 // wxListCtrl(parent, id, position, size, style): wxLC_REPORT is always part of the style.
 int new_list_ctrl(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxPoint position = gui_opt_point(state, 3);
     const wxSize size = gui_opt_size(state, 4);
     const long style = gui_opt_style(state, 5, wxLC_REPORT);
     if (style & (wxLC_ICON | wxLC_SMALL_ICON | wxLC_LIST | wxLC_VIRTUAL))
         script_argument_problem(state, 5, "only the report view (wxLC_REPORT) is offered");
-    return push_new(state, GUI_LIST_CTRL_CLASS, new wxListView(parent, id, position, size, style | wxLC_REPORT));
+    return gui_push_new(state, GUI_LIST_CTRL_CLASS, new wxListView(parent, id, position, size, style | wxLC_REPORT));
 }
 
 // InsertColumn(column, heading, format, width): the column's index.
@@ -310,13 +287,13 @@ const wxBitmap& bitmap_argument(lua_State* state, int index)
 template <typename Control>
 int new_with_bitmap(lua_State* state, const GuiClass& type)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxBitmap bitmap = bitmap_argument(state, 3);
     const wxPoint position = gui_opt_point(state, 4);
     const wxSize size = gui_opt_size(state, 5);
     const long style = gui_opt_style(state, 6, 0);
-    return push_new(state, type, new Control(parent, id, bitmap, position, size, style));
+    return gui_push_new(state, type, new Control(parent, id, bitmap, position, size, style));
 }
 
 int new_static_bitmap(lua_State* state) { return new_with_bitmap<wxStaticBitmap>(state, GUI_STATIC_BITMAP_CLASS); }

@@ -18,6 +18,7 @@
 #include <wx/tglbtn.h>
 
 #include "script/gui/gui_classes.h"
+#include "script/gui/gui_window_making.h"
 #include "script/gui/gui_item_methods.h"
 #include "script/script_arguments.h"
 
@@ -28,22 +29,6 @@ namespace {
 wxWindow* self_window(lua_State* state)
 {
     return gui_get<wxWindow>(state, 1, GUI_WINDOW_CLASS);
-}
-
-wxWindow* required_parent(lua_State* state, int index)
-{
-    return gui_get<wxWindow>(state, index, GUI_WINDOW_CLASS);
-}
-
-wxWindow* optional_parent(lua_State* state, int index)
-{
-    return gui_is_null(state, index) ? nullptr : required_parent(state, index);
-}
-
-int push_new(lua_State* state, const GuiClass& type, wxWindow* window)
-{
-    gui_push_window(state, type, window);  // push the handle
-    return 1;
 }
 
 // wxWindow
@@ -273,13 +258,13 @@ const ScriptFunction NO_METHODS[] = {{"", nullptr}};
 
 int new_frame(lua_State* state)
 {
-    wxWindow* parent = optional_parent(state, 1);
+    wxWindow* parent = gui_optional_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxString title = gui_opt_text(state, 3, wxString());
     const wxPoint position = gui_opt_point(state, 4);
     const wxSize size = gui_opt_size(state, 5);
     const long style = gui_opt_style(state, 6, wxDEFAULT_FRAME_STYLE);
-    return push_new(state, GUI_FRAME_CLASS, new wxFrame(parent, id, title, position, size, style));
+    return gui_push_new(state, GUI_FRAME_CLASS, new wxFrame(parent, id, title, position, size, style));
 }
 
 wxDialog* self_dialog(lua_State* state)
@@ -317,24 +302,24 @@ const ScriptFunction DIALOG_METHODS[] = {
 
 int new_dialog(lua_State* state)
 {
-    wxWindow* parent = optional_parent(state, 1);
+    wxWindow* parent = gui_optional_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxString title = gui_opt_text(state, 3, wxString());
     const wxPoint position = gui_opt_point(state, 4);
     const wxSize size = gui_opt_size(state, 5);
     const long style = gui_opt_style(state, 6, wxDEFAULT_DIALOG_STYLE);
-    return push_new(state, GUI_DIALOG_CLASS, new wxDialog(parent, id, title, position, size, style));
+    return gui_push_new(state, GUI_DIALOG_CLASS, new wxDialog(parent, id, title, position, size, style));
 }
 
 // Containers
 int new_panel(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxPoint position = gui_opt_point(state, 3);
     const wxSize size = gui_opt_size(state, 4);
     const long style = gui_opt_style(state, 5, wxTAB_TRAVERSAL);
-    return push_new(state, GUI_PANEL_CLASS, new wxPanel(parent, id, position, size, style));
+    return gui_push_new(state, GUI_PANEL_CLASS, new wxPanel(parent, id, position, size, style));
 }
 
 wxNotebook* self_notebook(lua_State* state)
@@ -345,7 +330,7 @@ wxNotebook* self_notebook(lua_State* state)
 int notebook_add_page(lua_State* state)
 {
     wxNotebook* notebook = self_notebook(state);
-    wxWindow* page = required_parent(state, 2);
+    wxWindow* page = gui_required_parent(state, 2);
     const wxString text = gui_get_text(state, 3);
     const bool select = gui_opt_boolean(state, 4, false);
     if (page->GetParent() != notebook)
@@ -371,32 +356,19 @@ const ScriptFunction NOTEBOOK_METHODS[] = {
 
 int new_notebook(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxPoint position = gui_opt_point(state, 3);
     const wxSize size = gui_opt_size(state, 4);
     const long style = gui_opt_style(state, 5, 0);
-    return push_new(state, GUI_NOTEBOOK_CLASS, new wxNotebook(parent, id, position, size, style));
+    return gui_push_new(state, GUI_NOTEBOOK_CLASS, new wxNotebook(parent, id, position, size, style));
 }
 
-// Controls with a label: parent, id, label, position, size, style.
-template <typename Control>
-int new_labelled(lua_State* state, const GuiClass& type)
-{
-    wxWindow* parent = required_parent(state, 1);
-    const int id = gui_opt_integer(state, 2, wxID_ANY);
-    const wxString label = gui_opt_text(state, 3, wxString());
-    const wxPoint position = gui_opt_point(state, 4);
-    const wxSize size = gui_opt_size(state, 5);
-    const long style = gui_opt_style(state, 6, 0);
-    return push_new(state, type, new Control(parent, id, label, position, size, style));
-}
-
-int new_static_text(lua_State* state) { return new_labelled<wxStaticText>(state, GUI_STATIC_TEXT_CLASS); }
-int new_button(lua_State* state) { return new_labelled<wxButton>(state, GUI_BUTTON_CLASS); }
-int new_toggle_button(lua_State* state) { return new_labelled<wxToggleButton>(state, GUI_TOGGLE_BUTTON_CLASS); }
-int new_check_box(lua_State* state) { return new_labelled<wxCheckBox>(state, GUI_CHECK_BOX_CLASS); }
-int new_text_ctrl(lua_State* state) { return new_labelled<wxTextCtrl>(state, GUI_TEXT_CTRL_CLASS); }
+int new_static_text(lua_State* state) { return gui_new_labelled<wxStaticText>(state, GUI_STATIC_TEXT_CLASS); }
+int new_button(lua_State* state) { return gui_new_labelled<wxButton>(state, GUI_BUTTON_CLASS); }
+int new_toggle_button(lua_State* state) { return gui_new_labelled<wxToggleButton>(state, GUI_TOGGLE_BUTTON_CLASS); }
+int new_check_box(lua_State* state) { return gui_new_labelled<wxCheckBox>(state, GUI_CHECK_BOX_CLASS); }
+int new_text_ctrl(lua_State* state) { return gui_new_labelled<wxTextCtrl>(state, GUI_TEXT_CTRL_CLASS); }
 
 const ScriptFunction TOGGLE_BUTTON_METHODS[] = {
     METHOD("SetValue", (gui_items::set_flag<wxToggleButton, GUI_TOGGLE_BUTTON_CLASS>)),
@@ -480,13 +452,13 @@ const ScriptFunction LIST_BOX_METHODS[] = {GUI_ITEM_METHODS(wxListBox, GUI_LIST_
 template <typename Control>
 int new_item_list(lua_State* state, const GuiClass& type)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxPoint position = gui_opt_point(state, 3);
     const wxSize size = gui_opt_size(state, 4);
     const wxArrayString texts = gui_items::optional_texts(state, 5);
     const long style = gui_opt_style(state, 6, 0);
-    return push_new(state, type, new Control(parent, id, position, size, texts, style));
+    return gui_push_new(state, type, new Control(parent, id, position, size, texts, style));
 }
 
 int new_choice(lua_State* state) { return new_item_list<wxChoice>(state, GUI_CHOICE_CLASS); }
@@ -533,7 +505,7 @@ const ScriptFunction SLIDER_METHODS[] = {
 // parent, id, value, minimum, maximum, position, size, style
 int new_slider(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const int value = gui_opt_integer(state, 3, 0);
     const int minimum = gui_opt_integer(state, 4, 0);
@@ -541,7 +513,7 @@ int new_slider(lua_State* state)
     const wxPoint position = gui_opt_point(state, 6);
     const wxSize size = gui_opt_size(state, 7);
     const long style = gui_opt_style(state, 8, wxSL_HORIZONTAL);
-    return push_new(state, GUI_SLIDER_CLASS, new wxSlider(parent, id, value, minimum, maximum, position, size, style));
+    return gui_push_new(state, GUI_SLIDER_CLASS, new wxSlider(parent, id, value, minimum, maximum, position, size, style));
 }
 
 const ScriptFunction SPIN_CTRL_METHODS[] = {METHOD("SetValue", (set_number<wxSpinCtrl, GUI_SPIN_CTRL_CLASS>)),
@@ -551,7 +523,7 @@ const ScriptFunction SPIN_CTRL_METHODS[] = {METHOD("SetValue", (set_number<wxSpi
 // parent, id, value text, position, size, style, minimum, maximum, initial
 int new_spin_ctrl(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const wxString value = gui_opt_text(state, 3, wxString());
     const wxPoint position = gui_opt_point(state, 4);
@@ -560,7 +532,7 @@ int new_spin_ctrl(lua_State* state)
     const int minimum = gui_opt_integer(state, 7, 0);
     const int maximum = gui_opt_integer(state, 8, 100);
     const int initial = gui_opt_integer(state, 9, minimum);
-    return push_new(state, GUI_SPIN_CTRL_CLASS,
+    return gui_push_new(state, GUI_SPIN_CTRL_CLASS,
                     new wxSpinCtrl(parent, id, value, position, size, style, minimum, maximum, initial));
 }
 
@@ -598,7 +570,7 @@ const ScriptFunction GAUGE_METHODS[] = {METHOD("SetValue", gauge_set_value),
 // parent, id, range, position, size, style
 int new_gauge(lua_State* state)
 {
-    wxWindow* parent = required_parent(state, 1);
+    wxWindow* parent = gui_required_parent(state, 1);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     const int range = gui_opt_integer(state, 3, 100);
     const wxPoint position = gui_opt_point(state, 4);
@@ -606,7 +578,7 @@ int new_gauge(lua_State* state)
     const long style = gui_opt_style(state, 6, wxGA_HORIZONTAL);
     if (range < 0)
         script_argument_problem(state, 3, "negative range");
-    return push_new(state, GUI_GAUGE_CLASS, new wxGauge(parent, id, range, position, size, style));
+    return gui_push_new(state, GUI_GAUGE_CLASS, new wxGauge(parent, id, range, position, size, style));
 }
 
 }  // namespace
