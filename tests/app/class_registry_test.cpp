@@ -2,11 +2,12 @@
 // create each dynamic one: a class that nothing in the program refers to must not be left out.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -32,19 +33,49 @@ std::map<std::string, bool> program_registry()
     return classes;
 }
 
+// The registrations in one source text: class name -> dynamic. A plain scan, not std::regex,
+// whose inlined code the sanitizer build's compiler warns about.
+void scan_registrations(const std::string& text, std::map<std::string, bool>& classes)
+{
+    const std::string prefix = "wxIMPLEMENT_";
+    for (std::size_t at = text.find(prefix); at != std::string::npos; at = text.find(prefix, at + 1)) {
+        std::size_t next = at + prefix.size();
+        bool dynamic = false;
+        for (const char* kind : {"DYNAMIC_", "ABSTRACT_"})
+            if (text.compare(next, std::strlen(kind), kind) == 0) {
+                dynamic = std::strcmp(kind, "DYNAMIC_") == 0;
+                next += std::strlen(kind);
+                break;
+            }
+        if (text.compare(next, 5, "CLASS") != 0)
+            continue;
+        next += 5;
+        if (next < text.size() && text[next] == '2')
+            ++next;
+        if (next >= text.size() || text[next] != '(')
+            continue;
+        ++next;
+        while (next < text.size() && std::isspace(static_cast<unsigned char>(text[next])))
+            ++next;
+        std::size_t end = next;
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_'))
+            ++end;
+        if (end > next)
+            classes[text.substr(next, end - next)] = dynamic;
+    }
+}
+
 // Class name -> dynamic, for every class the program's sources register.
 std::map<std::string, bool> registered_in_sources()
 {
     std::map<std::string, bool> classes;
-    const std::regex macro(R"(wxIMPLEMENT_(DYNAMIC_|ABSTRACT_)?CLASS2?\(\s*(\w+))");
     for (const char* folder : {"app", "device", "platform", "script", "settings", "tool_windows"}) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(SOURCE_FOLDER) + "/" + folder)) {
             if (entry.path().extension() != ".cpp")
                 continue;
             std::ifstream file(entry.path());
             const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-            for (std::sregex_iterator match(text.begin(), text.end(), macro), end; match != end; ++match)
-                classes[(*match)[2]] = (*match)[1] == "DYNAMIC_";
+            scan_registrations(text, classes);
         }
     }
     return classes;
