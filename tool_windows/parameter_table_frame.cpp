@@ -241,8 +241,11 @@ void ParameterTableFrame::parameter_table_frame_on_select_cell(wxGridEvent& even
     event.Skip();
 }
 
-void ParameterTableFrame::write_selected(double value)
+void ParameterTableFrame::write_selected(TableOperation operation, double operand, double shown, double position)
 {
+    double value = 0;
+    if (!table_operation_result(operation, operand, shown, position, value))
+        return;
     device_e132_iid(device_index, parameter_number_for_cell(selected_row, selected_col), value);
 }
 
@@ -253,7 +256,7 @@ void ParameterTableFrame::parameter_table_frame_on_set(wxCommandEvent&)
         return;
     if (!read_operand_field(*value_text, operand))
         return;
-    write_selected(operand);  // an empty field counts as 0
+    write_selected(TableOperation::SET, operand, 0, 0);  // an empty field counts as 0
 }
 
 void ParameterTableFrame::parameter_table_frame_on_add(wxCommandEvent&)
@@ -265,7 +268,7 @@ void ParameterTableFrame::parameter_table_frame_on_add(wxCommandEvent&)
     if (!read_operand_field(*value_text, operand) ||
         !read_cell_number(grid->GetCellValue(selected_row, selected_col), shown))
         return;
-    write_selected(shown + operand);
+    write_selected(TableOperation::ADD, operand, shown, 0);
 }
 
 void ParameterTableFrame::parameter_table_frame_on_set_from_position(wxCommandEvent&)
@@ -278,5 +281,5 @@ void ParameterTableFrame::parameter_table_frame_on_set_from_position(wxCommandEv
     double position = 0;
     if (device_get_position_b(device_index, selected_col, &position) != DEVICE_OK)
         return;
-    write_selected(position - operand);
+    write_selected(TableOperation::FROM_POSITION, operand, 0, position);
 }

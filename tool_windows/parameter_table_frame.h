@@ -8,6 +8,7 @@
 #include <map>
 #include <utility>
 
+#include "tool_windows/table_cells.h"
 #include "tool_windows/window_geometry.h"
 
 class wxGrid;
@@ -57,7 +58,8 @@ private:
     void parameter_table_frame_on_set(wxCommandEvent& event);
     void parameter_table_frame_on_add(wxCommandEvent& event);
     void parameter_table_frame_on_set_from_position(wxCommandEvent& event);
-    void write_selected(double value);
+    // Writes what operation gives into the selected cell, when it gives a finite number.
+    void write_selected(TableOperation operation, double operand, double shown, double position);
     void refresh_parameter(int32_t number, int32_t row, int32_t column);
 
     WindowGeometryKeeper geometry;

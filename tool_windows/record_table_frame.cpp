@@ -8,7 +8,6 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
-#include <cmath>
 #include <iterator>
 
 #include "app/controls/number_field.h"
@@ -328,9 +327,10 @@ void RecordTableFrame::enable_value_buttons()
         button->Enable(numeric);
 }
 
-void RecordTableFrame::write_selected(double value)
+void RecordTableFrame::write_selected(TableOperation operation, double operand, double shown, double position)
 {
-    if (!std::isfinite(value))
+    double value = 0;
+    if (!table_operation_result(operation, operand, shown, position, value))
         return;
     record_table_frame_write_field(selected_row, selected_col, value);
     grid->SetCellValue(selected_row, selected_col, cell_value_text(value));
@@ -341,7 +341,7 @@ void RecordTableFrame::record_table_frame_on_set(wxCommandEvent&)
     double operand = 0;
     if (selected_row == -1 || selected_col == -1 || !read_operand_field(*value_text, operand))
         return;
-    write_selected(operand);
+    write_selected(TableOperation::SET, operand, 0, 0);
 }
 
 void RecordTableFrame::record_table_frame_on_add(wxCommandEvent&)
@@ -351,7 +351,7 @@ void RecordTableFrame::record_table_frame_on_add(wxCommandEvent&)
     if (selected_row == -1 || selected_col == -1 || !read_operand_field(*value_text, operand) ||
         !read_cell_number(grid->GetCellValue(selected_row, selected_col), shown))
         return;
-    write_selected(shown + operand);
+    write_selected(TableOperation::ADD, operand, shown, 0);
 }
 
 void RecordTableFrame::record_table_frame_on_set_from_position(wxCommandEvent&)
@@ -374,5 +374,5 @@ void RecordTableFrame::record_table_frame_on_set_from_position(wxCommandEvent&)
     device_get_position(device_index, axis, &position);
     if (halving != 0)
         position *= 0.5;
-    write_selected(position - sign * operand);
+    write_selected(TableOperation::FROM_POSITION, sign * operand, 0, position);
 }

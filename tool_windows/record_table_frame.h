@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "tool_windows/table_cells.h"
 #include "tool_windows/window_geometry.h"
 
 class wxButton;
@@ -62,7 +63,8 @@ private:
     void record_table_frame_on_add(wxCommandEvent& event);
     void record_table_frame_on_set_from_position(wxCommandEvent& event);
     // Writes value to the selected cell's field and shows it there.
-    void write_selected(double value);
+    // Writes what operation gives into the selected cell, when it gives a finite number.
+    void write_selected(TableOperation operation, double operand, double shown, double position);
     wxString field_text(int column, double value) const;
 
     WindowGeometryKeeper geometry;

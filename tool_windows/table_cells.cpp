@@ -3,6 +3,7 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
 #include <string>
 
 #include "app/controls/number_field.h"
@@ -61,4 +62,18 @@ void highlight_selected_cell(wxGrid& grid, int& selected_row, int& selected_colu
     selected_column = column;
     grid.SetCellBackgroundColour(row, column, wxColour(0, 255, 0));
     grid.Refresh(true);
+}
+
+bool table_operation_result(TableOperation operation, double operand, double shown, double position,
+                            double& result)
+{
+    double value = operand;
+    if (operation == TableOperation::ADD)
+        value = shown + operand;
+    else if (operation == TableOperation::FROM_POSITION)
+        value = position - operand;
+    if (!std::isfinite(value))
+        return false;
+    result = value;
+    return true;
 }

@@ -16,6 +16,15 @@ wxString cell_value_text(double value);
 // counts as 0. False (value untouched) for a text that is refused: nothing is sent for it.
 bool read_cell_number(const wxString& text, double& value);
 
+// What the tables' Set, Add and set-from-position buttons write into the selected cell: the
+// operand, the shown value plus the operand, or the position less the operand.
+enum class TableOperation { SET, ADD, FROM_POSITION };
+
+// The value operation writes; false (result untouched) when it is no finite number, which no
+// cell is given.
+bool table_operation_result(TableOperation operation, double operand, double shown, double position,
+                            double& result);
+
 // The operand field's number as read_cell_number reads it; a refused text marks the field.
 bool read_operand_field(wxTextCtrl& field, double& value);
 

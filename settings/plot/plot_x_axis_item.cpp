@@ -108,40 +108,34 @@ void PlotXAxisItem::draw(wxDC& dc, PlotCanvas& canvas)
         y = 1;
         break;
     }
-    dc.DrawLine(0, y, w, y);
-
     int maxw = 0, maxh = 0;
     double step = 0;
     int exponent = 0;
-    if (plot_tick_step(canvas.scale_x, step, exponent)) {
-        const double x_right = w / canvas.scale_x + canvas.offset_x;
-        const PlotTickPattern pattern = label_pattern(exponent, x_right);
-        const double first = plot_tick_start(canvas.offset_x, step);
-        {
-            const PlotTickPen tick_pen(dc, pen, !ticks_only);
-            for (double v : plot_ticks(first, x_right, step)) {
-                int px = 0;
-                if (!canvas.column_of(v, px) || px < area.left || px > area.right)
-                    continue;
-                if (ticks_only)
-                    dc.DrawLine(px, y, px, position == PLOT_X_AXIS_BOTTOM_EDGE ? y - TICK_LENGTH : y + TICK_LENGTH);
-                else if (position == PLOT_X_AXIS_BOTTOM && !ignore_margins)
-                    dc.DrawLine(px, y + TICK_LENGTH, px, area.top);
-                else if (position == PLOT_X_AXIS_TOP && !ignore_margins)
-                    dc.DrawLine(px, y - TICK_LENGTH, px, area.bottom);
-                else
-                    dc.DrawLine(px, 0, px, h);
-                wxCoord tw = 0, th = 0;
-                dc.GetTextExtent(tick_label(pattern, v), &tw, &th);
-                maxw = std::max(maxw, static_cast<int>(tw));
-                maxh = std::max(maxh, static_cast<int>(th));
-            }
-        }
+    const bool has_ticks = plot_tick_step(canvas.scale_x, step, exponent);
+    const double x_right = w / canvas.scale_x + canvas.offset_x;
+    const PlotTickPattern pattern = has_ticks ? label_pattern(exponent, x_right) : PlotTickPattern();
+    const double first = has_ticks ? plot_tick_start(canvas.offset_x, step) : 0.0;
+    PlotTickSpan span{0, h};
+    if (ticks_only)
+        span = {y, position == PLOT_X_AXIS_BOTTOM_EDGE ? y - TICK_LENGTH : y + TICK_LENGTH};
+    else if (position == PLOT_X_AXIS_BOTTOM && !ignore_margins)
+        span = {y + TICK_LENGTH, area.top};
+    else if (position == PLOT_X_AXIS_TOP && !ignore_margins)
+        span = {y - TICK_LENGTH, area.bottom};
+    plot_draw_axis_lines(dc, canvas, PlotAxisDirection::HORIZONTAL, y, pen, !ticks_only, area,
+                         has_ticks ? plot_ticks(first, x_right, step) : std::vector<double>(), span,
+                         [&](double v, int) {
+                             wxCoord tw = 0, th = 0;
+                             dc.GetTextExtent(tick_label(pattern, v), &tw, &th);
+                             maxw = std::max(maxw, static_cast<int>(tw));
+                             maxh = std::max(maxh, static_cast<int>(th));
+                         });
+    if (has_ticks) {
         const double label_step = plot_label_step(maxw, canvas.scale_x, step);
         const bool above = position == PLOT_X_AXIS_TOP || position == PLOT_X_AXIS_BOTTOM_EDGE;
         for (double v : plot_ticks(first, x_right, label_step)) {
             int px = 0;
-            if (!canvas.column_of(v, px) || px < area.left || px > area.right)
+            if (!plot_tick_place(canvas, PlotAxisDirection::HORIZONTAL, area, v, px))
                 continue;
             const wxString text = tick_label(pattern, v);
             wxCoord tw = 0, th = 0;

@@ -91,48 +91,46 @@ void PlotYAxisItem::draw(wxDC& dc, PlotCanvas& canvas)
         x = w - 1;
         break;
     }
-    dc.DrawLine(x, 0, x, h);
-
     int maxw = 0;
     double step = 0;
     int exponent = 0;
+    std::vector<double> ticks;
+    wxString pattern;
+    wxCoord h0 = 0;
+    const bool right_of_line = position == PLOT_Y_AXIS_RIGHT || position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE;
     if (plot_tick_step(canvas.scale_y, step, exponent)) {
         const double first = plot_tick_start(canvas.offset_y - h / canvas.scale_y, step);
-        const std::vector<double> ticks = plot_ticks(first, canvas.offset_y, step);
-        const bool right_of_line = position == PLOT_Y_AXIS_RIGHT || position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE;
+        ticks = plot_ticks(first, canvas.offset_y, step);
         const int room = (right_of_line ? w - x : x) - TICK_LENGTH;
-        const wxString pattern =
+        pattern =
             fitting_pattern(dc, label_patterns(canvas.view_min_y, canvas.view_max_y, exponent), room, [&](double v) {
                 int py = 0;
-                return canvas.row_of(v, py) && py >= area.top && py <= area.bottom;
+                return plot_tick_place(canvas, PlotAxisDirection::VERTICAL, area, v, py);
             }, ticks);
-        wxCoord w0 = 0, h0 = 0;
+        wxCoord w0 = 0;
         dc.GetTextExtent(plot_number_text(pattern, first), &w0, &h0);
-        int last_top = NO_LABEL_YET;
-        const PlotTickPen tick_pen(dc, pen, !ticks_only);
-        for (double v : ticks) {
-            int py = 0;
-            if (!canvas.row_of(v, py) || py < area.top || py > area.bottom)
-                continue;
-            if (ticks_only)
-                dc.DrawLine(position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE ? x : x - TICK_LENGTH, py,
-                            position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE ? x + TICK_LENGTH : x, py);
-            else if (position == PLOT_Y_AXIS_LEFT && !ignore_margins)
-                dc.DrawLine(x - TICK_LENGTH, py, area.right, py);
-            else if (position == PLOT_Y_AXIS_RIGHT && !ignore_margins)
-                dc.DrawLine(area.left, py, x + TICK_LENGTH, py);
-            else
-                dc.DrawLine(0, py, w, py);
-            const wxString text = plot_number_text(pattern, v);
-            wxCoord tw = 0, th = 0;
-            dc.GetTextExtent(text, &tw, &th);
-            maxw = std::max(maxw, static_cast<int>(tw));
-            if (h0 / 2 - py + last_top > LABEL_GAP) {
-                dc.DrawText(text, right_of_line ? x + TICK_LENGTH : x - tw - TICK_LENGTH, py - th / 2);
-                last_top = py - h0 / 2;
-            }
-        }
     }
+    PlotTickSpan span{0, w};
+    if (ticks_only)
+        span = position == PLOT_Y_AXIS_RIGHT_OF_LEFT_EDGE ? PlotTickSpan{x, x + TICK_LENGTH}
+                                                          : PlotTickSpan{x - TICK_LENGTH, x};
+    else if (position == PLOT_Y_AXIS_LEFT && !ignore_margins)
+        span = {x - TICK_LENGTH, area.right};
+    else if (position == PLOT_Y_AXIS_RIGHT && !ignore_margins)
+        span = {area.left, x + TICK_LENGTH};
+    int last_top = NO_LABEL_YET;
+    plot_draw_axis_lines(dc, canvas, PlotAxisDirection::VERTICAL, x, pen, !ticks_only, area, ticks, span,
+                         [&](double v, int py) {
+                             const wxString text = plot_number_text(pattern, v);
+                             wxCoord tw = 0, th = 0;
+                             dc.GetTextExtent(text, &tw, &th);
+                             maxw = std::max(maxw, static_cast<int>(tw));
+                             if (h0 / 2 - py + last_top > LABEL_GAP) {
+                                 dc.DrawText(text, right_of_line ? x + TICK_LENGTH : x - tw - TICK_LENGTH,
+                                             py - th / 2);
+                                 last_top = py - h0 / 2;
+                             }
+                         });
 
     wxCoord tw = 0, th = 0;
     dc.GetTextExtent(label, &tw, &th);

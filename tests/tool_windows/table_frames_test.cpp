@@ -4,6 +4,7 @@
 #include <wx/grid.h>
 #include <wx/textctrl.h>
 
+#include <cmath>
 #include <set>
 
 #include "app/controls/number_field.h"
@@ -91,6 +92,25 @@ TEST(ReadCellNumber, Cases)
         EXPECT_EQ(value, c.ok ? c.value : -7);
     }
     EXPECT_EQ(cell_value_text(1.5), "1.5000");  // a decimal point in every language
+}
+
+TEST(TableOperationResult, Cases)
+{
+    struct Case { TableOperation operation; double operand, shown, position; bool ok; double result; };
+    const Case cases[] = {
+        {TableOperation::SET, 2.5, 7, 9, true, 2.5},
+        {TableOperation::ADD, 2.5, 7, 9, true, 9.5},
+        {TableOperation::FROM_POSITION, 2.5, 7, 9, true, 6.5},
+        {TableOperation::ADD, 1e308, 1e308, 0, false, 0},            // the sum overflows
+        {TableOperation::FROM_POSITION, -1e308, 0, 1e308, false, 0},
+        {TableOperation::FROM_POSITION, 1, 0, NAN, false, 0},        // a position the device left unset
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.operation) << " " << c.operand);
+        double result = -7;
+        EXPECT_EQ(table_operation_result(c.operation, c.operand, c.shown, c.position, result), c.ok);
+        EXPECT_EQ(result, c.ok ? c.result : -7);
+    }
 }
 
 TEST_F(TableFramesTest, EveryParameterNumberHasOneCellAndTheMapGoesBack)
