@@ -21,17 +21,35 @@ std::string base64(const std::vector<uint8_t>& bytes)
 
 std::string sim_demo_picture_text()
 {
-    // A blue square with a yellow cross: the device's own picture.
+    // The device drawn: a gantry (blue columns and bridge, orange carriage) over a grey table on
+    // white. A small square with a cross would read as the toolkit's missing-picture icon.
+    struct Box {
+        int left, top, right, bottom;
+        uint8_t red, green, blue;
+    };
+    static const Box boxes[] = {
+        {6, 44, 90, 54, 180, 185, 195},   // table
+        {18, 10, 24, 45, 60, 110, 200},   // left column
+        {72, 10, 78, 45, 60, 110, 200},   // right column
+        {14, 6, 82, 13, 60, 110, 200},    // bridge
+        {42, 13, 54, 28, 240, 150, 30},   // carriage
+        {46, 28, 50, 38, 90, 90, 90},     // tool
+    };
     std::vector<uint8_t> pixels;
-    for (int y = 0; y < SIM_PICTURE_SIZE; ++y)
-        for (int x = 0; x < SIM_PICTURE_SIZE; ++x) {
-            const bool cross = x == y || x == SIM_PICTURE_SIZE - 1 - y;
-            pixels.push_back(cross ? 255 : 32);
-            pixels.push_back(cross ? 220 : 64);
-            pixels.push_back(cross ? 0 : static_cast<uint8_t>(128 + 8 * y));
+    pixels.reserve(std::size_t(SIM_PICTURE_WIDTH) * SIM_PICTURE_HEIGHT * 3);
+    for (int y = 0; y < SIM_PICTURE_HEIGHT; ++y)
+        for (int x = 0; x < SIM_PICTURE_WIDTH; ++x) {
+            uint8_t colour[3] = {255, 255, 255};
+            for (const Box& box : boxes)
+                if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) {
+                    colour[0] = box.red;
+                    colour[1] = box.green;
+                    colour[2] = box.blue;
+                }
+            pixels.insert(pixels.end(), colour, colour + 3);
         }
-    const std::string size = std::to_string(SIM_PICTURE_SIZE);
-    return std::string(DEVICE_ITEM_PICTURE_PREFIX) + size + "," + size + ",0,0,0,0,0,255," + base64(pixels);
+    return std::string(DEVICE_ITEM_PICTURE_PREFIX) + std::to_string(SIM_PICTURE_WIDTH) + "," +
+           std::to_string(SIM_PICTURE_HEIGHT) + ",0,0,0,0,0,255," + base64(pixels);
 }
 
 std::vector<std::string> sim_demo_items()

@@ -12,7 +12,8 @@
 // items and objects of the device itself.
 
 constexpr uint64_t SIM_FEATURE_FLAGS = 0x40000 | 0x1;
-constexpr int SIM_PICTURE_SIZE = 16;
+constexpr int SIM_PICTURE_WIDTH = 96;
+constexpr int SIM_PICTURE_HEIGHT = 60;
 
 std::vector<std::string> sim_demo_items();
 std::string sim_demo_picture_text();  // the whole picture item, tag included

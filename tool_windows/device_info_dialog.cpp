@@ -64,6 +64,8 @@ const char* const REPLACE_QUESTION = wxTRANSLATE("The device's folder already ho
 const char* const NO_DEVICE_FOLDER_TEXT =
     wxTRANSLATE("The device's folder is not known: the picture cannot be copied.");
 
+constexpr int TITLE_GAP = 8;
+
 wxFont dialog_font(int points)
 {
     return wxFont(points, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL, false, FONT_FACE);
@@ -138,6 +140,7 @@ void DeviceInfoDialog::device_info_dialog_create_controls()
     auto* line_1 = new wxBoxSizer(wxHORIZONTAL);
     main->Add(line_1, 0, wxLEFT | wxRIGHT, 5);
     model_text = add_text(this, line_1, _(FIRST_MODEL_TEXT), 18, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP | wxBOTTOM, 2);
+    line_1->AddSpacer(TITLE_GAP);  // the device's name and the program's name read as two words
     add_text(this, line_1, _(SECOND_TITLE_LABEL), 12, wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP | wxBOTTOM, 2);
 
     auto* line_2 = new wxBoxSizer(wxHORIZONTAL);

@@ -47,6 +47,7 @@ bool ScriptChooserDialog::script_chooser_dialog_create(wxWindow* parent, wxWindo
     script_chooser_dialog_create_controls();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
+    fit_to_title(*this);
     Centre(wxBOTH);
     return true;
 }

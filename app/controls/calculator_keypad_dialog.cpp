@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 
+#include "app/toolkit/dialog_parts.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(CalculatorKeypadDialog, wxDialog);
 
 namespace {
@@ -31,6 +33,7 @@ CalculatorKeypadDialog::CalculatorKeypadDialog(wxWindow* parent, wxWindow* sourc
     Create(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxRESIZE_BORDER);
     keypad_create_controls();
     GetSizer()->SetSizeHints(this);
+    fit_to_title(*this);
 }
 
 void CalculatorKeypadDialog::keypad_create_controls()

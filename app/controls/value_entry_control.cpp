@@ -14,6 +14,7 @@
 #include "app/controls/value_font_cache.h"
 #include "app/controls/value_label.h"
 #include "app/text/number_text.h"
+#include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/native_window_handle.h"
 
 const char* const KEYPAD_GEOMETRY_GROUP = "keypad_geometry";
@@ -130,6 +131,7 @@ void ValueEntryControl::run_keypad(wxWindow& host_window, ValueEntryHost& host)
     {
         CalculatorKeypadDialog keypad(GetParent(), label, wxID_ANY, _("Keypad"));
         host.restore_other_window_geometry(&keypad, KEYPAD_GEOMETRY_GROUP);
+        fit_to_title(keypad);  // a size saved before the title was given room
         keypad.Move(place_keypad(frame, label->GetScreenRect(), keypad.GetSize()));
         keypad.ShowModal();  // it always ends with OK; the label holds what it left
         host.save_other_window_geometry(&keypad, KEYPAD_GEOMETRY_GROUP);

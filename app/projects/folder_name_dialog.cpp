@@ -50,6 +50,7 @@ bool FolderNameDialog::folder_name_dialog_create(wxWindow* parent, const wxStrin
     wxDialog::Create(parent, ID_FOLDER_NAME_DIALOG, caption, wxDefaultPosition, size, PROJECT_DIALOG_STYLE);
     folder_name_dialog_create_controls();
     GetSizer()->SetSizeHints(this);
+    fit_to_title(*this);
     Centre(wxBOTH);
     return true;
 }

@@ -43,6 +43,7 @@ bool NameEntryDialog::name_entry_dialog_create(wxWindow* parent, const wxString&
     wxDialog::Create(parent, wxID_ANY, caption, wxDefaultPosition, size, PROJECT_DIALOG_STYLE);
     name_entry_dialog_create_controls();
     GetSizer()->SetSizeHints(this);
+    fit_to_title(*this);
     Centre(wxBOTH);
     return true;
 }

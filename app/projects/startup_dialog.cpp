@@ -179,6 +179,8 @@ void StartupDialog::on_copy_folder(wxCommandEvent&)
         return;  // the root itself is no folder to copy
     FolderNameDialog dialog(this, _(FOLDER_NAME_CAPTION), wxSize(250, 100));
     dialog.SetTitle(_("Copy of the configuration folder ") + selected_name);
+    fit_to_title(dialog);
+    dialog.Centre(wxBOTH);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString name = dialog.get_folder_name();

@@ -66,3 +66,25 @@ void translate_message_dialog_buttons(wxMessageDialog& dialog)
     dialog.SetYesNoCancelLabels(wxGetTranslation("&Yes"), wxGetTranslation("&No"), wxGetTranslation("&Cancel"));
     dialog.SetOKLabel(wxGetTranslation("&OK"));
 }
+
+int title_bar_width(const wxTopLevelWindow& window)
+{
+    const wxFont bold = window.GetFont().Bold();
+    int width = 0;
+    int height = 0;
+    window.GetTextExtent(window.GetTitle(), &width, &height, nullptr, nullptr, &bold);
+    return width + TITLE_BAR_MARGIN;
+}
+
+void fit_to_title(wxTopLevelWindow& window)
+{
+    const int wanted = title_bar_width(window);
+    wxSize minimum = window.GetMinSize();
+    if (minimum.x < wanted) {
+        minimum.x = wanted;
+        window.SetMinSize(minimum);
+    }
+    const wxSize size = window.GetSize();
+    if (size.x < wanted)
+        window.SetSize(wanted, size.y);
+}

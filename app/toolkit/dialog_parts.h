@@ -29,3 +29,15 @@ void translate_stock_buttons(wxWindow& window);
 // Gives a message dialog's buttons their translated labels.
 void translate_message_dialog_buttons(wxMessageDialog& dialog);
 
+
+// Room a window manager's title bar takes besides the title text: the close box, the other buttons
+// and the bar's padding.
+constexpr int TITLE_BAR_MARGIN = 110;
+
+// The width window's title needs in its title bar: the title's extent in bold type (the window managers'
+// usual title type) plus TITLE_BAR_MARGIN.
+int title_bar_width(const wxTopLevelWindow& window);
+
+// Widens window's minimum and current width to title_bar_width, so the title reads whole; call it
+// after the sizer's size hints and again after each SetTitle.
+void fit_to_title(wxTopLevelWindow& window);

@@ -21,6 +21,7 @@
 #include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
+#include "simulator/sim_demo.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
@@ -309,9 +310,10 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     EXPECT_EQ(frame->device_description_texts[1], "https://example.org/simulated-motion-device");
     EXPECT_EQ(frame->device_description_texts[2], "SIM-6 six-axis simulator");
     ASSERT_TRUE(frame->device_picture.IsOk());
-    EXPECT_EQ(frame->device_picture.GetSize(), wxSize(16, 16));
+    EXPECT_EQ(frame->device_picture.GetSize(), wxSize(SIM_PICTURE_WIDTH, SIM_PICTURE_HEIGHT));
     const wxImage picture = frame->device_picture.ConvertToImage();
-    EXPECT_EQ(wxColour(picture.GetRed(0, 0), picture.GetGreen(0, 0), picture.GetBlue(0, 0)), wxColour(255, 220, 0));
+    EXPECT_EQ(wxColour(picture.GetRed(48, 20), picture.GetGreen(48, 20), picture.GetBlue(48, 20)),
+              wxColour(240, 150, 30));  // the carriage
 
     // Jog steps, axes factor and lists from the device settings.
     EXPECT_EQ(frame->jog.steps(), (std::vector<double>{0.01, 0.1, 1, 10, 100, 0.01, 0.1, 1, 10, 100}));

@@ -20,6 +20,7 @@
 #include "app/projects/list_report_dialog.h"
 #include "app/projects/name_entry_dialog.h"
 #include "app/projects/startup_dialog.h"
+#include "app/toolkit/dialog_parts.h"
 #include "tests/projects/dialog_answers.h"
 #include "tests/projects/project_files.h"
 #include "tests/projects/raw_zip.h"
@@ -218,6 +219,23 @@ TEST_F(StartupDialogTest, AnExistingNameIsRefusedInTheProgramsWords)
         EXPECT_EQ(read_file(root() + "/demo/documents/a.txt"), "a");
         EXPECT_EQ(rows(), before);
     }
+}
+
+TEST_F(StartupDialogTest, TheCopyDialogIsWideEnoughForTheTitleItIsGiven)
+{
+    write_file(root() + "/the folder named alpha/documents/a.txt", "a");
+    select("the folder named alpha");
+    wxString title;
+    int width = 0;
+    int wanted = 0;
+    wxTEST_DIALOG(click(ID_COPY), AnswerDialog<FolderNameDialog>([&](FolderNameDialog& copy) {
+                      title = copy.GetTitle();
+                      width = copy.GetSize().x;
+                      wanted = title_bar_width(copy);
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_TRUE(title.EndsWith("the folder named alpha")) << title;
+    EXPECT_GE(width, wanted);
 }
 
 TEST_F(StartupDialogTest, CopyThenDeleteWithTheQuestion)

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/testing.h>
@@ -120,9 +121,14 @@ TEST_F(DeviceInfoDialogTest, TheDeviceItemsGiveModelPictureNoteAndLinks)
 {
     open(false);
     EXPECT_EQ(dialog->model_text->GetLabel(), "SIM-6 six-axis simulator");
+    // The program's name follows the device's name with a gap, not run into it.
+    const wxSizerItemList& title_line = dialog->model_text->GetContainingSizer()->GetChildren();
+    const wxWindow* program_name = title_line.back()->GetWindow();
+    ASSERT_NE(program_name, nullptr);
+    EXPECT_GE(program_name->GetPosition().x - dialog->model_text->GetRect().GetRight(), 6);
     ASSERT_FALSE(information_text().empty());
     EXPECT_EQ(dialog->info_text->GetValue(), information_text());
-    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(), wxSize(SIM_PICTURE_SIZE, SIM_PICTURE_SIZE));
+    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(), wxSize(SIM_PICTURE_WIDTH, SIM_PICTURE_HEIGHT));
     EXPECT_EQ(dialog->first_link_caption->GetLabel(), "The device maker's web site:");
     EXPECT_TRUE(dialog->picture_caption->IsShown());
     EXPECT_EQ(dialog->first_link->GetURL(), "https://example.org/simulated-motion-device");
