@@ -96,7 +96,7 @@ NumberValidator::NumberValidator(const NumberValidator& other)
 
 bool NumberValidator::Validate(wxWindow*)
 {
-    auto* field = wxDynamicCast(GetWindow(), wxTextCtrl);
+    auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
     if (field == nullptr)
         return true;
     if (reads_as(number_kind, field->GetValue().utf8_string())) {
@@ -109,7 +109,7 @@ bool NumberValidator::Validate(wxWindow*)
 
 void NumberValidator::on_char(wxKeyEvent& event)
 {
-    auto* field = wxDynamicCast(GetWindow(), wxTextCtrl);
+    auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
     const wxChar key = event.GetUnicodeKey();
     // Control keys (editing, moving, Enter, Tab) and shortcuts are the field's own.
     if (input == NumberInput::MARK_AS_TYPED || field == nullptr || key == WXK_NONE || key < WXK_SPACE ||
@@ -130,7 +130,7 @@ void NumberValidator::on_char(wxKeyEvent& event)
 void NumberValidator::on_text(wxCommandEvent& event)
 {
     event.Skip();  // the field's own change handlers run as before
-    auto* field = wxDynamicCast(GetWindow(), wxTextCtrl);
+    auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
     if (field == nullptr)
         return;
     const std::string text = field->GetValue().utf8_string();

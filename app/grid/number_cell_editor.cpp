@@ -58,7 +58,7 @@ void NumberCellEditor::reopen_refused(int row, int col, const wxString& text)
         grid->SetGridCursor(row, col);
         grid->EnableCellEditControl();
         wxGridCellEditor* editor = grid->GetCellEditor(row, col);
-        auto* field = wxDynamicCast(editor->GetWindow(), wxTextCtrl);
+        auto* field = dynamic_cast<wxTextCtrl*>(editor->GetWindow());
         if (field != nullptr && grid->IsCellEditControlEnabled()) {
             field->ChangeValue(text);
             field->SetInsertionPointEnd();

@@ -268,7 +268,7 @@ void MainFrame::on_channel_button(wxCommandEvent& event)
 
 void MainFrame::on_option_toggle(wxCommandEvent& event)
 {
-    if (wxDynamicCast(event.GetEventObject(), wxToggleButton) != nullptr)
+    if (dynamic_cast<wxToggleButton*>(event.GetEventObject()) != nullptr)
         jog.option_toggled(event.GetId(), event.GetInt() != 0);
 }
 

@@ -19,7 +19,7 @@ TEST(BlinkButton, SwitchesTheDeviceAndTheJogButtonsFollow)
     wxWindow* jog_button = frame->FindWindow(ID_JOG_AXIS_0_PLUS);
     // Only shown windows take part in the enabling: show the jog page.
     wxWindow* jog_page = frame->FindWindow(ID_JOG_PAGE);
-    auto* lower_notebook = wxDynamicCast(jog_page->GetParent(), wxNotebook);
+    auto* lower_notebook = dynamic_cast<wxNotebook*>(jog_page->GetParent());
     lower_notebook->SetSelection(lower_notebook->FindPage(jog_page));
     // The device reports itself idle at the start: the button offers to start it.
     ASSERT_TRUE(wait_for([&] { return !frame->device_busy_flag && frame->blink_button->IsEnabled(); }));

@@ -17,7 +17,11 @@ namespace {
 std::map<std::string, bool> program_registry()
 {
     std::map<std::string, bool> classes;
-    const std::string command = std::string("timeout 60 env LD_PRELOAD=") + PROBE + " " + PROGRAM;
+    // In the sanitizer build the preloaded probe comes before the sanitizer's runtime, which it
+    // would refuse.
+    const std::string command =
+        std::string("timeout 60 env ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\" LD_PRELOAD=") +
+        PROBE + " " + PROGRAM;
     FILE* output = popen(command.c_str(), "r");
     if (output == nullptr)
         return classes;

@@ -89,7 +89,7 @@ protected:
         ASSERT_TRUE(wait_for([&] { return frame->device_busy_flag; }));
         frame->apply_jog_steps({0.5, 1.0, 2.0}, 1);
         wxWindow* jog_page = frame->FindWindow(ID_JOG_PAGE);
-        auto* lower_notebook = wxDynamicCast(jog_page->GetParent(), wxNotebook);
+        auto* lower_notebook = dynamic_cast<wxNotebook*>(jog_page->GetParent());
         lower_notebook->SetSelection(lower_notebook->FindPage(jog_page));
         ASSERT_TRUE(wait_for([&] { return window(ID_JOG_AXIS_0_PLUS)->IsShownOnScreen() && window(ID_JOG_AXIS_0_PLUS)->IsEnabled(); }));
         process_events(std::chrono::milliseconds(200));

@@ -159,7 +159,7 @@ TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
     EXPECT_EQ(grid->GetCellValue(4, 1), before);
     ASSERT_TRUE(wait_for([&] { return grid->IsCellEditControlEnabled(); })) << "opened again on the refused text";
     wxGridCellEditor* editor = grid->GetCellEditor(4, 1);
-    auto* field = wxDynamicCast(editor->GetControl(), wxTextCtrl);
+    auto* field = dynamic_cast<wxTextCtrl*>(editor->GetControl());
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->GetValue(), "12abc");
     EXPECT_TRUE(is_marked_refused(*field));

@@ -372,7 +372,7 @@ TEST(CalculatorKeypadWindow, EveryKeyShowsItsWholeLabelWithoutToolkitWarnings)
     ASSERT_TRUE(wait_for([&] { return keypad->IsShownOnScreen(); }));
     process_events(std::chrono::milliseconds(200));
     for (const KeypadKey& key : KEYPAD_KEYS) {
-        auto* button = wxDynamicCast(keypad->FindWindow(key.id), wxButton);
+        auto* button = dynamic_cast<wxButton*>(keypad->FindWindow(key.id));
         ASSERT_NE(button, nullptr) << key.id;
         SCOPED_TRACE(button->GetLabel());
         const wxSize needed = button->GetBestSize();

@@ -274,7 +274,7 @@ TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
     // The step takes fractions, with either separator; a text that is no number moves nothing.
     wxTextCtrl* step = nullptr;
     for (wxWindow* child : zero->GetParent()->GetChildren())
-        if (auto* field = wxDynamicCast(child, wxTextCtrl))
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child))
             step = field;
     ASSERT_NE(step, nullptr);
     const auto moved_by = [] {
