@@ -145,12 +145,13 @@ bool measure(X11Windows& windows, const Command& command, const char* title, con
         cpu.push_back(cpu_percent(*program));
     }
     figures.cpu_percent = median(cpu);
+    figures.peak_mib = status_kib(program->id(), "VmHWM:") / 1024.0;
     if (with_memory) {
         std::this_thread::sleep_for(std::chrono::seconds(MEMORY_SETTLE_SECONDS));
         const long rss_before = status_kib(program->id(), "VmRSS:");
         std::this_thread::sleep_for(std::chrono::seconds(CPU_SECONDS));
         const long rss_after = status_kib(program->id(), "VmRSS:");
-        figures.peak_mib = status_kib(program->id(), "VmHWM:") / 1024.0;
+        figures.peak_mib = status_kib(program->id(), "VmHWM:") / 1024.0;  // after the settling too
         figures.rss_slope_kib_per_minute = (rss_after - rss_before) * 60.0 / CPU_SECONDS;
     }
     return true;
