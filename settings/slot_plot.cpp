@@ -52,7 +52,7 @@ void SlotPlot::show_profile(const ProfilePoints& points, int slot)
     wxFont font = *wxNORMAL_FONT;
     font.SetPointSize(12);
     profile_series_item->font = font;
-    plot_canvas->items.push_back(profile_series_item);
+    plot_canvas->items.emplace_back(profile_series_item);
     plot_canvas->plot_canvas_refresh_view();
     plot_canvas->margin_top = 25;
     plot_canvas->Fit();

@@ -10,7 +10,6 @@
 
 #include "app/controls/number_field.h"
 #include "app/toolkit/shared_handlers.h"
-#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "tool_windows/table_cells.h"
 #include "tool_windows/tool_pictures.h"
@@ -30,8 +29,6 @@ enum {
     ID_PARAMETER_EXIT = 5006,
 };
 
-constexpr long PARAMETER_TABLE_STYLE = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
-                                       wxRESIZE_BORDER;
 const wxSize PARAMETER_TABLE_SIZE(600, 400);
 const char* const SET_FROM_POSITION_NAME = "position_set_btn";
 
@@ -70,7 +67,9 @@ wxEND_EVENT_TABLE()
 
 ParameterTableFrame::ParameterTableFrame(wxWindow* parent, wxWindowID, const wxString& title, const wxPoint&,
                                          const wxSize& size, long)
-    : geometry(PARAMETER_TABLE_GEOMETRY_SECTION, PARAMETER_TABLE_SIZE)
+    : frame_behaviour(*this, PARAMETER_TABLE_GEOMETRY_SECTION, PARAMETER_TABLE_SIZE,
+                      TableFrameBehaviour::IdleRefresh::WHILE_SHOWN,
+                      [this] { parameter_table_frame_refresh_all(false); })
 {
     parameter_table_frame_create(parent, title, size);
 }
@@ -83,13 +82,9 @@ ParameterTableFrame::~ParameterTableFrame()
 
 bool ParameterTableFrame::parameter_table_frame_create(wxWindow* parent, const wxString& title, const wxSize& size)
 {
-    SetExtraStyle(wxWS_EX_PROCESS_IDLE);  // it refreshes on idle even where idle events are sent on request
-    wxFrame::Create(parent, ID_PARAMETER_TABLE_FRAME, title, wxDefaultPosition, size, PARAMETER_TABLE_STYLE);
+    frame_behaviour.create_frame(parent, ID_PARAMETER_TABLE_FRAME, title, size);
     parameter_table_frame_create_controls();
-    mark_update_ui_windows(*this);
-    SetIcon(parameter_table_frame_get_icon_resource(TOOL_FRAME_ICON_NAME));
-    Centre(wxBOTH);
-    parameter_table_frame_restore_geometry();
+    frame_behaviour.finish_create(parameter_table_frame_get_icon_resource(TOOL_FRAME_ICON_NAME), device_index);
     return true;
 }
 
@@ -169,7 +164,7 @@ void ParameterTableFrame::refresh_parameter(int32_t number, int32_t row, int32_t
 
 void ParameterTableFrame::parameter_table_frame_refresh_all(bool force)
 {
-    if (device_closed)
+    if (!frame_behaviour.device_open())
         return;
     const bool fill_map = cell_of_parameter.empty();
     for (int row = 0; row < grid->GetNumberRows(); ++row) {
@@ -187,19 +182,19 @@ void ParameterTableFrame::parameter_table_frame_refresh_all(bool force)
 void ParameterTableFrame::parameter_table_frame_refresh_cell(int32_t number)
 {
     const auto [row, column] = parameter_table_frame_find_cell(number);
-    if (row == -1 || column == -1 || !IsShown() || device_closed)
+    if (row == -1 || column == -1 || !IsShown() || !frame_behaviour.device_open())
         return;
     refresh_parameter(number, row, column);
 }
 
 void ParameterTableFrame::parameter_table_frame_save_geometry()
 {
-    geometry.save(*this, device_index);
+    frame_behaviour.save_geometry(device_index);
 }
 
 void ParameterTableFrame::parameter_table_frame_restore_geometry()
 {
-    geometry.restore(*this, device_index);
+    frame_behaviour.restore_geometry(device_index);
 }
 
 wxBitmap ParameterTableFrame::parameter_table_frame_get_bitmap_resource(const wxString& name)
@@ -214,15 +209,12 @@ wxIcon ParameterTableFrame::parameter_table_frame_get_icon_resource(const wxStri
 
 void ParameterTableFrame::parameter_table_frame_on_close(wxEvent&)
 {
-    parameter_table_frame_save_geometry();
-    Hide();
+    frame_behaviour.close(device_index);
 }
 
 void ParameterTableFrame::parameter_table_frame_on_idle(wxIdleEvent& event)
 {
-    if (IsShown())
-        parameter_table_frame_refresh_all(false);
-    event.Skip();
+    frame_behaviour.on_idle(event);
 }
 
 void ParameterTableFrame::parameter_table_frame_on_cell_changed(wxGridEvent& event)
@@ -230,7 +222,7 @@ void ParameterTableFrame::parameter_table_frame_on_cell_changed(wxGridEvent& eve
     event.Skip();
     double value = 0;
     // An emptied cell writes 0; the editor lets no refused text into a cell.
-    if (device_closed || !read_cell_number(grid->GetCellValue(event.GetRow(), event.GetCol()), value))
+    if (!frame_behaviour.device_open() || !read_cell_number(grid->GetCellValue(event.GetRow(), event.GetCol()), value))
         return;
     device_e132_iid(device_index, parameter_number_for_cell(event.GetRow(), event.GetCol()), value);
 }
@@ -252,7 +244,7 @@ void ParameterTableFrame::write_selected(TableOperation operation, double operan
 void ParameterTableFrame::parameter_table_frame_on_set(wxCommandEvent&)
 {
     double operand = 0;
-    if (selected_row == -1 || selected_col == -1 || device_closed)
+    if (!frame_behaviour.device_open() || selected_row == -1 || selected_col == -1)
         return;
     if (!read_operand_field(*value_text, operand))
         return;
@@ -263,7 +255,7 @@ void ParameterTableFrame::parameter_table_frame_on_add(wxCommandEvent&)
 {
     double operand = 0;
     double shown = 0;
-    if (selected_row == -1 || selected_col == -1 || device_closed)
+    if (!frame_behaviour.device_open() || selected_row == -1 || selected_col == -1)
         return;
     if (!read_operand_field(*value_text, operand) ||
         !read_cell_number(grid->GetCellValue(selected_row, selected_col), shown))
@@ -274,7 +266,7 @@ void ParameterTableFrame::parameter_table_frame_on_add(wxCommandEvent&)
 void ParameterTableFrame::parameter_table_frame_on_set_from_position(wxCommandEvent&)
 {
     double operand = 0;
-    if (selected_row == -1 || selected_col == -1 || device_closed)
+    if (!frame_behaviour.device_open() || selected_row == -1 || selected_col == -1)
         return;
     if (!read_operand_field(*value_text, operand))
         return;

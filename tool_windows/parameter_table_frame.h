@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "tool_windows/table_cells.h"
-#include "tool_windows/window_geometry.h"
+#include "tool_windows/table_frame_behaviour.h"
 
 class wxGrid;
 class wxGridEvent;
@@ -37,7 +37,7 @@ public:
     void parameter_table_frame_save_geometry();
     void parameter_table_frame_restore_geometry();
     // After the device is closed the frame asks it nothing more (its geometry is still saved).
-    void stop_device_reads() { device_closed = true; }
+    void stop_device_reads() { frame_behaviour.stop_device_reads(); }
 
     static wxBitmap parameter_table_frame_get_bitmap_resource(const wxString& name);
     static wxIcon parameter_table_frame_get_icon_resource(const wxString& name);
@@ -62,8 +62,7 @@ private:
     void write_selected(TableOperation operation, double operand, double shown, double position);
     void refresh_parameter(int32_t number, int32_t row, int32_t column);
 
-    WindowGeometryKeeper geometry;
-    bool device_closed = false;
+    TableFrameBehaviour frame_behaviour;
 
     wxDECLARE_CLASS(ParameterTableFrame);
     wxDECLARE_EVENT_TABLE();

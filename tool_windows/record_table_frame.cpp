@@ -14,7 +14,6 @@
 #include "app/text/number_text.h"
 #include "app/text/utf8_text.h"
 #include "app/toolkit/shared_handlers.h"
-#include "app/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "tool_windows/table_cells.h"
 #include "tool_windows/tool_pictures.h"
@@ -34,8 +33,6 @@ enum {
     ID_RECORD_EXIT = 5006,
 };
 
-constexpr long RECORD_TABLE_STYLE = wxCAPTION | wxSYSTEM_MENU | wxMINIMIZE_BOX | wxMAXIMIZE_BOX | wxCLOSE_BOX |
-                                    wxRESIZE_BORDER;
 const wxSize RECORD_TABLE_SIZE(600, 400);
 constexpr int RECORD_TEXT_SIZE = 1024;
 constexpr int TIP_COLUMN = 4;     // eight columns: a choice of nine tip codes
@@ -109,7 +106,8 @@ wxEND_EVENT_TABLE()
 
 RecordTableFrame::RecordTableFrame(wxWindow* parent, wxWindowID, const wxString& title, const wxPoint&,
                                    const wxSize& size, long)
-    : geometry(RECORD_TABLE_GEOMETRY_SECTION, RECORD_TABLE_SIZE)
+    : frame_behaviour(*this, RECORD_TABLE_GEOMETRY_SECTION, RECORD_TABLE_SIZE,
+                      TableFrameBehaviour::IdleRefresh::SHOWN_OR_HIDDEN, [this] { record_table_frame_refresh(false); })
 {
     record_table_frame_create(parent, title, size);
 }
@@ -121,13 +119,9 @@ RecordTableFrame::~RecordTableFrame()
 
 bool RecordTableFrame::record_table_frame_create(wxWindow* parent, const wxString& title, const wxSize& size)
 {
-    SetExtraStyle(wxWS_EX_PROCESS_IDLE);  // it refreshes on idle even where idle events are sent on request
-    wxFrame::Create(parent, ID_RECORD_TABLE_FRAME, title, wxDefaultPosition, size, RECORD_TABLE_STYLE);
+    frame_behaviour.create_frame(parent, ID_RECORD_TABLE_FRAME, title, size);
     record_table_frame_create_controls();
-    mark_update_ui_windows(*this);
-    SetIcon(record_table_frame_get_icon_resource(TOOL_FRAME_ICON_NAME));
-    Centre(wxBOTH);
-    record_table_frame_restore_geometry();
+    frame_behaviour.finish_create(record_table_frame_get_icon_resource(TOOL_FRAME_ICON_NAME), device_index);
     return true;
 }
 
@@ -221,7 +215,7 @@ wxString RecordTableFrame::field_text(int column, double value) const
 
 void RecordTableFrame::record_table_frame_refresh(bool force)
 {
-    if (device_closed)
+    if (!frame_behaviour.device_open())
         return;
     for (int row = 0; row < RECORDS; ++row) {
         if (!force && !grid->IsVisible(row, 1, true))
@@ -249,25 +243,26 @@ void RecordTableFrame::record_table_frame_write_field(int row, int column, doubl
 {
     int32_t field = 0;
     double divisor = 1;
-    if (device_closed || row < 0 || row >= RECORDS || !record_table_field(five_column_layout, column, field, divisor))
+    if (!frame_behaviour.device_open() || row < 0 || row >= RECORDS ||
+        !record_table_field(five_column_layout, column, field, divisor))
         return;
     device_e386_iiid(device_index, field, row + 1, value / divisor);
 }
 
 void RecordTableFrame::record_table_frame_write_text(int32_t record, const wxString& text)
 {
-    if (!device_closed)
+    if (frame_behaviour.device_open())
         device_e387_iis(device_index, record, text.utf8_str());
 }
 
 void RecordTableFrame::record_table_frame_save_geometry()
 {
-    geometry.save(*this, device_index);
+    frame_behaviour.save_geometry(device_index);
 }
 
 void RecordTableFrame::record_table_frame_restore_geometry()
 {
-    geometry.restore(*this, device_index);
+    frame_behaviour.restore_geometry(device_index);
 }
 
 wxBitmap RecordTableFrame::record_table_frame_get_bitmap_resource(const wxString& name)
@@ -282,19 +277,19 @@ wxIcon RecordTableFrame::record_table_frame_get_icon_resource(const wxString& na
 
 void RecordTableFrame::record_table_frame_on_close(wxEvent&)
 {
-    record_table_frame_save_geometry();
-    Hide();
+    frame_behaviour.close(device_index);
 }
 
 void RecordTableFrame::record_table_frame_on_idle(wxIdleEvent& event)
 {
-    record_table_frame_refresh(false);  // shown or not
-    event.Skip();
+    frame_behaviour.on_idle(event);
 }
 
 void RecordTableFrame::record_table_frame_on_cell_changed(wxGridEvent& event)
 {
     event.Skip();
+    if (!frame_behaviour.device_open())
+        return;  // nothing is written, so the cell shows no value as the device's
     const int row = event.GetRow();
     const int column = event.GetCol();
     const wxString text = grid->GetCellValue(row, column);
@@ -339,7 +334,8 @@ void RecordTableFrame::write_selected(TableOperation operation, double operand, 
 void RecordTableFrame::record_table_frame_on_set(wxCommandEvent&)
 {
     double operand = 0;
-    if (selected_row == -1 || selected_col == -1 || !read_operand_field(*value_text, operand))
+    if (!frame_behaviour.device_open() || selected_row == -1 || selected_col == -1 ||
+        !read_operand_field(*value_text, operand))
         return;
     write_selected(TableOperation::SET, operand, 0, 0);
 }
@@ -348,7 +344,8 @@ void RecordTableFrame::record_table_frame_on_add(wxCommandEvent&)
 {
     double operand = 0;
     double shown = 0;
-    if (selected_row == -1 || selected_col == -1 || !read_operand_field(*value_text, operand) ||
+    if (!frame_behaviour.device_open() || selected_row == -1 || selected_col == -1 ||
+        !read_operand_field(*value_text, operand) ||
         !read_cell_number(grid->GetCellValue(selected_row, selected_col), shown))
         return;
     write_selected(TableOperation::ADD, operand, shown, 0);
@@ -357,7 +354,8 @@ void RecordTableFrame::record_table_frame_on_add(wxCommandEvent&)
 void RecordTableFrame::record_table_frame_on_set_from_position(wxCommandEvent&)
 {
     double operand = 0;
-    if (selected_row == -1 || selected_col == -1 || device_closed || !read_operand_field(*value_text, operand))
+    if (!frame_behaviour.device_open() || selected_row == -1 || selected_col == -1 ||
+        !read_operand_field(*value_text, operand))
         return;
     int axis = LENGTH_AXIS;
     double sign = 1;

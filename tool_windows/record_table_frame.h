@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "tool_windows/table_cells.h"
-#include "tool_windows/window_geometry.h"
+#include "tool_windows/table_frame_behaviour.h"
 
 class wxButton;
 class wxGrid;
@@ -35,7 +35,7 @@ public:
     void record_table_frame_save_geometry();
     void record_table_frame_restore_geometry();
     // After the device is closed the frame asks it nothing more (its geometry is still saved).
-    void stop_device_reads() { device_closed = true; }
+    void stop_device_reads() { frame_behaviour.stop_device_reads(); }
 
     static wxBitmap record_table_frame_get_bitmap_resource(const wxString& name);
     static wxIcon record_table_frame_get_icon_resource(const wxString& name);
@@ -62,13 +62,12 @@ private:
     void record_table_frame_on_set(wxCommandEvent& event);
     void record_table_frame_on_add(wxCommandEvent& event);
     void record_table_frame_on_set_from_position(wxCommandEvent& event);
-    // Writes value to the selected cell's field and shows it there.
-    // Writes what operation gives into the selected cell, when it gives a finite number.
+    // Writes what operation gives into the selected cell's field and shows it there, when it
+    // gives a finite number.
     void write_selected(TableOperation operation, double operand, double shown, double position);
     wxString field_text(int column, double value) const;
 
-    WindowGeometryKeeper geometry;
-    bool device_closed = false;
+    TableFrameBehaviour frame_behaviour;
 
     wxDECLARE_CLASS(RecordTableFrame);
     wxDECLARE_EVENT_TABLE();

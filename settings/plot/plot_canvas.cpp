@@ -94,7 +94,7 @@ void PlotCanvas::plot_canvas_set_colours(const wxColour& background, const wxCol
     SetBackgroundColour(background);
     SetForegroundColour(foreground);
     background_colour = background, foreground_colour = foreground, axis_colour = axis;
-    for (PlotItem* item : items) {
+    for (const auto& item : items) {
         if (item->kind == PLOT_KIND_AXIS)
             item->pen.SetColour(axis_colour);
         else if (item->kind == PLOT_KIND_ANNOTATION)
@@ -104,18 +104,19 @@ void PlotCanvas::plot_canvas_set_colours(const wxColour& background, const wxCol
 
 bool PlotCanvas::plot_canvas_add_item(PlotItem* item)
 {
-    if (item == nullptr)
+    if (item == nullptr || find_item(item) != items.end())
         return false;
-    items.push_back(item);
+    items.emplace_back(item);
     plot_canvas_refresh_view();
     return true;
 }
 
 bool PlotCanvas::plot_canvas_remove_item(PlotItem* item)
 {
-    const auto found = std::find(items.begin(), items.end(), item);
+    const auto found = find_item(item);
     if (found == items.end())
         return false;
+    found->release();  // the caller owns it again
     items.erase(found);
     if (grabbed_item == item)
         grabbed_item = nullptr;
@@ -123,22 +124,25 @@ bool PlotCanvas::plot_canvas_remove_item(PlotItem* item)
     return true;
 }
 
+std::deque<std::unique_ptr<PlotItem>>::iterator PlotCanvas::find_item(const PlotItem* item)
+{
+    return std::find_if(items.begin(), items.end(), [item](const auto& owned) { return owned.get() == item; });
+}
+
 void PlotCanvas::plot_canvas_delete_items()
 {
     grabbed_item = nullptr;
-    while (!items.empty()) {
-        delete items.front();
+    while (!items.empty())
         items.pop_front();
-    }
 }
 
 PlotItem* PlotCanvas::plot_canvas_item_at(const wxPoint& point) const
 {
-    for (PlotItem* item : items) {
+    for (const auto& item : items) {
         // A checked cast: most items are not rectangles.
-        const auto* rect_item = dynamic_cast<const PlotRectItem*>(item);
+        const auto* rect_item = dynamic_cast<const PlotRectItem*>(item.get());
         if (item->is_draggable() && rect_item != nullptr && rect_item->hit_test(point))
-            return item;
+            return item.get();
     }
     return nullptr;
 }
@@ -205,7 +209,7 @@ void PlotCanvas::plot_canvas_refresh_view()
 bool PlotCanvas::plot_canvas_compute_data_bounds()
 {
     bool found = false;
-    for (const PlotItem* item : items) {
+    for (const auto& item : items) {
         if (!item->has_data_range())
             continue;
         if (!found) {
@@ -238,7 +242,7 @@ void PlotCanvas::plot_canvas_draw(wxDC& dc)
     // With no room between the margins there is no plot to draw, and a scale would divide by 0.
     if (!has_plot_area())
         return;
-    for (PlotItem* item : items)
+    for (const auto& item : items)
         item->draw(dc, *this);
     if (zoom_rect_shown) {
         // In the text colour: it shows on the background, whatever colours the plot has.
@@ -392,8 +396,8 @@ void PlotCanvas::plot_canvas_on_motion(wxMouseEvent& event)
         }
         plot_canvas_refresh_view();
     } else {
-        for (PlotItem* item : items) {
-            auto* rect_item = dynamic_cast<PlotRectItem*>(item);
+        for (const auto& item : items) {
+            auto* rect_item = dynamic_cast<PlotRectItem*>(item.get());
             if (!item->is_draggable() || !item->visible || rect_item == nullptr)
                 continue;
             rect_item->on_hover(*this, event);

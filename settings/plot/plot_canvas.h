@@ -38,9 +38,11 @@ public:
 
     void plot_canvas_set_margins(int top, int right, int bottom, int left);
     void plot_canvas_set_colours(const wxColour& background, const wxColour& foreground, const wxColour& axis);
-    // Takes ownership; false for a null item.
+    // Takes ownership; false (nothing changes) for a null item or one already on the canvas,
+    // which would then have two owners.
     bool plot_canvas_add_item(PlotItem* item);
-    // Takes the first occurrence off the list without deleting it; false when it is not there.
+    // Takes the item off the list without deleting it: the caller owns it again. False when it
+    // is not there.
     bool plot_canvas_remove_item(PlotItem* item);
     void plot_canvas_delete_items();
     // The first draggable item, visible or not, that contains the point; null when none does.
@@ -64,7 +66,7 @@ public:
     // handler shows.
     void plot_canvas_draw(wxDC& dc);
 
-    std::deque<PlotItem*> items;
+    std::deque<std::unique_ptr<PlotItem>> items;
     wxMenu popup_menu;
     wxColour background_colour = *wxWHITE;
     wxColour foreground_colour = *wxBLACK;
@@ -105,6 +107,7 @@ private:
     void plot_canvas_on_menu_info(wxCommandEvent& event);
 
     void build_popup_menu();
+    std::deque<std::unique_ptr<PlotItem>>::iterator find_item(const PlotItem* item);
     void zoom_by(const wxPoint& point, double factor);
     // Sets the offset of the scrollbar's orientation from the scroll position p.
     void scroll_to(int orientation, int p);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "settings/plot/plot_label_item.h"
 #include "settings/plot/plot_rect_item.h"
@@ -112,20 +113,44 @@ TEST_F(PlotCanvasTest, ItemList)
     first->visible = false;   // hidden items can still be grabbed
     ASSERT_TRUE(canvas->plot_canvas_add_item(second));
     ASSERT_TRUE(canvas->plot_canvas_add_item(first));
-    ASSERT_TRUE(canvas->plot_canvas_add_item(second));
     EXPECT_EQ(canvas->plot_canvas_item_at(wxPoint(40, 40)), second);   // the earlier item wins
     EXPECT_EQ(canvas->plot_canvas_item_at(wxPoint(15, 15)), first);
     EXPECT_EQ(canvas->plot_canvas_item_at(wxPoint(300, 200)), nullptr);
-    // Only the first occurrence goes, and the item lives on.
+    // Taken off, the item lives on and is the caller's again.
     ASSERT_TRUE(canvas->plot_canvas_remove_item(second));
-    ASSERT_EQ(canvas->items.size(), 2u);
-    EXPECT_EQ(canvas->items[0], first);
-    EXPECT_EQ(canvas->items[1], second);
+    ASSERT_EQ(canvas->items.size(), 1u);
+    EXPECT_EQ(canvas->items[0].get(), first);
+    EXPECT_FALSE(canvas->plot_canvas_remove_item(second));
+    const std::unique_ptr<PlotRectItem> removed(second);
+    EXPECT_EQ(removed->rect, wxRect(30, 30, 50, 50));
     PlotRectItem outside;
     EXPECT_FALSE(canvas->plot_canvas_remove_item(&outside));
     EXPECT_EQ(canvas->plot_canvas_item_at(wxPoint(40, 40)), first);
     canvas->plot_canvas_delete_items();
     EXPECT_TRUE(canvas->items.empty());
+}
+
+// Counts its deletions, so a second owner shows as a second deletion.
+struct CountedItem : PlotItem {
+    explicit CountedItem(int& deletions) : deletions(deletions) {}
+    ~CountedItem() override { ++deletions; }
+    int& deletions;
+};
+
+TEST_F(PlotCanvasTest, AnItemIsOnTheCanvasOnceAndDeletedOnce)
+{
+    int deletions = 0;
+    auto* item = new CountedItem(deletions);
+    auto* other = new CountedItem(deletions);
+    ASSERT_TRUE(canvas->plot_canvas_add_item(item));
+    ASSERT_TRUE(canvas->plot_canvas_add_item(other));
+    EXPECT_FALSE(canvas->plot_canvas_add_item(item));
+    ASSERT_EQ(canvas->items.size(), 2u);
+    EXPECT_EQ(canvas->items[0].get(), item);
+    EXPECT_EQ(canvas->items[1].get(), other);
+    delete panel;   // the canvas with it
+    panel = nullptr;
+    EXPECT_EQ(deletions, 2);
 }
 
 TEST_F(PlotCanvasEvents, FitShowsTheDataBounds)
@@ -487,7 +512,7 @@ TEST_F(PlotCanvasTest, ScreenshotOfAProfile)
     wxFont large = *wxNORMAL_FONT;
     large.SetPointSize(12);
     series->set_font(large);
-    canvas->items.push_back(series);
+    canvas->items.emplace_back(series);
     canvas->plot_canvas_refresh_view();
     canvas->margin_top = 25;
     canvas->Fit();

@@ -316,7 +316,7 @@ TEST_F(PlotItemDrawing, AxisLinesLieWhereTheirPositionSays)
         auto* axis = new PlotXAxisItem(place.position, true, PLOT_LABELS_NUMBERS, "");
         axis->set_ignore_margins(place.ignore_margins);
         axis->pen = wxPen(*wxRED, 1);
-        canvas->items.push_back(axis);
+        canvas->items.emplace_back(axis);
         const wxImage image = render();
         EXPECT_TRUE(reddish(image, WIDTH - 3, place.expected));
         EXPECT_FALSE(reddish(image, WIDTH - 3, place.expected < 3 ? place.expected + 3 : place.expected - 3));
@@ -329,7 +329,7 @@ TEST_F(PlotItemDrawing, AxisLinesLieWhereTheirPositionSays)
         auto* axis = new PlotYAxisItem(place.position, true, "");
         axis->set_ignore_margins(place.ignore_margins);
         axis->pen = wxPen(*wxRED, 1);
-        canvas->items.push_back(axis);
+        canvas->items.emplace_back(axis);
         const wxImage image = render();
         EXPECT_TRUE(reddish(image, place.expected, HEIGHT - 3));
         EXPECT_FALSE(reddish(image, place.expected == WIDTH - 1 ? WIDTH - 4 : place.expected + 3, HEIGHT - 3));

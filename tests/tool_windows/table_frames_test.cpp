@@ -312,3 +312,46 @@ TEST_F(TableFramesTest, AfterTheDeviceIsClosedOnlyTheGeometryIsSaved)
         EXPECT_EQ(call.number,
             ENTRY_device_write_setting_int) << "only settings writes after the close, not entry " << call.number;
 }
+
+// Both tables, once the device is closed: no edit, button or idle event reaches the device, and
+// no cell shows a value as the device's that the device never got.
+TEST_F(TableFramesTest, AClosedDeviceGetsNothingAndNoCellShowsAnUnwrittenValue)
+{
+    struct Table {
+        const char* name;
+        wxFrame* frame;
+        wxGrid* grid;
+        wxTextCtrl* value_text;
+        int set_id, add_id, from_position_id;
+        int row, column;  // a numeric cell
+    };
+    ParameterTableFrame* parameter_frame = make_parameters();
+    RecordTableFrame* record_frame = make_records(0);
+    const Table tables[] = {
+        {"parameters", parameter_frame, parameter_frame->grid, parameter_frame->value_text, ID_PARAMETER_SET,
+         ID_PARAMETER_ADD, ID_PARAMETER_FROM_POSITION, 9, 2},
+        {"records", record_frame, record_frame->grid, record_frame->value_text, ID_RECORD_SET, ID_RECORD_ADD,
+         ID_RECORD_FROM_POSITION, 4, 0},
+    };
+    parameter_frame->stop_device_reads();
+    record_frame->stop_device_reads();
+    for (const Table& table : tables) {
+        SCOPED_TRACE(table.name);
+        show_aside(*table.frame);  // a shown table refreshes on idle, were the device open
+        select(*table.grid, table.row, table.column);
+        table.value_text->SetValue("2.5");
+        const wxString shown = table.grid->GetCellValue(table.row, table.column);
+        sim_clear_calls();
+        for (const int id : {table.set_id, table.add_id, table.from_position_id}) {
+            click(*table.frame, id);
+            EXPECT_EQ(table.grid->GetCellValue(table.row, table.column), shown) << "button " << id;
+        }
+        wxIdleEvent idle;
+        table.frame->ProcessWindowEvent(idle);
+        commit_edit(*table.grid, table.row, table.column, "9");
+        EXPECT_EQ(table.grid->GetCellValue(table.row, table.column), "9") << "left as typed, not as written";
+        for (const SimCall& call : sim_calls())
+            ADD_FAILURE() << "entry " << call.number << " called after the device was closed";
+        table.frame->Hide();
+    }
+}
