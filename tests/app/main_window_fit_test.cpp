@@ -1,8 +1,8 @@
 // The main window at the smallest screen it is made for, in each language: every page reads whole.
 #include <gtest/gtest.h>
 #include <wx/button.h>
-#include <wx/statbox.h>
 #include <wx/notebook.h>
+#include <wx/statbox.h>
 #include <wx/translation.h>
 #include <wx/weakref.h>
 
