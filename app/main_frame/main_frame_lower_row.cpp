@@ -12,6 +12,8 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <algorithm>
+
 #include "app/controls/indicator_light.h"
 #include "app/controls/notebook_page.h"
 #include "app/main_frame/coloured_button.h"
@@ -327,8 +329,10 @@ void MainFrame::create_lower_late_pages(wxNotebook* notebook)
     add_item(factor_row, new wxStaticText(jog_page, wxID_STATIC, _("x")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT,
              2);
 
+    // The pad takes the page's extra height: a stretching mode row would make the page's minimum
+    // taller than the window leaves it at 1024x768.
     auto* mode_row = new wxBoxSizer(wxHORIZONTAL);
-    add_item(jog_column, mode_row, 1, wxEXPAND | wxALL, 0);
+    add_item(jog_column, mode_row, 0, wxEXPAND | wxALL, 0);
     auto* mode_buttons = new wxBoxSizer(wxVERTICAL);
     add_item(mode_row, mode_buttons, 0, wxEXPAND | wxALL, 2);
     add_item(mode_buttons, make_button(jog_page, ID_NEXT_STEP_BUTTON, _("Next step"), wxSize(-1, 10)), 1,
@@ -350,9 +354,14 @@ void MainFrame::create_lower_late_pages(wxNotebook* notebook)
     add_item(mode_lights, new wxStaticText(jog_page, wxID_STATIC, _("Step")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     step_jog_light = make_light(jog_page, ID_STEP_JOG_LIGHT, LIGHT_SIZE, {6, false});
     add_item(mode_lights, step_jog_light, 0, wxALIGN_CENTER_VERTICAL | wxALL, 0);
-    keyboard_jog_button = new wxButton(jog_page, ID_KEYBOARD_JOG_BUTTON, _("Keyboard jog"), wxDefaultPosition,
+    // A row of its own, as wide as the longer of its two captions: beside the mode lights a
+    // translated caption has no room, and switching it must not cut it.
+    keyboard_jog_button = new wxButton(jog_page, ID_KEYBOARD_JOG_BUTTON, _("Keyboard jog on"), wxDefaultPosition,
                                        native_control_size(SMALL_SIZE), wxWANTS_CHARS | wxBU_EXACTFIT);
+    const int on_width = keyboard_jog_button->GetBestSize().x;
+    keyboard_jog_button->SetLabel(_("Keyboard jog"));
+    keyboard_jog_button->SetMinSize(wxSize(std::max(on_width, keyboard_jog_button->GetBestSize().x), -1));
     keyboard_jog_button->SetToolTip(_("Press, then jog with the arrow and page keys while the button has the focus"));
-    add_item(mode_row, keyboard_jog_button, 1, wxEXPAND | wxALL, 5);
+    add_item(jog_column, keyboard_jog_button, 0, wxEXPAND | wxALL, 2);
     notebook->AddPage(jog_page, _("Jog"), false);
 }

@@ -235,7 +235,8 @@ void MainFrame::create_second_axes_page()
     wxStaticBoxSizer* command_box = make_static_box_sizer(page, wxHORIZONTAL, _("Command line"));
     add_item(top, command_box, 0, wxEXPAND | wxLEFT | wxRIGHT, 5);
     wxWindow* commands = command_box->GetStaticBox();
-    auto* history_buttons = new wxBoxSizer(wxVERTICAL);
+    // Side by side: stacked, the two buttons make the box taller than the page has room for at 1024x768.
+    auto* history_buttons = new wxBoxSizer(wxHORIZONTAL);
     add_item(command_box, history_buttons, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     const std::pair<int, const char*> bitmap_buttons[2] = {{ID_COMMAND_HISTORY_PREVIOUS, HISTORY_PREVIOUS_BITMAP_NAME},
                                                            {ID_COMMAND_HISTORY_NEXT, HISTORY_NEXT_BITMAP_NAME}};
@@ -243,7 +244,7 @@ void MainFrame::create_second_axes_page()
         add_item(history_buttons,
                  new wxBitmapButton(commands, id, main_frame_get_bitmap_resource(name), wxDefaultPosition,
                                     wxDefaultSize, wxBU_AUTODRAW),
-                 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 4);
+                 0, wxALIGN_CENTER_VERTICAL | wxALL, 4);
     auto* line_column = new wxBoxSizer(wxVERTICAL);
     add_item(command_box, line_column, 1, wxEXPAND | wxALL, 0);
     // A multi-line field needs room for one line of text: its height is the toolkit's.
@@ -344,8 +345,14 @@ void MainFrame::create_signals_page()
     add_signal_cells(outputs->GetStaticBox(), outputs_grid, SIGNAL_LIGHT_B_IDS, SIGNAL_B_LOOKS, 18, _("Out %d"), -1,
                      signal_lights_b.data());
 
+    // The device state sits beside the signal boxes, under the channels and read-outs: below them
+    // the page is taller than the window leaves it at 1024x768.
+    auto* beside_signals = new wxBoxSizer(wxVERTICAL);
+    add_item(upper, beside_signals, 1, wxEXPAND | wxALL, 0);
+    auto* channels_and_readouts = new wxBoxSizer(wxHORIZONTAL);
+    add_item(beside_signals, channels_and_readouts, 0, wxEXPAND | wxALL, 0);
     auto* middle = new wxBoxSizer(wxVERTICAL);
-    add_item(upper, middle, 0, wxEXPAND | wxALL, 0);
+    add_item(channels_and_readouts, middle, 0, wxEXPAND | wxALL, 0);
     wxStaticBoxSizer* channel_box = make_static_box_sizer(page, wxVERTICAL, _("Channels"));
     add_item(middle, channel_box, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
     for (int k = 0; k < POSITION_AXIS_COUNT; ++k) {
@@ -366,7 +373,7 @@ void MainFrame::create_signals_page()
     add_item(selector_box, selector_spin, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
 
     wxStaticBoxSizer* readout_box = make_static_box_sizer(page, wxVERTICAL, _("Read-outs"));
-    add_item(upper, readout_box, 0, wxALL, 2);
+    add_item(channels_and_readouts, readout_box, 0, wxALL, 2);
     auto* readout_grid = new wxFlexGridSizer(5, 4, 0, 0);
     add_item(readout_box, readout_grid, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     constexpr int CENTRED = wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxALL;
@@ -380,10 +387,8 @@ void MainFrame::create_signals_page()
         add_item(readout_grid, readout_texts[k], 0, CENTRED, 5);
     }
 
-    auto* lower = new wxBoxSizer(wxVERTICAL);
-    add_item(top, lower, 1, wxEXPAND | wxLEFT | wxRIGHT, 5);
     wxStaticBoxSizer* state_box = make_static_box_sizer(page, wxHORIZONTAL, _("Device state"));
-    add_item(lower, state_box, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 2);
+    add_item(beside_signals, state_box, 0, wxEXPAND | wxALL, 2);
     wxWindow* state = state_box->GetStaticBox();
     add_item(state_box, new wxStaticText(state, wxID_STATIC, _("State:")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 6);
     state_texts[0] = new wxTextCtrl(state, ID_STATE_TEXT, wxEmptyString);
