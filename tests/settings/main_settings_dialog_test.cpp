@@ -444,8 +444,9 @@ TEST_F(SettingsDialogTest, TypedNumbersAreReadWithEitherSeparatorAndARefusedOneK
 {
     const auto double_of = [](const SimCall& call, size_t index) { return std::get<double>(call.inputs.at(index)); };
     run([&](MainSettingsDialog& d) {
-        EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(d.grid_10012->GetCellEditor(0, 2)) != nullptr);
-        d.grid_10012->GetCellEditor(0, 2)->DecRef();
+        wxGridCellEditor* editor = d.grid_10012->GetCellEditor(0, 2);  // one reference per call
+        EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(editor) != nullptr);
+        editor->DecRef();
         edit_cell(d.grid_10012, 0, 2, "1,75");
         type(d.text_10243, "12,5");
         type(d.text_10205, " 2,5e-1 ");
