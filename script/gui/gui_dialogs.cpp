@@ -245,7 +245,11 @@ int new_colour_dialog(lua_State* state)
     wxWindow* parent = gui_optional_parent(state, 1);
     const wxColourData* data = gui_is_null(state, 2) ? nullptr : gui_get<wxColourData>(state, 2, GUI_COLOUR_DATA_CLASS);
     wxColourData copy = data ? *data : wxColourData();
-    return gui_push_new(state, GUI_COLOUR_DIALOG_CLASS, new wxColourDialog(parent, &copy));
+    auto* dialog = new wxColourDialog(parent, &copy);
+    // GTK's colour dialog is no child of its parent, so the window tree never destroys it: like the
+    // progress dialog it goes with a failed run, or at the latest with the state.
+    gui_end_with_failed_run(state, dialog);  // before the push, which may raise
+    return gui_push_new(state, GUI_COLOUR_DIALOG_CLASS, dialog);
 }
 
 int colour_dialog_get_colour_data(lua_State* state)

@@ -183,7 +183,7 @@ TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
     frame->ProcessWindowEvent(exit);
     process_events();
     EXPECT_EQ(frame.get(), nullptr);
-    EXPECT_EQ(called_entries().back(), 52);
+    EXPECT_EQ(called_entries().back(), ENTRY_device_close);
 }
 
 TEST_F(ClosingTest, AMaximisedCloseKeepsTheLastNormalGeometry)

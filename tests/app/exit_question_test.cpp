@@ -97,7 +97,7 @@ TEST_F(ExitQuestionTest, ReturnAnswersYesAndLeavesTheCheckBoxAlone)
     EXPECT_TRUE(focus_on_yes);
     EXPECT_TRUE(default_is_yes);
     EXPECT_EQ(frame.get(), nullptr);  // shut down and gone
-    EXPECT_EQ(called_entries().back(), 52);  // device_close last
+    EXPECT_EQ(called_entries().back(), ENTRY_device_close);
     EXPECT_NE(file_bytes(workspace.path() + "/home/.config/operator_station_windows.conf").find("SkipExitMessage=0"),
               std::string::npos);
 }

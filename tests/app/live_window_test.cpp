@@ -494,7 +494,7 @@ TEST_F(LiveWindowTest, NothingHappensOnceClosingHasStartedAndTheDeviceIsLeftClos
     // The callback went before the device was closed.
     const std::vector<int> at_close = called_entries();
     ASSERT_GE(at_close.size(), 2u);
-    EXPECT_EQ(std::vector<int>(at_close.end() - 2, at_close.end()), (std::vector<int>{155, 52}));
+    EXPECT_EQ(std::vector<int>(at_close.end() - 2, at_close.end()), (std::vector<int>{ENTRY_device_set_event_callback, ENTRY_device_close}));
     sim_clear_calls();
     // Queued before the frame is gone: handled while it still exists, and ignored.
     for (DeviceEvent event : {DeviceEvent(1018, 164, 1, 0), DeviceEvent(1007, 0, 0, 0), DeviceEvent(1029, 0, 0, 0)})

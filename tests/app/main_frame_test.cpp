@@ -106,7 +106,7 @@ TEST_F(MainFrameTest, OptionButtonTwiceReturnsLightAndDeviceFlag)
         EXPECT_EQ(frame->device_option_light->IsThisEnabled(), flag_read == 0);
     }
     const std::vector<SimCall> calls = entry_calls();
-    ASSERT_EQ(called_entries(), (std::vector<int>{97, 135, 97, 135}));
+    ASSERT_EQ(called_entries(), (std::vector<int>{ENTRY_device_e097_i_to_i, ENTRY_device_e135_ib, ENTRY_device_e097_i_to_i, ENTRY_device_e135_ib}));
     EXPECT_EQ(std::get<int64_t>(calls[1].inputs[1]), 1);
     EXPECT_EQ(std::get<int64_t>(calls[3].inputs[1]), 0);
 }
@@ -126,7 +126,7 @@ TEST_F(MainFrameTest, RecentFileCommandLoadsTheItemsFile)
         sim_preset_status(ENTRY_device_e111_is, status);
         wxCommandEvent command(wxEVT_MENU, RECENT_FILE_ID_BASE + 1);
         frame->on_recent_file_menu(command);
-        ASSERT_EQ(called_entries(), (std::vector<int>{53, 111}));
+        ASSERT_EQ(called_entries(), (std::vector<int>{ENTRY_device_e053_i, ENTRY_device_e111_is}));
         EXPECT_EQ(std::get<std::string>(entry_calls()[1].inputs[1]), "/data/zweite D\xC3\xA4tei.txt");
         EXPECT_EQ(messages.shown().size(), status == 0 ? 0u : 1u);
     }

@@ -181,7 +181,7 @@ TEST_F(MainScriptTest, ARunawayTickIsStoppedAtItsLimitAndTheAxisItJoggedStops)
     ASSERT_EQ(device_get_axis_busy(0, 1, &busy), DEVICE_OK);
     EXPECT_EQ(busy, 0);  // the script's jog does not run on
     const std::vector<int> entries = called_entries();
-    EXPECT_NE(std::find(entries.begin(), entries.end(), 62), entries.end());  // stop all
+    EXPECT_NE(std::find(entries.begin(), entries.end(), ENTRY_device_stop_all), entries.end());
 }
 
 TEST_F(MainScriptTest, AScriptThatDoesNotCompileShowsItsLineAndDoesNotTick)
@@ -291,10 +291,10 @@ TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
     EXPECT_TRUE(tick_held_the_close);
     EXPECT_TRUE(frame_alive_after_close);
     const std::vector<int> during_tick = called_entries();
-    EXPECT_EQ(std::count(during_tick.begin(), during_tick.end(), 52), 0) << "the device stays open while the tick runs";
+    EXPECT_EQ(std::count(during_tick.begin(), during_tick.end(), ENTRY_device_close), 0) << "the device stays open while the tick runs";
     ASSERT_TRUE(wait_for([&] { return frame.get() == nullptr; }));
     ASSERT_FALSE(called_entries().empty());
-    EXPECT_EQ(called_entries().back(), 52);  // device_close last
+    EXPECT_EQ(called_entries().back(), ENTRY_device_close);
 }
 
 // A script's timer whose function raises: one box however often it fires while the box is up,

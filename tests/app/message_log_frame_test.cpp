@@ -103,7 +103,7 @@ TEST_F(MessageLogFrameTest, ToolsSwitchDeviceMessagesAndShowTheState)
         sim_clear_calls();
         command(on ? ID_MESSAGE_LOG_MESSAGES_ON : ID_MESSAGE_LOG_MESSAGES_OFF, wxEVT_TOOL);
         EXPECT_EQ(log->device_messages_on, on);
-        ASSERT_EQ(called_entries(), std::vector<int>{128});
+        ASSERT_EQ(called_entries(), std::vector<int>{ENTRY_device_set_switch});
         EXPECT_EQ(std::get<int64_t>(entry_calls()[0].inputs[1]), on ? 1 : 0);
         log->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         EXPECT_EQ(tools->GetToolState(ID_MESSAGE_LOG_MESSAGES_ON), on);

@@ -26,8 +26,6 @@
 
 namespace {
 
-enum { SET_POSITION_ENTRY = 41, SET_PARAMETER_ENTRY = 132, WRITE_SETTING_TEXT_ENTRY = 277 };
-
 int calls_of(int number)
 {
     int count = 0;
@@ -113,7 +111,7 @@ TEST_F(GermanNumberEntry, ValueEntryTakesTheDecimalCommaAndRefusesJunk)
     EXPECT_TRUE(is_marked_refused(*entry->get_editor())) << "marked while typing";
     input.Char(WXK_RETURN);
     process_events(std::chrono::milliseconds(200));
-    EXPECT_EQ(calls_of(SET_POSITION_ENTRY), 0);
+    EXPECT_EQ(calls_of(ENTRY_device_set_position), 0);
     EXPECT_EQ(position(1), 1.5);
     EXPECT_TRUE(entry->is_editing()) << "the refused text stays in the editor to be corrected";
     EXPECT_EQ(entry->get_editor()->GetToolTipText(), wxGetTranslation(NUMBER_REFUSED_REASON));
@@ -155,7 +153,7 @@ TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
     type("12abc");
     input.Char(WXK_RETURN);
     process_events(std::chrono::milliseconds(200));
-    EXPECT_EQ(calls_of(SET_PARAMETER_ENTRY), 0);
+    EXPECT_EQ(calls_of(ENTRY_device_e132_iid), 0);
     EXPECT_EQ(grid->GetCellValue(4, 1), before);
     ASSERT_TRUE(wait_for([&] { return grid->IsCellEditControlEnabled(); })) << "opened again on the refused text";
     wxGridCellEditor* editor = grid->GetCellEditor(4, 1);
@@ -168,7 +166,7 @@ TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
     input.Char(WXK_ESCAPE);
     ASSERT_TRUE(wait_for([&] { return !grid->IsCellEditControlEnabled(); }));
     process_events(std::chrono::milliseconds(100));
-    EXPECT_EQ(calls_of(SET_PARAMETER_ENTRY), 0);
+    EXPECT_EQ(calls_of(ENTRY_device_e132_iid), 0);
     EXPECT_EQ(grid->GetCellValue(4, 1), before);
     table->Destroy();
 }
@@ -213,7 +211,7 @@ TEST_F(GermanNumberEntry, SettingsFieldStoresTheCommaNumberInTheCLocaleAndRefuse
     EXPECT_EQ(stored_step(), "12");
     const size_t shown_before = messages.shown().size();
     EXPECT_EQ(run_dialog("12e", false), "12e");
-    EXPECT_EQ(calls_of(WRITE_SETTING_TEXT_ENTRY), 0) << "nothing is written";
+    EXPECT_EQ(calls_of(ENTRY_device_write_setting_text), 0) << "nothing is written";
     EXPECT_EQ(stored_step(), "12");
     ASSERT_EQ(messages.shown().size(), shown_before + 1);
     const wxString message = messages.shown().back().message;

@@ -79,13 +79,13 @@ TEST_F(SettingsMenuTest, AfterOkTheMainWindowShowsTheNewStepsAndLists)
     EXPECT_EQ(frame->option_text_list[11], "T7");
     const std::vector<int> entries = called_entries();
     ASSERT_FALSE(entries.empty());
-    EXPECT_EQ(entries.front(), 55);  // the settings edit brackets the dialog
-    EXPECT_NE(std::find(entries.begin(), entries.end(), 56), entries.end());
-    EXPECT_NE(std::find(entries.begin(), entries.end(), 133), entries.end());  // the lists go to the device
+    EXPECT_EQ(entries.front(), ENTRY_device_settings_edit_begin);  // the settings edit brackets the dialog
+    EXPECT_NE(std::find(entries.begin(), entries.end(), ENTRY_device_settings_edit_end), entries.end());
+    EXPECT_NE(std::find(entries.begin(), entries.end(), ENTRY_device_e133_is), entries.end());  // the lists go to the device
 
     answer.edit = [](MainSettingsDialog& d) { d.text_10204->SetValue("0.75"); };
     answer.button = wxID_CANCEL;
     choose_settings();
     EXPECT_EQ(frame->jog.steps().front(), 0.5);  // nothing written, nothing read again
-    EXPECT_EQ(called_entries().back(), 56);
+    EXPECT_EQ(called_entries().back(), ENTRY_device_settings_edit_end);
 }

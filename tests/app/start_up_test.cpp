@@ -98,7 +98,7 @@ TEST_F(OneShotMode, EntryGetsTheTextInUtf8FromTheProgramFolder)
           // relative: the operator's folder
         {"/elsewhere/new entry.txt", "", ENTRY_device_e264_s, "/elsewhere/new entry.txt"},
         {"in.txt", "old", ENTRY_device_e264_s, work_folder() + "/in.txt"},  // the add mode wins
-        {"", "Achse \xC3\xBC", 266, "Achse \xC3\xBC"},
+        {"", "Achse \xC3\xBC", ENTRY_device_e266_s, "Achse \xC3\xBC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.add) + "|" + c.remove);

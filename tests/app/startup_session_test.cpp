@@ -20,6 +20,7 @@
 #include "app/startup/device_select_dialog.h"
 #include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
+#include "device/device_literals.h"
 #include "simulator/sim_control.h"
 #include "simulator/sim_demo.h"
 #include "tests/app/app_test_support.h"
@@ -136,35 +137,39 @@ TEST_F(StartupSessionTest, WholeStartUpCallsTheDeviceInItsOrder)
     EXPECT_TRUE(frame->device_opened);
 
     // The demo device has six items and three entries for the menu.
+    constexpr int TEXT = ENTRY_device_read_setting_text, INT = ENTRY_device_read_setting_int;
     const std::vector<int> item_walk = [] {
-        std::vector<int> walk = repeated({83, 82}, 6);
-        walk.push_back(83);
+        std::vector<int> walk = repeated({ENTRY_device_get_item_text_length, ENTRY_device_get_item_text}, 6);
+        walk.push_back(ENTRY_device_get_item_text_length);
         return walk;
     }();
     std::vector<std::vector<int>> groups = {
-        {107, 155},                          // open, callback
-        item_walk,                           // the item list
-        {84},                                // feature flags
-        item_walk,                           // the model text for the title
-        repeated({262, 260}, 3), {262},      // the device-entry menu
-        {273}, repeated({182}, 6),           // current jog step to every axis
-        repeated({273}, 10),                 // the jog steps
-        {273}, repeated({183}, 6),           // axes factor to every axis
-        repeated({273}, 11), {273, 271},     // option list, file pattern, tick interval
-        {271, 271},                          // the time limits of a script run and of a tick
-        {273, 273, 123, 129, 133},           // the option values and the joined list
-        repeated({273}, 10),                 // recent files
-        {60, 273, 271},                      // device state, script file, check option
-        {356, 356, 356},                     // the three device views
-        {88, 273, 355, 273, 152},            // device folder and the two project paths
-        {273, 273},                          // the device choice, before and after the selection
+        {ENTRY_device_open, ENTRY_device_set_event_callback},
+        item_walk,                                                // the item list
+        {ENTRY_device_get_feature_flags},
+        item_walk,                                                // the model text for the title
+        repeated({ENTRY_device_next_entry, ENTRY_device_get_entry_info}, 3),
+        {ENTRY_device_next_entry},                                // the device-entry menu
+        {TEXT}, repeated({ENTRY_device_e182_iid}, 6),             // current jog step to every axis
+        repeated({TEXT}, 10),                                     // the jog steps
+        {TEXT}, repeated({ENTRY_device_e183_iid}, 6),             // axes factor to every axis
+        repeated({TEXT}, 11), {TEXT, INT},                        // option list, file pattern, tick interval
+        {INT, INT},                                               // the time limits of a script run and of a tick
+        {TEXT, TEXT, ENTRY_device_e123_id, ENTRY_device_e129_id,
+         ENTRY_device_e133_is},                                   // the option values and the joined list
+        repeated({TEXT}, 10),                                     // recent files
+        {ENTRY_device_e060_ii, TEXT, INT},                        // device state, script file, check option
+        repeated({ENTRY_device_e356_ih}, 3),                      // the three device views
+        {ENTRY_device_get_path_text, TEXT, ENTRY_device_e355_is, TEXT,
+         ENTRY_device_set_path_text},                             // device folder and the two project paths
+        {TEXT, TEXT},                                             // the device choice, before and after the selection
     };
     std::vector<int> expected;
     for (const std::vector<int>& group : groups)
         expected.insert(expected.end(), group.begin(), group.end());
     std::vector<int> called = called_entries();
     // The output lines drained at start are the live window's reads; they are left out here.
-    called.erase(std::remove(called.begin(), called.end(), 80), called.end());
+    called.erase(std::remove(called.begin(), called.end(), ENTRY_device_read_output_line), called.end());
     EXPECT_EQ(called, expected);
 
     const std::vector<SimCall> calls = entry_calls();
@@ -253,7 +258,7 @@ TEST_F(StartupSessionTest, FailedOpenRestoresTheCursorTellsTheOperatorAndDestroy
         EXPECT_FALSE(wait_cursor_shown());
         EXPECT_FALSE(frame->poll_timer);  // nothing of the start-up ran
         if (with_library) {
-            EXPECT_EQ(called_entries(), std::vector<int>{107});  // nothing after the open
+            EXPECT_EQ(called_entries(), std::vector<int>{ENTRY_device_open});  // nothing after the open
         }
         EXPECT_TRUE(wait_for([&] { return !frame; }));
     }
@@ -332,9 +337,9 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     EXPECT_EQ(bar->GetMenu(2), frame->device_entry_menu);
     EXPECT_EQ(bar->GetMenuLabel(2), "&Device");
     ASSERT_EQ(frame->device_entry_menu->GetMenuItemCount(), 2u);
-    EXPECT_EQ(frame->device_entry_menu->FindItemByPosition(0)->GetId(), 32001);
+    EXPECT_EQ(frame->device_entry_menu->FindItemByPosition(0)->GetId(), DEVICE_MENU_ID_BASE + 1);
     EXPECT_EQ(frame->device_entry_menu->FindItemByPosition(0)->GetItemLabelText(), "Probe cycle");
-    EXPECT_EQ(frame->device_entry_menu->FindItemByPosition(1)->GetId(), 32002);
+    EXPECT_EQ(frame->device_entry_menu->FindItemByPosition(1)->GetId(), DEVICE_MENU_ID_BASE + 2);
 
     // The recent files are the second item of the file menu.
     ASSERT_NE(frame->recent_files_menu, nullptr);
@@ -354,19 +359,19 @@ TEST_F(StartupSessionTest, RunTimeMenuCommandsReachTheDevice)
     start_without_dialog();
 
     sim_clear_calls();
-    wxUpdateUIEvent update(32002);
+    wxUpdateUIEvent update(DEVICE_MENU_ID_BASE + 2);
     frame->ProcessWindowEvent(update);
     EXPECT_TRUE(update.GetSetEnabled() && update.GetEnabled());
-    wxCommandEvent entry(wxEVT_MENU, 32002);
+    wxCommandEvent entry(wxEVT_MENU, DEVICE_MENU_ID_BASE + 2);
     frame->ProcessWindowEvent(entry);
-    ASSERT_EQ(called_entries(), (std::vector<int>{157, 257}));
+    ASSERT_EQ(called_entries(), (std::vector<int>{ENTRY_device_set_owner_window, ENTRY_device_select_by_index}));
     EXPECT_NE(int_input(entry_calls()[0], 1), 0);  // the frame's own window
     EXPECT_EQ(int_input(entry_calls()[1], 1), 2);  // the entry number
 
     sim_clear_calls();
     wxCommandEvent recent(wxEVT_MENU, RECENT_FILE_ID_BASE);
     frame->ProcessWindowEvent(recent);
-    ASSERT_EQ(called_entries(), (std::vector<int>{53, 111}));
+    ASSERT_EQ(called_entries(), (std::vector<int>{ENTRY_device_e053_i, ENTRY_device_e111_is}));
     EXPECT_EQ(text_input(entry_calls()[1], 1), "/data/first.txt");
 }
 

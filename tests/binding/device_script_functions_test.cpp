@@ -5,6 +5,7 @@
 #include <set>
 
 #include "device/device_api_constants.h"
+#include "device/device_entry_numbers.h"
 #include "device/device_entry_table.h"
 #include "device/device_loader.h"
 #include "device/device_script_functions.h"
@@ -266,7 +267,7 @@ DeviceStatus DEVICE_CALL unterminated_text(int32_t, char* text, int32_t size)
 TEST(ScriptDeviceText, UnterminatedTextIsReadWithinItsBuffer)
 {
     ScriptDeviceFixture fixture(nullptr);
-    device_api_entries[69] = reinterpret_cast<void*>(&unterminated_text);
+    device_api_entries[ENTRY_device_e069_i_to_s] = reinterpret_cast<void*>(&unterminated_text);
     device_api_loaded = true;  // the stub stands for a loaded library
     EXPECT_EQ(fixture.call("#dev.device_e069_i_to_s(0)"), "260");
 }

@@ -6,6 +6,7 @@
 #include "app/controls/decode_bitmap_text.h"
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/two_bitmap_control.h"
+#include "app/toolkit/main_window_ids.h"
 #include "simulator/sim_control.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
@@ -37,7 +38,7 @@ TEST(DeviceTextListBoxWindow, RowsComeFromTheDeviceWithNumbersOnAndOff)
     sim_reset();
     sim_preset_output_text(ROW_ENTRY, 0, "G1 X<5> & \xC3\xA4");
 
-    auto* list = new DeviceTextListBox(g_test_frame, 10022, wxPoint(40, 40), wxSize(300, 200), 0);
+    auto* list = new DeviceTextListBox(g_test_frame, ID_DEVICE_TEXT_LIST_A, wxPoint(40, 40), wxSize(300, 200), 0);
     list->SetItemCount(3);
     list->SetSelection(1);
     g_test_frame->Layout();

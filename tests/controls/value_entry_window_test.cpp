@@ -21,6 +21,7 @@
 #include "app/controls/value_font_cache.h"
 #include "app/controls/value_label.h"
 #include "app/controls/keypad_engine.h"
+#include "app/toolkit/main_window_ids.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {
@@ -308,7 +309,7 @@ TEST(CalculatorKeypadWindow, KeyIdsNeverReachTheParentsHandlers)
     }
     EXPECT_EQ(source->GetLabel(), "0") << "the keys were handled by the keypad: its last key, C, shows 0";
     // An event the keypad does not handle stops at it too, instead of running a parent's command.
-    wxCommandEvent menu(wxEVT_MENU, 10009);
+    wxCommandEvent menu(wxEVT_MENU, ID_CHECK_OPTION_MENU);
     keypad->ProcessWindowEvent(menu);
     EXPECT_EQ(reached_parent, 0);
 

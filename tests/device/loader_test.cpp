@@ -7,6 +7,7 @@
 #include <string>
 
 #include "device/device_entries.h"
+#include "device/device_entry_numbers.h"
 #include "device/device_loader.h"
 #include "tests/support/sim_workspace.h"
 
@@ -34,9 +35,9 @@ TEST(Loader, LibraryInWorkingDirectoryLoadsAtFirstCall)
         EXPECT_NE(device_api_entries[slot], nullptr) << slot;
     EXPECT_EQ(library_call_count(), 2);  // the initialisation entry, then the call itself
 
-    void* const first_slot = device_api_entries[2];
+    void* const first_slot = device_api_entries[ENTRY_device_e002_i];
     EXPECT_EQ(device_e002_i(0), DEVICE_OK);
-    EXPECT_EQ(device_api_entries[2], first_slot);
+    EXPECT_EQ(device_api_entries[ENTRY_device_e002_i], first_slot);
     EXPECT_EQ(library_call_count(), 3);  // no second initialisation
 }
 
@@ -114,6 +115,6 @@ TEST(Loader, LibraryLackingInitialisationEntryStillLoads)
     workspace.link_library(SIMULATOR_LACKING_INIT_LIBRARY, "libmotionctl.so");
     EXPECT_EQ(device_e002_i(0), DEVICE_OK);
     EXPECT_TRUE(device_api_loaded);
-    EXPECT_EQ(device_api_entries[0], nullptr);
+    EXPECT_EQ(device_api_entries[ENTRY_device_api_init], nullptr);
     EXPECT_EQ(library_call_count(), 1);
 }

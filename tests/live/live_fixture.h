@@ -30,7 +30,8 @@ protected:
         live.drain_time = std::chrono::hours(1);  // the counts of reads do not depend on the machine's speed
         sim_reset();
         // Texts the live logic reads, preset so that none is the simulator's unset default.
-        for (int entry : {76, 80, 81, 99})
+        for (int entry : {ENTRY_device_e076_i_to_s, ENTRY_device_read_output_line, ENTRY_device_read_message,
+                          ENTRY_device_get_state_text})
             sim_preset_output_text(entry, 0, "");
         int32_t code = 0;
         device_get_state_code(0, &code);  // loads the device library before the calls are watched

@@ -184,9 +184,9 @@ TEST_F(PollTick, ReadoutsThatAreNotFiniteSayTheyAreNotANumber)
     for (double value : {std::nan(""), -std::nan(""), HUGE_VAL, -HUGE_VAL}) {
         SCOPED_TRACE(value);
         reset();
-        sim_preset_output_double(13, 0, value);
-        sim_preset_output_double(21, 0, value);
-        sim_preset_output_double(333, 0, value);
+        sim_preset_output_double(ENTRY_device_get_position, 0, value);
+        sim_preset_output_double(ENTRY_device_e021_ii_to_d, 0, value);
+        sim_preset_output_double(ENTRY_device_e333_i_to_d, 0, value);
         tick();
         EXPECT_TRUE(contains(view.log, "label " + std::to_string(POSITION_ENTRY_IDS[0][0]) + " not a number"));
         EXPECT_TRUE(contains(view.log, "status 3 Path: not a number"));
@@ -263,7 +263,7 @@ TEST_F(PollTick, AnOutputDrainWritesItsLastLineOnceAndEndsAtItsTimeBound)
     view.log.clear();
     sim_clear_calls();
     on_device_event(live, view, OUTPUT_LINES_QUEUED, 0, 0);
-    EXPECT_EQ(count_calls(80), 1);
+    EXPECT_EQ(count_calls(ENTRY_device_read_output_line), 1);
     EXPECT_TRUE(contains(view.log, "status 1 a"));
     tick();  // the rest at the next tick
     EXPECT_TRUE(contains(view.log, "status 1 b"));

@@ -364,7 +364,7 @@ TEST_F(SettingsDialogTest, AnUnpreparedItemIsPreparedOnceAndAFailedColourReadSen
         if ((call.number == ENTRY_device_set_item_flag || call.number == ENTRY_device_prepare_item) && int_input(call,
             1) == 0)
             order.push_back(call.number);
-    EXPECT_EQ(order, (std::vector<int>{3, 31, 3}));
+    EXPECT_EQ(order, (std::vector<int>{ENTRY_device_set_item_flag, ENTRY_device_prepare_item, ENTRY_device_set_item_flag}));
     EXPECT_EQ(setting_int(COLOUR_SECTION, COLOUR_KEYS[2]), -99);  // never written
     EXPECT_EQ(setting_int(COLOUR_SECTION, COLOUR_KEYS[0]), 0xFF0000);
 }
@@ -425,14 +425,14 @@ TEST_F(SettingsDialogTest, SettingsThatCouldNotBeReadAreSaidSoAndWrittenOnlyWhen
     for (const auto& key : kept)
         before.push_back(setting_text(key[0], key[1]));
     const int32_t feed_limit = setting_int(GENERAL_SECTION, KEY_FEED_LIMIT);
-    for (int entry : {270, 271, 273})
+    for (int entry : {ENTRY_device_read_setting_double, ENTRY_device_read_setting_int, ENTRY_device_read_setting_text})
         sim_preset_failure(entry, -5);
     run([this](MainSettingsDialog& d) {
         EXPECT_EQ(g_message_boxes, 1);
         type(d.text_10204, "0.5");  // the one the operator changed
         press(wxID_OK);
     });
-    for (int entry : {270, 271, 273})
+    for (int entry : {ENTRY_device_read_setting_double, ENTRY_device_read_setting_int, ENTRY_device_read_setting_text})
         sim_preset_failure(entry, DEVICE_OK);
     for (std::size_t i = 0; i < before.size(); ++i)
         EXPECT_EQ(setting_text(kept[i][0], kept[i][1]), before[i]) << kept[i][1];
@@ -444,8 +444,9 @@ TEST_F(SettingsDialogTest, TypedNumbersAreReadWithEitherSeparatorAndARefusedOneK
 {
     const auto double_of = [](const SimCall& call, size_t index) { return std::get<double>(call.inputs.at(index)); };
     run([&](MainSettingsDialog& d) {
-        EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(d.grid_10012->GetCellEditor(0, 2)) != nullptr);
-        d.grid_10012->GetCellEditor(0, 2)->DecRef();
+        wxGridCellEditor* editor = d.grid_10012->GetCellEditor(0, 2);  // one reference per call
+        EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(editor) != nullptr);
+        editor->DecRef();
         edit_cell(d.grid_10012, 0, 2, "1,75");
         type(d.text_10243, "12,5");
         type(d.text_10205, " 2,5e-1 ");

@@ -145,8 +145,8 @@ TEST_F(Motion, NonFiniteNumbersAreAnInvalidArgumentAndMoveNothing)
 
 TEST_F(Motion, PresetFailureAnswersAtOnceAndWritesNothing)
 {
-    sim_preset_failure(13, 5);
-    sim_preset_output_double(13, 0, 3.0);
+    sim_preset_failure(ENTRY_device_get_position, 5);
+    sim_preset_output_double(ENTRY_device_get_position, 0, 3.0);
     double value = 7;
     EXPECT_EQ(device_get_position(0, 1, &value), 5);
     EXPECT_EQ(value, 7);

@@ -2,6 +2,7 @@
 
 #include "app/startup/device_choice.h"
 #include "app/startup/device_entry_menu.h"
+#include "device/device_literals.h"
 #include "startup_fakes.h"
 
 namespace {
@@ -26,9 +27,9 @@ TEST(DeviceEntryMenu, VisibleEntriesWithTheirIdsAndLabels)
     const DeviceEntryMenu menu = read_device_entry_menu(fake_enumeration(entries, {0, 0, -5}));
     EXPECT_TRUE(menu.any_entry_read);
     ASSERT_EQ(menu.items.size(), 3u);
-    EXPECT_EQ(menu.items[0].id, 32012);
+    EXPECT_EQ(menu.items[0].id, DEVICE_MENU_ID_BASE + 12);
     EXPECT_EQ(menu.items[0].label, "Home all");
-    EXPECT_EQ(menu.items[1].id, 32015);
+    EXPECT_EQ(menu.items[1].id, DEVICE_MENU_ID_BASE + 15);
     EXPECT_EQ(menu.items[1].label, FULL_80);  // a full field, read within its 80 bytes
     EXPECT_EQ(menu.items[2].label, "Sp\xEF\xBF\xBDter");
 }

@@ -159,8 +159,9 @@ TEST_F(TableFramesTest, ParameterEditsAndButtonsWriteTheDevice)
     EXPECT_EQ(parameter(5242), 2.5);
     commit_edit(*frame->grid, 3, 1, "");  // an emptied cell writes 0
     EXPECT_EQ(parameter(5242), 0);
-    EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(frame->grid->GetCellEditor(3, 1)) != nullptr);
-    frame->grid->GetCellEditor(3, 1)->DecRef();
+    wxGridCellEditor* editor = frame->grid->GetCellEditor(3, 1);  // one reference per call
+    EXPECT_TRUE(dynamic_cast<NumberCellEditor*>(editor) != nullptr);
+    editor->DecRef();
 
     sim_clear_calls();
     frame->value_text->SetValue("3");

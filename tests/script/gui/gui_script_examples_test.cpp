@@ -32,9 +32,6 @@ int calls_of(int number)
     return count;
 }
 
-constexpr int JOG_START = 186;
-constexpr int JOG_STOP = 187;
-
 void press(wxWindow* button)
 {
     wxUIActionSimulator input;
@@ -67,17 +64,17 @@ TEST_F(GuiScriptTest, HeldJogStopsOnReleaseAndWhenThePointerLeaves)
     process_events(std::chrono::milliseconds(200));
 
     press(plus);
-    ASSERT_TRUE(wait_for([] { return calls_of(JOG_START) == 1; }));
-    EXPECT_EQ(calls_of(JOG_STOP), 0) << "the axis runs while the button is held";
+    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_start) == 1; }));
+    EXPECT_EQ(calls_of(ENTRY_device_jog_stop), 0) << "the axis runs while the button is held";
     save_screenshot(plus->GetParent(), "script_example_jog_hold");
     wxUIActionSimulator input;
     input.MouseUp();
-    ASSERT_TRUE(wait_for([] { return calls_of(JOG_STOP) == 1; }));
+    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_stop) == 1; }));
 
     press(plus);
-    ASSERT_TRUE(wait_for([] { return calls_of(JOG_START) == 2; }));
+    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_start) == 2; }));
     input.MouseMove(plus->GetScreenRect().GetBottomRight() + wxPoint(60, 60));  // off the button, still held
-    ASSERT_TRUE(wait_for([] { return calls_of(JOG_STOP) >= 2; }));
+    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_stop) >= 2; }));
     input.MouseUp();
     process_events();
     EXPECT_TRUE(owner.events.empty()) << owner.events.front().text;
@@ -110,7 +107,7 @@ TEST_F(GuiScriptTest, GaugeDialogRunsToTheEndAndCloses)
 
 TEST_F(GuiScriptTest, PositionListAddsTypedNamesAndRemovesChosenRows)
 {
-    sim_preset_output_double(13, 0, 12.5);
+    sim_preset_output_double(ENTRY_device_get_position, 0, 12.5);
     click(g_test_frame);  // the window manager gives the focus to windows that follow the operator's input
     ASSERT_EQ(run(example("position_list.lua")), "");
     auto* name = dynamic_cast<wxTextCtrl*>(window_by_id(wxID_ADD)->GetParent()->GetChildren()[1]);

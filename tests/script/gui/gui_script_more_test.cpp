@@ -1,6 +1,7 @@
 // Menus, the further controls, mouse and key input, drawing, grid sizers and the standard
 // dialogs, each driven by a script and used as the operator would.
 #include <wx/checklst.h>
+#include <wx/colordlg.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
@@ -11,7 +12,9 @@
 #include <wx/textdlg.h>
 #include <wx/choicdlg.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
+#include "script/gui/gui_handle.h"
 #include "script/script_event.h"
 #include "tests/script/gui/gui_script_fixture.h"
 #include "tests/support/wx_test_support.h"
@@ -428,4 +431,16 @@ TEST_F(GuiScriptTest, ProgressDialogGoesWithTheRunThatFailedAndWithTheState)
     EXPECT_EQ(run("assert(kept:Update(5))"), "");
     state.close();
     EXPECT_TRUE(wait_for(usable_again));
+}
+
+TEST_F(GuiScriptTest, ColourDialogGoesWithTheState)
+{
+    // GTK's colour dialog is no child of its parent: destroying the parent leaves it behind.
+    ASSERT_EQ(run("colours = wx.wxColourDialog(top)"), "");
+    lua_getglobal(state.lua(), "colours");  // push the handle
+    const wxWeakRef<wxColourDialog> dialog(dynamic_cast<wxColourDialog*>(gui_handle_at(state.lua(), -1)->live_object()));
+    lua_pop(state.lua(), 1);                // pop it
+    ASSERT_TRUE(dialog);
+    state.close();
+    EXPECT_TRUE(wait_for([&] { return !dialog; }));
 }
