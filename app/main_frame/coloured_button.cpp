@@ -27,17 +27,23 @@ void ColouredButton::DoEnable(bool enable)
 
 void ColouredButton::show_colours()
 {
-    if (!enabled_background.IsOk()) {
-        wxButton::SetBackgroundColour(wxNullColour);
-        SetForegroundColour(wxNullColour);
-    } else if (IsThisEnabled()) {
-        wxButton::SetBackgroundColour(enabled_background);
-        SetForegroundColour(readable_text_colour(enabled_background));  // the theme's grey is unreadable on red
-    } else {
-        wxButton::SetBackgroundColour(
-            greyed_colour(enabled_background, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
-        SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    wxColour background;  // null: the theme's
+    wxColour foreground;
+    if (enabled_background.IsOk() && IsThisEnabled()) {
+        background = enabled_background;
+        foreground = readable_text_colour(enabled_background);  // the theme's grey is unreadable on red
+    } else if (enabled_background.IsOk()) {
+        background = greyed_colour(enabled_background, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+        foreground = wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT);
     }
+    // The toolkit reloads the button's style for each colour set, and each reload restyles and
+    // repaints it (the blink does this twice a second): when both change, the label's colour is
+    // only noted and goes into the style that the background's change applies.
+    if (background != GetBackgroundColour() && foreground != GetForegroundColour())
+        wxWindowBase::SetForegroundColour(foreground);
+    else
+        wxButton::SetForegroundColour(foreground);
+    wxButton::SetBackgroundColour(background);
     Refresh();
 }
 

@@ -43,6 +43,7 @@ wxBEGIN_EVENT_TABLE(MainFrame, wxFrame)
     EVT_SCRIPT_LOG_MESSAGE(wxID_ANY, MainFrame::on_script_log)
     EVT_SCRIPT_LOG_ERROR(wxID_ANY, MainFrame::on_script_log)
     EVT_ANY_EVENT(wxEVT_CLOSE_WINDOW, wxID_ANY, MainFrame::on_close)
+    EVT_SYS_COLOUR_CHANGED(MainFrame::on_system_colours_changed)
     EVT_SHARED_HANDLER(wxEVT_CREATE, wxID_ANY, skip_event)
     EVT_KEY_DOWN(MainFrame::on_jog_key_down)
     EVT_KEY_UP(MainFrame::on_jog_key_up)
@@ -214,6 +215,19 @@ void MainFrame::main_frame_init()
     // Members start reset by their initialisers; the script run starts idle, device_opened false.
     register_script_binding_modules();
     script_run.state = create_frame_script_state(*this);
+}
+
+wxVisualAttributes MainFrame::GetDefaultAttributes() const
+{
+    if (!theme_attributes)
+        theme_attributes = wxFrame::GetDefaultAttributes();
+    return *theme_attributes;
+}
+
+void MainFrame::on_system_colours_changed(wxSysColourChangedEvent& event)
+{
+    theme_attributes.reset();
+    event.Skip();  // the toolkit passes it on to the children
 }
 
 bool MainFrame::main_frame_create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,

@@ -11,6 +11,7 @@
 #include <functional>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ public:
 
     bool main_frame_create(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& position,
                            const wxSize& size, long style);
+    // The theme's colours, looked up once until the theme changes: every paint of the frame asks
+    // for them (twice a second with the blink), and the toolkit builds a style to answer each time.
+    wxVisualAttributes GetDefaultAttributes() const override;
     // The start step, called once right after the frame is shown; the event is not read.
     virtual void start_device_session(wxInitDialogEvent& event);
     // The pages not shown at start (all but the first of each notebook) and their bindings: made
@@ -384,6 +388,9 @@ public:
     MessageLogFrame* log_window = nullptr;
 
 private:
+    void on_system_colours_changed(wxSysColourChangedEvent& event);
+    mutable std::optional<wxVisualAttributes> theme_attributes;
+
     void main_frame_init();
     void main_frame_create_controls();
     void create_menu_bar();

@@ -140,6 +140,13 @@ bool MessageLogFrame::Show(bool show)
     return wxFrame::Show(show);
 }
 
+bool MessageLogFrame::SendIdleEvents(wxIdleEvent& event)
+{
+    if (!IsShown())
+        return false;
+    return wxFrame::SendIdleEvents(event);
+}
+
 wxBitmap MessageLogFrame::message_log_frame_get_bitmap_resource(const wxString& name)
 {
     static const NamedPicture pictures[] = {

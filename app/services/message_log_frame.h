@@ -24,6 +24,10 @@ public:
     bool message_log_frame_create(wxWindow* parent, const wxString& caption, const wxSize& size);
     // The first showing applies the stored geometry before the window appears.
     bool Show(bool show = true) override;
+    // Hidden, it takes no part in the idle pass: wx visits it and its controls twice in every pass
+    // (as a top-level window and as a child of the main window), and its update-UI rules do not
+    // run while it is hidden anyway. Once shown, the next pass reaches it as before.
+    bool SendIdleEvents(wxIdleEvent& event) override;
 
     static wxBitmap message_log_frame_get_bitmap_resource(const wxString& name);
     static wxIcon message_log_frame_get_icon_resource(const wxString& name);

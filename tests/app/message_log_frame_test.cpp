@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/ffile.h>
 #include <wx/listbox.h>
@@ -124,6 +125,25 @@ TEST_F(MessageLogFrameTest, ToolsSwitchDeviceMessagesAndShowTheState)
     command(ID_MESSAGE_LOG_CLEAR);
     EXPECT_TRUE(log->message_list->IsEmpty());
     save_screenshot(log, "message_log");
+}
+
+TEST_F(MessageLogFrameTest, OnceShownTheIdlePassRunsItsUpdateRulesAgain)
+{
+    make_log();
+    wxWindow* save = log->FindWindow(ID_MESSAGE_LOG_SAVE);
+    ASSERT_NE(save, nullptr);
+    wxTheApp->ProcessIdle();  // hidden: left out
+    log->Show();
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(save->IsEnabled());  // nothing to save yet
+    log->message_list->Append("one");
+    wxTheApp->ProcessIdle();
+    EXPECT_TRUE(save->IsEnabled());
+    log->Show(false);
+    log->message_list->Clear();
+    log->Show();
+    wxTheApp->ProcessIdle();
+    EXPECT_FALSE(save->IsEnabled());
 }
 
 TEST_F(MessageLogFrameTest, SaveWritesEveryLineWithCrLfInUtf8AndReplacesTheFile)
