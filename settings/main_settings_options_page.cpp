@@ -6,12 +6,15 @@
 
 #include <algorithm>
 
+#include "app/toolkit/text_fit.h"
 #include "settings/main_settings_dialog.h"
 #include "settings/main_settings_ids.h"
 #include "settings/settings_texts.h"
 
 namespace {
 
+// The widest jog step the fields are sized for: the smallest default step with a digit to spare.
+const char* const JOG_STEP_WIDEST_TEXT = "0.0001";
 constexpr const char* DISPLAY_DIGIT_CHOICES[5] = {"1", "2", "3", "4", "5"};
 constexpr const char* DISPLAY_DIGIT_INITIAL = "3";
 
@@ -147,6 +150,8 @@ void MainSettingsDialog::create_options_page()
     wxTextCtrl* const step_fields[10] = {text_10204, text_10205, text_17001_to_17008[0], text_17001_to_17008[1],
                                          text_17001_to_17008[2], text_17001_to_17008[3], text_17001_to_17008[4],
                                          text_17001_to_17008[5], text_17001_to_17008[6], text_17001_to_17008[7]};
+    for (wxTextCtrl* field : step_fields)
+        fit_to_text(field, JOG_STEP_WIDEST_TEXT);
     for (int row = 0; row < 10; ++row) {
         if (row == 0)
             steps->Add(new wxStaticText(b2, wxID_STATIC, _("First")), 0, FIELD_FLAGS, 1);

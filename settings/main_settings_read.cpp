@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/controls/device_text.h"
+#include "app/grid/grid_label_fit.h"
 #include "app/grid/number_cell_editor.h"
 #include "app/text/number_text.h"
 #include "app/toolkit/message_box.h"
@@ -190,6 +191,8 @@ bool MainSettingsDialog::TransferDataToWindow()
     device_value_of_table();
     read_active_item();
     read_late_options();
+    for (DataGrid* grid : {grid_10155, grid_10012, grid_10088, grid_10000, grid_10242})
+        fit_grid_labels(*grid);
     modified = false;
     const bool shown = wxDialog::TransferDataToWindow();
     if (!unread_settings.empty())

@@ -24,7 +24,6 @@ namespace {
 constexpr int NATIVE_CONTROL_MINIMUM = 30;
 
 constexpr int VALUE_FONT_POINTS = 22;
-const char* const FIT_MARGIN_TEXT = "0";
 
 // The relative luminance of an sRGB colour, 0 (black) to 1 (white).
 double relative_luminance(const wxColour& colour)
@@ -44,14 +43,6 @@ wxColour readable_text_colour(const wxColour& background)
     const double on_black = (luminance + 0.05) / 0.05;
     const double on_white = 1.05 / (luminance + 0.05);
     return on_black >= on_white ? *wxBLACK : *wxWHITE;
-}
-
-void fit_to_text(wxControl* control, const wxString& widest_text)
-{
-    // Before the field is first allocated GTK leaves its inner margins out of the measure: one
-    // character more on each side makes up for them.
-    const wxString measured = FIT_MARGIN_TEXT + widest_text + FIT_MARGIN_TEXT;
-    control->SetInitialSize(control->GetSizeFromTextSize(control->GetTextExtent(measured).x));
 }
 
 int effective_sizer_flags(SizerKind kind, int flags)

@@ -7,7 +7,6 @@
 class IndicatorLight;
 class ValueEntryControl;
 class wxButton;
-class wxControl;
 class wxPanel;
 class wxSizer;
 class wxSizerItem;
@@ -27,10 +26,6 @@ wxButton* make_button(wxWindow* parent, int id, const wxString& caption, const w
 
 // Black or white, whichever reads better on the background (by the contrast of their luminances).
 wxColour readable_text_colour(const wxColour& background);
-
-// Sizes a text field or spin control to hold widest_text, the widest text it shows, with the
-// toolkit's frame and arrows: a fixed width too narrow for them cuts the text off.
-void fit_to_text(wxControl* control, const wxString& widest_text);
 
 struct LightLook {
     int look;              // 0 to 6

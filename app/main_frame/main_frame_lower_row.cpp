@@ -20,6 +20,7 @@
 #include "app/main_frame/layout_parts.h"
 #include "app/live/live_texts.h"
 #include "app/main_frame/main_frame.h"
+#include "app/toolkit/text_fit.h"
 
 namespace {
 

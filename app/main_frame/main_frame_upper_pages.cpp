@@ -17,6 +17,7 @@
 #include "app/main_frame/layout_parts.h"
 #include "app/main_frame/layout_pictures.h"
 #include "app/main_frame/main_frame.h"
+#include "app/toolkit/text_fit.h"
 
 namespace {
 

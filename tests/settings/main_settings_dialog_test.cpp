@@ -497,3 +497,31 @@ TEST_F(SettingsDialogTest, TypedNumbersAreReadWithEitherSeparatorAndARefusedOneK
     }
     EXPECT_EQ(setting_text(GENERAL_SECTION, DEVICE_KEY_STEPS[1]), "1.5");
 }
+
+TEST_F(SettingsDialogTest, EveryGridLabelAndJogStepReadsWhole)
+{
+    run([](MainSettingsDialog& d) {
+        d.Fit();
+        // The device's names and the translated headings are longer than the sizes the layout gives.
+        for (wxGrid* grid : {static_cast<wxGrid*>(d.grid_10155), static_cast<wxGrid*>(d.grid_10012),
+                 static_cast<wxGrid*>(d.grid_10088), static_cast<wxGrid*>(d.grid_10000),
+                 static_cast<wxGrid*>(d.grid_10242)}) {
+            SCOPED_TRACE(grid->GetId());
+            const wxFont font = grid->GetLabelFont();
+            const auto width = [grid, &font](const wxString& label) {
+                int x = 0, y = 0;
+                grid->GetTextExtent(label, &x, &y, nullptr, nullptr, &font);
+                return x;
+            };
+            for (int row = 0; row < grid->GetNumberRows(); ++row)
+                EXPECT_LT(width(grid->GetRowLabelValue(row)), grid->GetRowLabelSize()) << grid->GetRowLabelValue(row);
+            for (int column = 0; column < grid->GetNumberCols(); ++column)
+                EXPECT_LT(width(grid->GetColLabelValue(column)), grid->GetColSize(column))
+                    << grid->GetColLabelValue(column);
+        }
+        for (int step = 0; step < 10; ++step) {
+            wxTextCtrl* field = step == 0 ? d.text_10204 : step == 1 ? d.text_10205 : d.text_17001_to_17008[step - 2];
+            EXPECT_GE(field->GetSize().x, field->GetSizeFromTextSize(field->GetTextExtent("0.001").x).x) << step;
+        }
+    });
+}
