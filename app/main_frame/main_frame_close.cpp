@@ -4,6 +4,7 @@
 #include <wx/intl.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include "app/main_frame/main_frame.h"
 #include "app/services/exit_confirm_dialog.h"
@@ -69,7 +70,8 @@ void MainFrame::restore_main_window_state()
 
 void MainFrame::save_jog_settings()
 {
-    ::save_jog_settings(jog_step_label->GetLabel().utf8_string(), axes_factor_slider->GetValue());
+    ::save_jog_settings(jog_step_label->GetLabel().utf8_string(),
+                        axes_factor_to_save(axes_factor_text->GetValue().utf8_string(), axes_factor_slider->GetValue()));
 }
 
 void MainFrame::save_recent_files()

@@ -55,10 +55,18 @@ void save_recent_files(const std::vector<std::string>& files)
     }
 }
 
-void save_jog_settings(const std::string& step_label, int axes_factor_slider)
+double axes_factor_to_save(const std::string& field_text, int axes_factor_slider)
+{
+    double shown = 0;
+    if (parse_number(field_text, shown))
+        return shown;
+    return static_cast<double>(axes_factor_slider) / AXES_FACTOR_SLIDER_SCALE;
+}
+
+void save_jog_settings(const std::string& step_label, double axes_factor)
 {
     device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_CURRENT_STEP, step_label.c_str());
-    const std::string factor = format_number(static_cast<double>(axes_factor_slider) / AXES_FACTOR_SLIDER_SCALE);
+    const std::string factor = format_number(axes_factor);
     device_write_setting_text(0, DEVICE_SECTION_MAIN, DEVICE_KEY_AXES_FACTOR, factor.c_str());
 }
 

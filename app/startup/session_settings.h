@@ -22,5 +22,9 @@ std::vector<std::string> load_recent_files(const DeviceSettingsReader& settings 
 // The write side, at close: all ten recent-file keys (the default text for unused ones), the jog
 // step label and axes factor, the chosen script's path and the check option (device 0, UTF-8).
 void save_recent_files(const std::vector<std::string>& files);
-void save_jog_settings(const std::string& step_label, int axes_factor_slider);
+// The factor the field shows, which is what the device was given; the slider's position only when
+// the field does not read as a number. The slider keeps one decimal and the start-up sets it to the
+// factor's integer part, so saving from it would shorten a stored 2.5 to 2 at the next close.
+double axes_factor_to_save(const std::string& field_text, int axes_factor_slider);
+void save_jog_settings(const std::string& step_label, double axes_factor);
 void save_script_settings(const std::string& script_file_path, bool check_option);

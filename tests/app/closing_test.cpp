@@ -7,6 +7,7 @@
 #include <wx/slider.h>
 #include <wx/sstream.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/stdpaths.h>
 #include <wx/testing.h>
 #include <wx/weakref.h>
@@ -134,6 +135,7 @@ TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
     frame->script_file_path = "/scripts/chosen.lua";
     frame->saved_check_option = true;
     frame->axes_factor_slider->SetValue(25);
+    frame->axes_factor_text->ChangeValue("2.50");
     const std::string step_label = frame->jog_step_label->GetLabel().utf8_string();
     ASSERT_FALSE(step_label.empty());
     sim_clear_calls();

@@ -122,3 +122,15 @@ TEST(SettingsReader, AReadThatWritesNothingGivesEmptyOrZero)
 }
 
 }  // namespace
+
+TEST(SessionSettings, TheAxesFactorIsSavedAsTheFieldShowsIt)
+{
+    // The start-up puts a stored 2.5 into the field but only 20 (its integer part) on the slider.
+    const struct {
+        const char* field;
+        int slider;
+        double saved;
+    } cases[] = {{"2.5", 20, 2.5}, {"2,55", 25, 2.55}, {" 0.50 ", 5, 0.5}, {"abc", 25, 2.5}, {"", 30, 3.0}};
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(axes_factor_to_save(c.field, c.slider), c.saved) << c.field;
+}
