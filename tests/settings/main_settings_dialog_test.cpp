@@ -503,9 +503,7 @@ TEST_F(SettingsDialogTest, EveryGridLabelAndJogStepReadsWhole)
     run([](MainSettingsDialog& d) {
         d.Fit();
         // The device's names and the translated headings are longer than the sizes the layout gives.
-        for (wxGrid* grid : {static_cast<wxGrid*>(d.grid_10155), static_cast<wxGrid*>(d.grid_10012),
-                 static_cast<wxGrid*>(d.grid_10088), static_cast<wxGrid*>(d.grid_10000),
-                 static_cast<wxGrid*>(d.grid_10242)}) {
+        for (DataGrid* grid : {d.grid_10155, d.grid_10012, d.grid_10088, d.grid_10000, d.grid_10242}) {
             SCOPED_TRACE(grid->GetId());
             const wxFont font = grid->GetLabelFont();
             const auto width = [grid, &font](const wxString& label) {
