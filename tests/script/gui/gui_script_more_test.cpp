@@ -17,6 +17,7 @@
 #include "script/gui/gui_handle.h"
 #include "script/script_event.h"
 #include "tests/script/gui/gui_script_fixture.h"
+#include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {
@@ -326,8 +327,12 @@ frame:Layout()
 
 TEST_F(GuiScriptTest, StandardDialogsReturnWhatTheOperatorChose)
 {
+    // GTK's file chooser leaks the sorting keys of the names it lists when it goes before it has
+    // listed them all; an empty folder gives it nothing to sort, so the leak check stays meaningful.
+    const TempWorkspace empty;
+    ASSERT_EQ(run("folder = '" + empty.path() + "'"), "");
     const char* script = R"(
-local files = wx.wxFileDialog(top, "Load a program", "/tmp", "", "*.nc", wx.wxFD_OPEN)
+local files = wx.wxFileDialog(top, "Load a program", folder, "", "*.nc", wx.wxFD_OPEN)
 file_answer = files:ShowModal()
 path = files:GetPath()
 local choice = wx.wxSingleChoiceDialog(top, "Axis", "Pick", {"X", "Y", "Z"})
@@ -337,7 +342,7 @@ picked = choice:GetSelection()
 local entry = wx.wxTextEntryDialog(top, "Name", "Script", "old")
 entry_answer = entry:ShowModal()
 name = entry:GetValue()
-local dir = wx.wxDirDialog(top, "Folder", "/tmp")
+local dir = wx.wxDirDialog(top, "Folder", folder)
 dir_answer = dir:ShowModal()
 local colours = wx.wxColourDialog(top)
 colour_answer = colours:ShowModal()
