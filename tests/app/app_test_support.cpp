@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <wx/translation.h>
+
 #include "app/main_frame/main_frame.h"
 #include "app/toolkit/main_window_ids.h"
 #include "app/toolkit/message_box.h"
@@ -183,4 +185,13 @@ MainFrame* start_main_frame(const std::string& start_folder)
     wxInitDialogEvent start(0);
     frame->start_device_session(start);
     return frame;
+}
+
+void use_german_texts(const char* catalog_folder)
+{
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_GERMAN);
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalog_folder);
+    translations->AddCatalog("operator_station");
+    wxTranslations::Set(translations);
 }

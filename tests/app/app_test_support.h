@@ -57,6 +57,10 @@ bool wait_until(const std::function<bool()>& condition, int seconds);
 std::vector<SimCall> entry_calls();
 std::vector<int> called_entries();
 
+// The program's texts in German from the catalogs below catalog_folder, until
+// wxTranslations::Set(nullptr).
+void use_german_texts(const char* catalog_folder);
+
 // Sets HOME to folder for this process (wx reads it when it builds configuration and lock paths).
 void use_home_folder(const std::string& folder);
 

@@ -29,11 +29,7 @@ protected:
     void SetUp() override
     {
         if (GetParam().german) {
-            auto* translations = new wxTranslations;
-            translations->SetLanguage(wxLANGUAGE_GERMAN);
-            wxFileTranslationsLoader::AddCatalogLookupPathPrefix(CATALOG_FOLDER);
-            translations->AddCatalog("operator_station");
-            wxTranslations::Set(translations);
+            use_german_texts(CATALOG_FOLDER);
             ASSERT_EQ(wxString(_("Operator station")), "Bedienstation");
         }
         sim_reset();
