@@ -9,6 +9,7 @@
 #include <wx/modalhook.h>
 #include <wx/utils.h>
 
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -92,6 +93,29 @@ bool wait_for(const std::function<bool()>& condition, std::chrono::milliseconds 
         wxYield();
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    return true;
+}
+
+bool handle_pending_events(std::chrono::milliseconds timeout)
+{
+    // A round trip to the X server first, so that the events it generated for us (the input a test
+    // simulated a moment ago among them) are in the toolkit's queue before the marker is posted.
+    // The toolkit's calls are looked up so that the test support needs no toolkit headers.
+    using DefaultDisplay = void* (*)();
+    using SyncDisplay = void (*)(void*);
+    static const auto default_display = reinterpret_cast<DefaultDisplay>(dlsym(RTLD_DEFAULT, "gdk_display_get_default"));
+    static const auto sync_display = reinterpret_cast<SyncDisplay>(dlsym(RTLD_DEFAULT, "gdk_display_sync"));
+    if (default_display != nullptr && sync_display != nullptr) {
+        if (void* display = default_display())
+            sync_display(display);
+    }
+    bool reached = false;
+    wxTheApp->CallAfter([&reached] { reached = true; });
+    if (!wait_for([&reached] { return reached; }, timeout))
+        return false;
+    // What the handled events queued in their turn (a size event's layout, an update-UI pass).
+    wxTheApp->ProcessPendingEvents();
+    wxYield();
     return true;
 }
 

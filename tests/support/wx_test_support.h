@@ -15,6 +15,11 @@ extern wxFrame* g_test_frame;
 bool wait_for(const std::function<bool()>& condition,
               std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
+// Returns once every event that was waiting when it was called has been handled: what the X
+// server holds for this process (simulated input included) and the events queued in wx. A test
+// that proves something did NOT happen waits for this, never for a time. False on the timeout.
+bool handle_pending_events(std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+
 // Lets pending events, idle handlers and paints run for a moment.
 void process_events(std::chrono::milliseconds duration = std::chrono::milliseconds(50));
 

@@ -25,3 +25,28 @@ TEST(WindowHarness, ClickReachesButtonAndScreenshotIsWritten)
     EXPECT_TRUE(wxFileName::FileExists(file)) << file.utf8_str();
     button->Destroy();
 }
+
+// What a test proves absent rests on this: events queued in wx and input the X server holds are
+// handled by the time it returns, with no time to wait for.
+TEST(WindowHarness, HandlePendingEventsReturnsOnceQueuedEventsAndInputAreHandled)
+{
+    auto* button = new wxButton(g_test_frame, wxID_ANY, "Keys");
+    g_test_frame->Layout();
+    ASSERT_TRUE(wait_for([&] { return button->IsShownOnScreen(); }));
+    button->SetFocus();
+    ASSERT_TRUE(wait_for([&] { return wxWindow::FindFocus() == button; }));
+    int queued = 0;
+    int keys = 0;
+    button->Bind(wxEVT_KEY_DOWN, [&](wxKeyEvent& event) {
+        ++keys;
+        event.Skip();
+    });
+    for (int i = 0; i < 3; ++i)
+        g_test_frame->CallAfter([&queued] { ++queued; });
+    wxUIActionSimulator simulator;
+    simulator.Char('a');
+    ASSERT_TRUE(handle_pending_events());
+    EXPECT_EQ(queued, 3);
+    EXPECT_EQ(keys, 1);
+    button->Destroy();
+}
