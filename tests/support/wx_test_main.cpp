@@ -8,6 +8,7 @@
 #include <wx/init.h>
 #include <wx/modalhook.h>
 #include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <dlfcn.h>
@@ -114,9 +115,12 @@ bool handle_pending_events(std::chrono::milliseconds timeout)
     wxTheApp->CallAfter([&reached] { reached = true; });
     if (!wait_for([&reached] { return reached; }, timeout))
         return false;
-    // What the handled events queued in their turn (a size event's layout, an update-UI pass).
+    // What the handled events queued in their turn (a size event's layout, an update-UI pass), and
+    // the repaints they asked for: the toolkit would draw those on its next frame, not as events.
     wxTheApp->ProcessPendingEvents();
     wxYield();
+    for (wxWindow* window : wxTopLevelWindows)
+        window->Update();
     return true;
 }
 

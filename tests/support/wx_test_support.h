@@ -16,8 +16,9 @@ bool wait_for(const std::function<bool()>& condition,
               std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
 // Returns once every event that was waiting when it was called has been handled: what the X
-// server holds for this process (simulated input included) and the events queued in wx. A test
-// that proves something did NOT happen waits for this, never for a time. False on the timeout.
+// server holds for this process (simulated input included), the events queued in wx and the
+// repaints they asked for. A test that proves something did NOT happen waits for this, never for
+// a time. False on the timeout.
 bool handle_pending_events(std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
 // Returns once a timer of this interval, started now, has fired `firings` times, handling events

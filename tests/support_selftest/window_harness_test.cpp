@@ -13,11 +13,11 @@ TEST(WindowHarness, ClickReachesButtonAndScreenshotIsWritten)
     int clicks = 0;
     button->Bind(wxEVT_BUTTON, [&](wxCommandEvent&) { ++clicks; });
     ASSERT_TRUE(wait_for([&] { return button->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
 
     wxUIActionSimulator simulator;
     simulator.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    process_events();
+    handle_pending_events();
     simulator.MouseClick();
     EXPECT_TRUE(wait_for([&] { return clicks == 1; }));
 
