@@ -193,11 +193,9 @@ TEST(Program, ScriptWindowsWithoutAParentEndWithTheMainWindow)
             << "hidden = wx.wxFrame(wx.NULL, wx.wxID_ANY, 'Script window, hidden')\n"
                "shown = wx.wxFrame(wx.NULL, wx.wxID_ANY, 'Script window, shown')\n"
                "shown:Show(true)\n"
-            << (from_script ? "closer = wx.wxTimer()\n"
-                              "closer:Connect(wx.wxEVT_TIMER, function(event)\n"
+            << (from_script ? "shown:Connect(wx.wxEVT_CLOSE_WINDOW, function(event)\n"
                               "  wx.wxGetApp():GetTopWindow():Destroy()\n"
                               "end)\n"
-                              "closer:Start(1500, true)\n"
                             : "");
         ChildProcess program({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
         X11Windows windows;
@@ -210,9 +208,11 @@ TEST(Program, ScriptWindowsWithoutAParentEndWithTheMainWindow)
             },
             60));
         ASSERT_NE(window, 0u);
-        ASSERT_TRUE(wait_until([&] { return windows.find_viewable("Script window, shown", program.id()) != 0; }, 30));
-        if (!from_script)
-            windows.request_close(window);
+        unsigned long script_window = 0;
+        ASSERT_TRUE(wait_until(
+            [&] { return (script_window = windows.find_viewable("Script window, shown", program.id())) != 0; }, 30));
+        // The script destroys the main window when its own window is asked to close.
+        windows.request_close(from_script ? script_window : window);
         EXPECT_EQ(program.wait_for_exit(30), 0);
         std::ifstream state(workspace.path() + "/.config/operator_station_windows.conf");
         const std::string saved((std::istreambuf_iterator<char>(state)), std::istreambuf_iterator<char>());
