@@ -61,6 +61,9 @@ void ValueEntryControl::create_controls()
     label = new ValueLabel(this);
     sizer->Add(label, 1, wxEXPAND | wxALL, LABEL_BORDER);
     label->Bind(wxEVT_LEFT_DOWN, &ValueEntryControl::value_entry_control_on_label_click, this, wxID_STATIC);
+    // A press soon after the last one arrives as a double click alone: a second quick click, after
+    // an entry that the first one opened has ended, must open the entry as well.
+    label->Bind(wxEVT_LEFT_DCLICK, &ValueEntryControl::value_entry_control_on_label_click, this, wxID_STATIC);
     keep_resizes_inside(*this);  // the poll writes the label 20 times a second
     resizes_kept = true;
 }

@@ -44,6 +44,9 @@ private:
     int status = 0;
 };
 
+// True once the process has ended and been reaped: whoever started it has handled its end.
+bool process_reaped(long pid);
+
 class TempWorkspace;
 
 // The working directory the program expects: the device library and a configuration folder.

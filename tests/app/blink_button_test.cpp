@@ -37,5 +37,5 @@ TEST(BlinkButton, SwitchesTheDeviceAndTheJogButtonsFollow)
         EXPECT_TRUE(wait_for([&] { return frame->blink_button->IsEnabled() && jog_button->IsEnabled() == busy; }));
     }
     frame->Destroy();
-    process_events();
+    handle_pending_events();
 }

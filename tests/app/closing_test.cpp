@@ -76,7 +76,7 @@ protected:
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
     std::string home() const { return workspace.path() + "/home"; }
     std::string state_file() const { return home() + "/.config/operator_station_windows.conf"; }
@@ -84,7 +84,7 @@ protected:
     {
         wxCommandEvent exit(wxEVT_MENU, ID_EXIT_MENU);
         wxTEST_DIALOG(frame->ProcessWindowEvent(exit), AnswerExitQuestion(answer));
-        process_events();
+        handle_pending_events();
     }
 
     TempWorkspace workspace;
@@ -118,7 +118,7 @@ TEST_F(ClosingTest, NoAndTheCloseBoxLeaveEverythingAsItWas)
         EXPECT_FALSE(frame->skip_exit_prompt);
         EXPECT_EQ(file_bytes(state_file()).find("SkipExitMessage=1"), std::string::npos);
         frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
 }
 
@@ -127,7 +127,7 @@ TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
     frame = start_main_frame();
     wait_until_active(*frame, std::chrono::seconds(2));  // the first activation places it once
     frame->SetSize(40, 50, 1100, 800);
-    process_events();
+    handle_pending_events();
     const wxRect geometry = frame->GetRect();
     frame->recent_files.Clear();
     frame->recent_files.Add("/data/first file.txt");
@@ -183,7 +183,7 @@ TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
     sim_clear_calls();
     wxCommandEvent exit(wxEVT_MENU, ID_EXIT_MENU);
     frame->ProcessWindowEvent(exit);
-    process_events();
+    handle_pending_events();
     EXPECT_EQ(frame.get(), nullptr);
     EXPECT_EQ(called_entries().back(), ENTRY_device_close);
 }

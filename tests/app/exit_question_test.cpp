@@ -33,13 +33,13 @@ protected:
         wxStandardPaths::Get().SetFileLayout(wxStandardPaths::FileLayout_XDG);  // as the program does
         frame = start_main_frame();
         ASSERT_TRUE(frame->device_opened);
-        process_events(std::chrono::milliseconds(200));
+        ASSERT_TRUE(handle_pending_events());
     }
     void TearDown() override
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
     // Closes the main window; once the question is up with the focus on Yes, sends key. The test
     // support refuses real modal loops, so the question runs shown and waited for here: its
@@ -79,7 +79,7 @@ protected:
         const PressKey answer(*this, key);
         wxCommandEvent exit(wxEVT_MENU, ID_EXIT_MENU);
         frame->ProcessWindowEvent(exit);
-        process_events();
+        handle_pending_events();
     }
 
     TempWorkspace workspace;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/services/external_process.h"
+#include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/file_bytes.h"
@@ -31,7 +32,7 @@ TEST(ExternalProcess, ArgumentsArriveWholeAndTheEndReachesTheLivingParent)
     EXPECT_EQ(text_at_end, "the text");
     EXPECT_EQ(file_bytes(output), "a b|'x\"; echo y|");
     parent->Destroy();
-    process_events();
+    handle_pending_events();
 }
 
 TEST(ExternalProcess, AnEndAfterTheParentIsGoneReachesNothing)
@@ -43,7 +44,9 @@ TEST(ExternalProcess, AnEndAfterTheParentIsGoneReachesNothing)
     ASSERT_NE(pid, 0);
     delete parent.get();
     EXPECT_EQ(parent.get(), nullptr);
-    process_events(std::chrono::milliseconds(1000));
+    // Reaped: the toolkit has handled the end, and what the end queued is handled next.
+    ASSERT_TRUE(wait_for([pid] { return process_reaped(pid); }, std::chrono::seconds(30)));
+    ASSERT_TRUE(handle_pending_events());
     EXPECT_FALSE(called);
 }
 
@@ -54,8 +57,8 @@ TEST(ExternalProcess, AProgramThatCannotStartReportsZeroAndNeverEnds)
     EXPECT_EQ(ExternalProcess::start(parent, {"/nonexistent/editor program", "x"}, "",
                                      [&](ExternalProcess&, int) { called = true; }),
               0);
-    process_events(std::chrono::milliseconds(300));
+    ASSERT_TRUE(handle_pending_events());
     EXPECT_FALSE(called);
     parent->Destroy();
-    process_events();
+    handle_pending_events();
 }

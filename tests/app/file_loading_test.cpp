@@ -146,7 +146,7 @@ TEST_F(FileLoadingTest, EveryFailedLoadShowsItsMessageAndLeavesTheListsEmpty)
         ASSERT_EQ(messages.shown().size(), before + 1);
         EXPECT_TRUE(messages.shown().back().message.Contains(c.also)) << messages.shown().back().message;
         EXPECT_EQ(messages.shown().back().style, wxOK | wxCENTRE);
-        process_events();
+        handle_pending_events();
         EXPECT_TRUE(shows_file("", 0));
     }
 }
@@ -221,10 +221,19 @@ std::string write_recording_program(const std::string& folder)
 {
     const std::string path = folder + "/editor";
     std::ofstream(path) << "#!/bin/sh\n"
+                           "echo $$ > pid.txt\n"
                            "for i in $(seq 200); do [ -e go ] && break; sleep 0.05; done\n"
                            "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > args.tmp && mv args.tmp args.txt\n";
     chmod(path.c_str(), 0755);
     return path;
+}
+
+// The recording program has ended and its end has been handled, with what that end queued.
+bool program_ended()
+{
+    long pid = 0;
+    std::ifstream("pid.txt") >> pid;
+    return pid > 0 && process_reaped(pid) && handle_pending_events();
 }
 
 std::vector<std::string> recorded_arguments()
@@ -269,7 +278,7 @@ TEST_F(FileLoadingTest, OutsideProgramWithoutAFileLoadsNothingAndOneEndingAfterT
     sim_clear_calls();
     press(ID_EDIT_LOADED_FILE_BUTTON);
     ASSERT_TRUE(wait_for([] { return std::filesystem::exists("args.txt"); }, std::chrono::seconds(10)));
-    process_events(std::chrono::milliseconds(300));
+    ASSERT_TRUE(wait_for([] { return program_ended(); }, std::chrono::seconds(10)));
     EXPECT_TRUE(recorded_arguments().empty());
     EXPECT_EQ(load_calls(), 0);
 
@@ -281,12 +290,12 @@ TEST_F(FileLoadingTest, OutsideProgramWithoutAFileLoadsNothingAndOneEndingAfterT
     ASSERT_TRUE(wait_for([&] { return shows_file(wxString::FromUTF8(file), 1); }));
     press(ID_EDIT_LOADED_FILE_BUTTON);
     frame->Destroy();
-    process_events();
+    handle_pending_events();
     ASSERT_FALSE(frame);
     sim_clear_calls();
     std::ofstream("go").close();
     ASSERT_TRUE(wait_for([] { return std::filesystem::exists("args.txt"); }, std::chrono::seconds(10)));
-    process_events(std::chrono::milliseconds(300));
+    ASSERT_TRUE(wait_for([] { return program_ended(); }, std::chrono::seconds(10)));
     EXPECT_EQ(load_calls(), 0);
 }
 

@@ -10,7 +10,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "tests/app/app_test_support.h"
 #include "tests/app/x11_windows.h"
@@ -50,15 +49,23 @@ TEST(FirstStart, TheWindowFitsTheScreenTheDeviceSelectionIsInFrontAndTheToolkitD
         60));
     ASSERT_NE(main_window, 0u);
     ASSERT_NE(selection, 0u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // placed, painted, settled
 
     const wxRect screen(wxPoint(0, 0), windows.screen_size());
+    const auto place = [&](unsigned long window) {
+        const std::vector<unsigned long> order = windows.stacking_order();
+        return std::find(order.begin(), order.end(), window) - order.begin();
+    };
+    // Placed and painted: the window manager, when there is one, has framed and stacked both.
+    EXPECT_TRUE(wait_until(
+        [&] {
+            return screen.Contains(windows.outer_rect(main_window)) && screen.Contains(windows.outer_rect(selection)) &&
+                   place(selection) > place(main_window) && windows.is_drawn(main_window);
+        },
+        30));
     EXPECT_TRUE(screen.Contains(windows.outer_rect(main_window))) << windows.outer_rect(main_window).x << ","
                                                                   << windows.outer_rect(main_window).y;
     EXPECT_TRUE(screen.Contains(windows.outer_rect(selection)));
     // In front of the main window, which would otherwise ignore every click while the dialog runs.
-    const std::vector<unsigned long> order = windows.stacking_order();
-    const auto place = [&](unsigned long window) { return std::find(order.begin(), order.end(), window) - order.begin(); };
     EXPECT_GT(place(selection), place(main_window));
 
     const wxString shot_name = windows.has_window_manager() ? "first_start_window_manager.png" : "first_start.png";
@@ -67,7 +74,7 @@ TEST(FirstStart, TheWindowFitsTheScreenTheDeviceSelectionIsInFrontAndTheToolkitD
     windows.grab(main_window).SaveFile(shot.GetFullPath(), wxBITMAP_TYPE_PNG);
 
     windows.request_close(selection);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(wait_until([&] { return windows.find_viewable(SELECTION_TITLE, program.id()) == 0; }, 30));
     const std::string printed = file_text(errors);
     for (const char* complaint : {"Gtk-", "GLib-", "Gdk-", "pixman", "CRITICAL", "WARNING"})
         EXPECT_EQ(printed.find(complaint), std::string::npos) << complaint << " in:\n" << printed;
@@ -95,7 +102,8 @@ TEST(FirstStart, ASecondStartIsRefusedInFrontOfTheRunningWindowsInTheInterfaceLa
         },
         60));
     ASSERT_NE(main_window, 0u);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // the device selection is up
+    // The device selection is up; X names a window in Latin-1 where it can.
+    ASSERT_TRUE(wait_until([&] { return windows.find_viewable("Ger\xE4teauswahl", first.id()) != 0; }, 60));
 
     ChildProcess second({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
     // The operator clicks the running window's title bar while the second start comes up: a window
@@ -103,18 +111,22 @@ TEST(FirstStart, ASecondStartIsRefusedInFrontOfTheRunningWindowsInTheInterfaceLa
     const wxRect main_rect = windows.outer_rect(main_window);
     const std::string click_x = std::to_string(main_rect.x + main_rect.width / 4);
     const std::string click_y = std::to_string(main_rect.y + 8);
-    for (int click = 0; click < 2; ++click) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        ChildProcess({"xdotool", "mousemove", click_x, click_y, "click", "1"}, workspace.path(), {}).wait_for_exit(10);
-    }
+    ChildProcess({"xdotool", "mousemove", click_x, click_y, "click", "1"}, workspace.path(), {}).wait_for_exit(10);
     unsigned long refusal = 0;
     ASSERT_TRUE(wait_until(
         [&] { return (refusal = windows.find_viewable("Bedienstation", second.id())) != 0 || !second.running(); }, 60));
     ASSERT_NE(refusal, 0u) << "no message in German";
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // placed, painted, settled
-    const std::vector<unsigned long> order = windows.stacking_order();
-    ASSERT_FALSE(order.empty());
+    std::vector<unsigned long> order;
     const auto place = [&](unsigned long window) { return std::find(order.begin(), order.end(), window) - order.begin(); };
+    // Placed and painted: stacked above the others, as far as a window manager stacks at all.
+    EXPECT_TRUE(wait_until(
+        [&] {
+            order = windows.stacking_order();
+            return place(refusal) > place(main_window) && (!windows.has_window_manager() || order.back() == refusal) &&
+                   windows.is_drawn(refusal);
+        },
+        30));
+    ASSERT_FALSE(order.empty());
     EXPECT_GT(place(refusal), place(main_window));
     if (windows.has_window_manager()) {  // without one, the root's last child can be any window
         EXPECT_EQ(order.back(), refusal);  // above the device selection too

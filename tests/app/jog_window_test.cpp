@@ -33,6 +33,7 @@
 
 namespace {
 
+constexpr std::chrono::milliseconds POLL_TICK(50);  // the interval of the main window's poll timer
 constexpr double KEY_SPEED = 10.0;  // the jog speed slider starts at 100
 
 double position(int axis)
@@ -92,27 +93,27 @@ protected:
         auto* lower_notebook = dynamic_cast<wxNotebook*>(jog_page->GetParent());
         lower_notebook->SetSelection(lower_notebook->FindPage(jog_page));
         ASSERT_TRUE(wait_for([&] { return window(ID_JOG_AXIS_0_PLUS)->IsShownOnScreen() && window(ID_JOG_AXIS_0_PLUS)->IsEnabled(); }));
-        process_events(std::chrono::milliseconds(200));
+        ASSERT_TRUE(handle_pending_events());
     }
     void TearDown() override
     {
         input.MouseUp();
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
 
     wxWindow* window(int id) { return frame->FindWindow(id); }
     void point_at(wxWindow* target)
     {
         input.MouseMove(target->GetScreenRect().GetPosition() + target->GetSize() / 2);
-        process_events();
+        handle_pending_events();
     }
     void click(int id)
     {
         point_at(window(id));
         input.MouseClick();
-        process_events();
+        handle_pending_events();
     }
     // Presses the jog button with the mouse and waits until its axis runs.
     void press_jog_button(int id, int axis)
@@ -214,7 +215,7 @@ TEST_F(JogWindowTest, HeldButtonStopsWhenItIsDisabledOrTheWindowIsDeactivated)
         EXPECT_FALSE(axis_busy(1));
         sim_clock_advance(1.0);
         input.MouseUp();
-        process_events();
+        handle_pending_events();
         EXPECT_DOUBLE_EQ(position(1), start + FULL_JOG_SPEED);
     }
 }
@@ -228,7 +229,7 @@ TEST_F(JogWindowTest, ArrowKeyHeldOnTheKeyboardJogButtonStartsOneJogAndItsReleas
     ASSERT_TRUE(wait_for([] { return axis_busy(0); }));
     input.KeyDown(WXK_RIGHT);  // the key's auto-repeat
     input.KeyDown(WXK_RIGHT);
-    process_events();
+    handle_pending_events();
     sim_clock_advance(2.0);
     input.KeyUp(WXK_RIGHT);
     ASSERT_TRUE(wait_for([] { return !axis_busy(0); }));
@@ -240,7 +241,7 @@ TEST_F(JogWindowTest, ArrowKeyHeldOnTheKeyboardJogButtonStartsOneJogAndItsReleas
     click(ID_KEYBOARD_JOG_BUTTON);  // off again: the arrows do nothing
     EXPECT_EQ(frame->keyboard_jog_button->GetLabel(), "Keyboard jog");
     input.Char(WXK_LEFT);
-    process_events();
+    handle_pending_events();
     EXPECT_FALSE(axis_busy(0));
     EXPECT_DOUBLE_EQ(position(0), 2.0 * KEY_SPEED);
 }
@@ -280,7 +281,7 @@ TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrAD
         ASSERT_TRUE(wait_for([] { return axis_busy(1); }));
         sim_clock_advance(1.0);
         interruption.interrupt(*frame);
-        process_events();
+        handle_pending_events();
         EXPECT_FALSE(axis_busy(1));
         EXPECT_EQ(frame->jog.keyboard_jog_active(), interruption.keyboard_jog_stays);
         if (!interruption.keyboard_jog_stays) {
@@ -288,7 +289,7 @@ TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrAD
         }
         sim_clock_advance(1.0);
         input.KeyUp(WXK_UP);
-        process_events();
+        handle_pending_events();
         EXPECT_DOUBLE_EQ(position(1), start + KEY_SPEED);
     }
     ASSERT_EQ(messages.shown().size(), 1u);
@@ -351,16 +352,17 @@ TEST_F(JogWindowTest, AJogHeldWhileAMenuOpensFromTheKeyboardStopsAndStaysStopped
         sim_clock_advance(1.0);
         input.Char(opener.key, opener.modifiers);
         ASSERT_TRUE(wait_for([&] { return menu_open; }));
-        EXPECT_TRUE(wait_for([] { return !axis_busy(0); }, std::chrono::milliseconds(100)));
+        ASSERT_TRUE(wait_for_timer_firings(POLL_TICK, 3));  // 2 turns of the poll timer
+        EXPECT_FALSE(axis_busy(0));
         input.MouseUp();
-        process_events(std::chrono::milliseconds(150));
+        ASSERT_TRUE(handle_pending_events());
         sim_clock_advance(1.0);
         EXPECT_FALSE(axis_busy(0));
         EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
         input.Char(WXK_ESCAPE);
         input.Char(WXK_ESCAPE);
         ASSERT_TRUE(wait_for([&] { return !menu_open; }));
-        process_events(std::chrono::milliseconds(100));
+        ASSERT_TRUE(handle_pending_events());
     }
 }
 
@@ -373,7 +375,8 @@ TEST_F(JogWindowTest, AJogWhoseReleaseIsLostStopsAtTheNextPollTick)
     button->Bind(wxEVT_LEFT_UP, [](wxMouseEvent&) {}, ID_JOG_AXIS_0_PLUS);  // swallowed before the frame's
     sim_clock_advance(1.0);
     input.MouseUp();
-    ASSERT_TRUE(wait_for([] { return !axis_busy(0); }, std::chrono::milliseconds(200)));
+    ASSERT_TRUE(wait_for_timer_firings(POLL_TICK, 5));  // 4 turns of the poll timer
+    ASSERT_FALSE(axis_busy(0));
     sim_clock_advance(1.0);
     EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
 
@@ -381,10 +384,11 @@ TEST_F(JogWindowTest, AJogWhoseReleaseIsLostStopsAtTheNextPollTick)
     frame->keyboard_jog_button->Bind(wxEVT_KEY_UP, [](wxKeyEvent&) {}, ID_KEYBOARD_JOG_BUTTON);
     input.KeyDown(WXK_UP);
     ASSERT_TRUE(wait_for([] { return axis_busy(1); }));
-    process_events(std::chrono::milliseconds(150));
+    ASSERT_TRUE(wait_for_timer_firings(POLL_TICK, 3));
     EXPECT_TRUE(axis_busy(1));  // still held: the poll leaves it running
     input.KeyUp(WXK_UP);
-    EXPECT_TRUE(wait_for([] { return !axis_busy(1); }, std::chrono::milliseconds(200)));
+    ASSERT_TRUE(wait_for_timer_firings(POLL_TICK, 5));  // 4 turns of the poll timer
+    EXPECT_FALSE(axis_busy(1));
 }
 
 TEST_F(JogWindowTest, AnotherWindowTakingThePointerStopsTheHeldJogAtOnce)
@@ -408,10 +412,11 @@ TEST_F(JogWindowTest, AnotherWindowTakingThePointerStopsTheHeldJogAtOnce)
         press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
         sim_clock_advance(1.0);
         taker.take();
-        EXPECT_TRUE(wait_for([] { return !axis_busy(0); }, std::chrono::milliseconds(150)));
+        ASSERT_TRUE(wait_for_timer_firings(POLL_TICK, 4));  // 3 turns of the poll timer
+        EXPECT_FALSE(axis_busy(0));
         taker.give_back();
         input.MouseUp();
-        process_events(std::chrono::milliseconds(100));
+        ASSERT_TRUE(handle_pending_events());
         sim_clock_advance(1.0);
         EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
     }

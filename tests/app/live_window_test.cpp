@@ -80,14 +80,14 @@ protected:
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
 
     // Delivers everything the device has sent so far.
     void settle()
     {
         ASSERT_EQ(sim_wait_for_events(2000), 1);
-        process_events();
+        handle_pending_events();
     }
     void poll()
     {
@@ -223,10 +223,10 @@ TEST_F(LiveWindowTest, WhatTheOperatorChangesShowsTheDeviceAgainAtTheNextTick)
     // number, so the device is not moved and the field shows what the operator left.
     wxUIActionSimulator input;
     ASSERT_TRUE(wait_for([&] { return entry->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     const auto open_entry = [&] {
         input.MouseMove(entry->GetScreenRect().GetPosition() + entry->GetSize() / 2);
-        process_events();
+        handle_pending_events();
         input.MouseClick();
         ASSERT_TRUE(wait_for([&] { return entry->is_editing() && wxWindow::FindFocus() == entry->get_editor(); }));
     };
@@ -252,7 +252,8 @@ TEST_F(LiveWindowTest, WhatTheOperatorChangesShowsTheDeviceAgainAtTheNextTick)
 
     // A tick while the entry is open leaves the field to the operator, and the next one after it
     // shows the device again.
-    process_events(std::chrono::milliseconds(600));  // past the double-click time
+    // The click may come within the double-click time of the last: it opens the entry all the same.
+    ASSERT_TRUE(handle_pending_events());
     open_entry();
     poll();
     clear_and_enter();
@@ -512,7 +513,7 @@ TEST_F(LiveWindowTest, AMovingAxisRepaintsItsReadoutsButNeitherDeviceList)
 {
     for (int tick = 0; tick < 5; ++tick) {  // the first ticks write every readout once
         poll();
-        process_events();
+        handle_pending_events();
     }
     int list_paints = 0;
     const auto count_paint = [&list_paints](wxPaintEvent& event) {
@@ -527,7 +528,7 @@ TEST_F(LiveWindowTest, AMovingAxisRepaintsItsReadoutsButNeitherDeviceList)
     for (int tick = 0; tick < 20; ++tick) {  // a second of poll ticks while the axis moves
         sim_clock_advance(0.05);
         poll();
-        process_events();
+        handle_pending_events();
     }
     EXPECT_NE(frame->axis_position_entries_a[2]->GetLabel(), before);
     EXPECT_EQ(list_paints, 0);

@@ -30,7 +30,7 @@ protected:
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
     // The device library and configuration folder where the simulated device looks for them.
     void link_device(const wxString& configuration = "demo")

@@ -45,7 +45,7 @@ protected:
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
     // The simulated device's folder is the working directory; its settings live below configurations/.
     std::string device_folder() const { return workspace.path(); }
@@ -100,7 +100,7 @@ TEST_F(MainScriptTest, AMissingScriptIsCreatedWithTheDefaultTextAndTicks)
     EXPECT_EQ(frame->script_source, wxString(MAIN_SCRIPT_PREFIX) + MAIN_SCRIPT_DEFAULT_TEXT + MAIN_SCRIPT_SUFFIX);
     ASSERT_TRUE(frame->script_tick_timer->IsRunning());
     EXPECT_TRUE(frame->script_tick_timer->IsOneShot());
-    process_events(std::chrono::milliseconds(100));
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(5), 5));
     EXPECT_TRUE(frame->script_tick_timer->IsRunning());  // re-armed after every tick
     EXPECT_TRUE(messages.shown().empty());
 }
@@ -134,7 +134,7 @@ TEST_F(MainScriptTest, WithoutATickFunctionTickingEndsAfterOneTick)
     EXPECT_EQ(global_integer("started"), 1);
     ASSERT_TRUE(frame->script_tick_timer->IsRunning());
     ASSERT_TRUE(wait_for([&] { return !frame->script_tick_timer->IsRunning(); }));
-    process_events(std::chrono::milliseconds(50));
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(5), 3));
     EXPECT_FALSE(frame->script_tick_timer->IsRunning());
     EXPECT_TRUE(frame->script_run.idle);
     EXPECT_TRUE(messages.shown().empty());
@@ -145,7 +145,7 @@ TEST_F(MainScriptTest, AnErrorInTheTickShowsOneBoxAndStopsTicking)
     prepare("function tick()\n  error('axis lost')\nend\n");
     start();
     ASSERT_TRUE(wait_for([&] { return !messages.shown().empty(); }));
-    process_events(std::chrono::milliseconds(150));
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(5), 5));
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_FALSE(frame->script_tick_timer->IsRunning());
     const ShownMessage& stopped = messages.shown()[0];
@@ -257,7 +257,7 @@ TEST_F(MainScriptTest, ACloseDuringATickWaitsForTheTickAndThenEndsCleanly)
     // idle time.
     prepare("function tick()\n  error('stop')\nend\n", 60000);
     start();
-    process_events(std::chrono::milliseconds(200));  // mapped on the screen before it is closed
+    ASSERT_TRUE(wait_for([&] { return frame->IsShownOnScreen(); }) && handle_pending_events());  // mapped on the screen before it is closed
     frame->skip_exit_prompt = true;
     bool frame_alive_after_close = false;
     bool tick_held_the_close = false;
@@ -316,16 +316,17 @@ TEST_F(MainScriptTest, AFailingScriptTimerGivesOneBoxStopsTheAxesAndDoesNotComeB
     static bool first_box;
     first_box = true;
     recorder = set_message_box_shower([](const wxString& message, const wxString& caption, long style, wxWindow* parent) {
-        if (std::exchange(first_box, false))
-            process_events(std::chrono::milliseconds(300));
+        if (std::exchange(first_box, false)) {  // the failing timer's interval: it would fire on meanwhile
+            EXPECT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(20), 10));
+        }
         return recorder(message, caption, style, parent);
     });
     start();
     const auto boxes = [&] { return static_cast<int>(messages.shown().size()); };
     ASSERT_TRUE(wait_for([&] { return boxes() > 0; }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(20), 5));
     const lua_Integer fired = global_integer("fired");
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(20), 5));
     set_message_box_shower(recorder);
     EXPECT_EQ(boxes(), 1);
     EXPECT_EQ(global_integer("fired"), fired);  // stopped

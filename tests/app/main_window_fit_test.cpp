@@ -36,13 +36,13 @@ protected:
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         frame = make_main_frame();
         frame->create_late_pages();
-        process_events(std::chrono::milliseconds(300));
+        ASSERT_TRUE(wait_for([&] { return frame->IsShownOnScreen(); }) && handle_pending_events());
     }
     void TearDown() override
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
         wxTranslations::Set(nullptr);
     }
 
@@ -113,7 +113,7 @@ TEST_P(MainWindowFit, EveryPageReadsWhole)
         lower->SetSelection(shown.lower);
         if (shown.before)
             shown.before();
-        process_events(std::chrono::milliseconds(200));
+        ASSERT_TRUE(handle_pending_events());
         save_screenshot(frame.get(), wxString::Format("fit_%s_%s%s", GetParam().name, shown.name, SCREENSHOT_SUFFIX));
         expect_reads_whole(main_panel, main_panel);
     }

@@ -44,13 +44,13 @@ protected:
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         frame = make_main_frame();  // the layout alone: the start-up fills some controls later
         frame->create_late_pages();  // as the start-up does, before the first layout
-        process_events();
+        handle_pending_events();
     }
     void TearDown() override
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
     wxWindow* find(int id) const { return frame->FindWindow(id); }
 
@@ -436,7 +436,7 @@ TEST_F(MainWindowLayoutTest, MenusAndMinimumSize)
             EXPECT_EQ(item->IsCheckable(), item->GetId() == ID_CHECK_OPTION_MENU) << item->GetId();
 
     frame->SetSize(800, 600);
-    process_events();
+    handle_pending_events();
     EXPECT_GE(frame->GetSize().x, 1024);
     EXPECT_GE(frame->GetSize().y, 768);
 }
@@ -517,7 +517,7 @@ TEST_F(MainWindowLayoutTest, ScreenshotsOfEveryPage)
     for (size_t page = 0; page < frame->main_notebook->GetPageCount(); ++page) {
         frame->main_notebook->SetSelection(page);
         lower->SetSelection(page);
-        process_events(std::chrono::milliseconds(200));
+        ASSERT_TRUE(handle_pending_events());
         EXPECT_FALSE(save_screenshot(frame.get(), wxString::Format("main_window_page_%zu", page + 1)).empty());
     }
 }
@@ -545,7 +545,7 @@ double contrast_ratio(const wxColour& a, const wxColour& b)
 
 TEST_F(MainWindowLayoutTest, ColouredButtonsKeepReadableLabelsAndNarrowFieldsHoldTheirTexts)
 {
-    process_events(std::chrono::milliseconds(200));  // as shown to the operator
+    ASSERT_TRUE(handle_pending_events());  // as shown to the operator
     for (int id : {ID_START_BUTTON, ID_STOP_ALL_BUTTON, ID_RED_COMMAND_BUTTON, ID_BLINK_BUTTON}) {
         SCOPED_TRACE(id);
         wxWindow* button = find(id);

@@ -29,7 +29,7 @@ protected:
     {
         if (log != nullptr)
             log->Destroy();
-        process_events();
+        handle_pending_events();
     }
     MessageLogFrame* make_log()
     {
@@ -178,17 +178,17 @@ TEST_F(MessageLogFrameTest, StoredGeometryIsAppliedAtTheFirstShowingAndSavedWhen
     EXPECT_EQ(log->GetSize(), wxSize(420, 310));
     EXPECT_TRUE(log->GetWindowStyleFlag() & wxSTAY_ON_TOP);
 
-    process_events();  // mapped, as it is by the time an operator closes it
+    handle_pending_events();  // mapped, as it is by the time an operator closes it
     log->SetSize(130, 150, 440, 320);
     log->Close();  // the close box only hides it
-    process_events();
+    handle_pending_events();
     EXPECT_FALSE(log->IsShown());
     EXPECT_EQ(stored_geometry(), (std::vector<int32_t>{130, 150, 440, 320, 1}));
 
     // Shown again, it keeps where it was: the store is not read a second time.
     store_geometry({10, 10, 500, 500, 0});
     log->Show();
-    process_events();
+    handle_pending_events();
     EXPECT_NE(log->GetSize(), wxSize(500, 500));
     EXPECT_TRUE(log->GetWindowStyleFlag() & wxSTAY_ON_TOP);
 }
@@ -209,6 +209,6 @@ TEST_F(MessageLogFrameTest, LogNeverShownKeepsTheStoredGeometry)
     make_log();
     log->Destroy();
     log = nullptr;
-    process_events();
+    handle_pending_events();
     EXPECT_EQ(stored_geometry(), (std::vector<int32_t>{120, 140, 420, 310, 1}));
 }

@@ -59,28 +59,28 @@ protected:
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         frame = start_main_frame();
         ASSERT_TRUE(frame->device_opened);
-        process_events(std::chrono::milliseconds(200));
+        ASSERT_TRUE(handle_pending_events());
     }
     void TearDown() override
     {
         input.MouseUp();
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
         wxTranslations::Set(nullptr);
     }
     void click_at(const wxPoint& screen_point)
     {
         input.MouseMove(screen_point);
-        process_events();
+        handle_pending_events();
         input.MouseClick();
-        process_events();
+        handle_pending_events();
     }
     void click_on(wxWindow* target) { click_at(target->GetScreenRect().GetPosition() + target->GetSize() / 2); }
     void type(const char* text)
     {
         input.Text(text);
-        process_events();
+        handle_pending_events();
     }
 
     TempWorkspace workspace;
@@ -106,7 +106,7 @@ TEST_F(GermanNumberEntry, ValueEntryTakesTheDecimalCommaAndRefusesJunk)
     type("12abc");
     EXPECT_TRUE(is_marked_refused(*entry->get_editor())) << "marked while typing";
     input.Char(WXK_RETURN);
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     EXPECT_EQ(calls_of(ENTRY_device_set_position), 0);
     EXPECT_EQ(position(1), 1.5);
     EXPECT_TRUE(entry->is_editing()) << "the refused text stays in the editor to be corrected";
@@ -116,7 +116,7 @@ TEST_F(GermanNumberEntry, ValueEntryTakesTheDecimalCommaAndRefusesJunk)
 
     for (int i = 0; i < 3; ++i)
         input.Char(WXK_BACK);
-    process_events();
+    handle_pending_events();
     EXPECT_FALSE(is_marked_refused(*entry->get_editor())) << "corrected: the mark goes";
     input.Char(WXK_RETURN);
     ASSERT_TRUE(wait_for([&] { return position(1) == 12; }));
@@ -127,7 +127,7 @@ TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
     auto* table = new ParameterTableFrame(frame, wxID_ANY, "Parameter", wxPoint(40, 40), wxSize(700, 420), 0);
     table->Show();
     ASSERT_TRUE(wait_for([&] { return table->grid->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     wxGrid* grid = table->grid;
     auto click_cell = [&](int row, int column) {
         const wxRect cell = grid->CellToRect(row, column);
@@ -148,7 +148,7 @@ TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
     sim_clear_calls();
     type("12abc");
     input.Char(WXK_RETURN);
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     EXPECT_EQ(calls_of(ENTRY_device_e132_iid), 0);
     EXPECT_EQ(grid->GetCellValue(4, 1), before);
     ASSERT_TRUE(wait_for([&] { return grid->IsCellEditControlEnabled(); })) << "opened again on the refused text";
@@ -161,7 +161,7 @@ TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
     editor->DecRef();
     input.Char(WXK_ESCAPE);
     ASSERT_TRUE(wait_for([&] { return !grid->IsCellEditControlEnabled(); }));
-    process_events(std::chrono::milliseconds(100));
+    ASSERT_TRUE(handle_pending_events());
     EXPECT_EQ(calls_of(ENTRY_device_e132_iid), 0);
     EXPECT_EQ(grid->GetCellValue(4, 1), before);
     table->Destroy();
@@ -175,21 +175,21 @@ TEST_F(GermanNumberEntry, SettingsFieldStoresTheCommaNumberInTheCLocaleAndRefuse
         dialog->Move(wxPoint(20, 20));
         dialog->Show();
         EXPECT_TRUE(wait_for([&] { return dialog->text_10204->IsShownOnScreen(); }));
-        process_events(std::chrono::milliseconds(200));
+        EXPECT_TRUE(handle_pending_events());
         click_on(dialog->text_10204);
         dialog->text_10204->SelectAll();
         sim_clear_calls();
         type(typed);
         const wxString shown = dialog->text_10204->GetValue();
         click_on(dialog->FindWindow(wxID_OK));
-        process_events(std::chrono::milliseconds(100));
+        EXPECT_TRUE(handle_pending_events());
         EXPECT_EQ(!dialog->IsShown(), ok_expected);
         if (!ok_expected) {
             EXPECT_TRUE(is_marked_refused(*dialog->text_10204));
             save_screenshot(dialog, "settings_field_refused_german");
         }
         dialog->Destroy();
-        process_events();
+        handle_pending_events();
         return shown;
     };
     auto stored_step = [] {

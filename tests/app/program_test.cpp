@@ -9,7 +9,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <thread>
 
 #include "app/single_instance.h"
 #include "platform/instance_lock.h"
@@ -83,7 +82,7 @@ TEST(Program, WithoutAFolderTheStartupDialogAsksAndTheProgramStartsOnTheChosenOn
     ChildProcess program({PROGRAM}, workspace.path(), environment);
     unsigned long dialog = 0;
     ASSERT_TRUE(wait_until([&] { return (dialog = windows.find_viewable("Configuration folders", program.id())); }, 60));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(wait_until([&] { return windows.is_drawn(dialog); }, 30));
     windows.grab(dialog).SaveFile(wxFileName(SCREENSHOT_FOLDER, "program_startup_dialog.png").GetFullPath(),
                                   wxBITMAP_TYPE_PNG);
     windows.press_key(dialog, XK_RETURN_KEYSYM);  // the listed demo folder is selected
@@ -109,8 +108,15 @@ TEST(Program, SecondInstanceIsRefusedAndTheFirstRunsOn)
     TempWorkspace workspace;
     prepare_run_folder(workspace);
     ChildProcess first({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
-    ASSERT_TRUE(wait_until([&] { return std::filesystem::exists(workspace.path() + "/operator_station.lock") || !first.running(); },
-                           60));
+    X11Windows windows;
+    ASSERT_TRUE(windows.is_open()) << "no X display";
+    // The main window is up: the first instance is past taking its lock.
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return windows.find_viewable("Operator station - SIM-6 six-axis simulator", first.id()) != 0 || !first.running();
+        },
+        60));
+    ASSERT_TRUE(std::filesystem::exists(workspace.path() + "/operator_station.lock"));
     ASSERT_TRUE(first.running());
 
     use_home_folder(workspace.path());  // this test process is the second instance
@@ -119,8 +125,7 @@ TEST(Program, SecondInstanceIsRefusedAndTheFirstRunsOn)
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].message, "The operator station is already running.");
     EXPECT_EQ(messages.shown()[0].style, wxOK | wxCENTRE | wxSTAY_ON_TOP);  // never hidden below the running window
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_TRUE(first.running());
+    EXPECT_TRUE(first.running());  // the refused start only looked at the lock: nothing reached the first
 }
 
 TEST(Program, OneShotModeEndsWithTheEntrysVerdict)
@@ -188,11 +193,9 @@ TEST(Program, ScriptWindowsWithoutAParentEndWithTheMainWindow)
             << "hidden = wx.wxFrame(wx.NULL, wx.wxID_ANY, 'Script window, hidden')\n"
                "shown = wx.wxFrame(wx.NULL, wx.wxID_ANY, 'Script window, shown')\n"
                "shown:Show(true)\n"
-            << (from_script ? "closer = wx.wxTimer()\n"
-                              "closer:Connect(wx.wxEVT_TIMER, function(event)\n"
+            << (from_script ? "shown:Connect(wx.wxEVT_CLOSE_WINDOW, function(event)\n"
                               "  wx.wxGetApp():GetTopWindow():Destroy()\n"
                               "end)\n"
-                              "closer:Start(1500, true)\n"
                             : "");
         ChildProcess program({PROGRAM, "--folder=demo"}, workspace.path(), program_environment(workspace));
         X11Windows windows;
@@ -205,9 +208,11 @@ TEST(Program, ScriptWindowsWithoutAParentEndWithTheMainWindow)
             },
             60));
         ASSERT_NE(window, 0u);
-        ASSERT_TRUE(wait_until([&] { return windows.find_viewable("Script window, shown", program.id()) != 0; }, 30));
-        if (!from_script)
-            windows.request_close(window);
+        unsigned long script_window = 0;
+        ASSERT_TRUE(wait_until(
+            [&] { return (script_window = windows.find_viewable("Script window, shown", program.id())) != 0; }, 30));
+        // The script destroys the main window when its own window is asked to close.
+        windows.request_close(from_script ? script_window : window);
         EXPECT_EQ(program.wait_for_exit(30), 0);
         std::ifstream state(workspace.path() + "/.config/operator_station_windows.conf");
         const std::string saved((std::istreambuf_iterator<char>(state)), std::istreambuf_iterator<char>());

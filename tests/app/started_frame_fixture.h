@@ -17,13 +17,13 @@ protected:
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         frame = start_main_frame();
         ASSERT_TRUE(frame->device_opened);
-        process_events();
+        handle_pending_events();
     }
     void TearDown() override
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
     // A click as the button's own event, through the frame's event table.
     void press(int id)

@@ -89,7 +89,7 @@ protected:
     {
         if (frame)
             frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
     std::string configuration_folder() const { return workspace.path() + "/configurations/" + START_FOLDER; }
     // Settings stored beside the demo content before the start; the log then starts empty.
@@ -206,7 +206,7 @@ TEST_F(StartupSessionTest, PagesNotShownAtStartArriveWithTheStartStepInTheirPlac
     make_frame();
     start_without_dialog();
     ASSERT_TRUE(frame);
-    process_events();
+    handle_pending_events();
     const std::pair<int, std::vector<wxString>> notebooks[] = {
         {ID_MAIN_NOTEBOOK, {"Positions", "Commands", "Device view", "Signals"}},
         {ID_LOWER_NOTEBOOK, {"File", "Options", "Progress", "Jog"}}};
@@ -274,7 +274,7 @@ TEST_F(StartupSessionTest, SelectionDialogOnlyWhileNoDeviceIsChosen)
     EXPECT_TRUE(frame->device_choice_made);
     EXPECT_TRUE(calls_of(ENTRY_device_e140_i).empty());
     frame->Destroy();
-    process_events();
+    handle_pending_events();
 
     // Not chosen yet: the dialog is shown after the rest of the start-up, with the normal cursor.
     for (const bool choose : {false, true}) {
@@ -297,7 +297,7 @@ TEST_F(StartupSessionTest, SelectionDialogOnlyWhileNoDeviceIsChosen)
             EXPECT_EQ(text_input(stored[0], 3), "sim-unit-b");
         }
         frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
 }
 
@@ -348,7 +348,7 @@ TEST_F(StartupSessionTest, WindowShowsWhatTheDeviceDescribes)
     EXPECT_EQ(frame->recent_file_menu_items[1]->GetId(), RECENT_FILE_ID_BASE + 1);
     EXPECT_EQ(frame->recent_file_menu_items[1]->GetItemLabelText(), wxString::FromUTF8("/data/zweite D\xC3\xA4tei.txt"));
 
-    process_events(std::chrono::milliseconds(300));
+    ASSERT_TRUE(handle_pending_events());
     save_screenshot(frame, "started_main_window");
 }
 

@@ -95,7 +95,7 @@ protected:
     int Enter(wxDialog* dialog) override
     {
         dialog->Show();
-        process_events(std::chrono::milliseconds(400));
+        EXPECT_TRUE(wait_for([&] { return dialog->IsShownOnScreen(); }) && handle_pending_events());
         dialog->Hide();
         ++shown;
         return wxID_CANCEL;
@@ -117,7 +117,7 @@ TEST_F(ToolWindowOpeners, TheInventoryIsMadeOnceAndShownAgainAfterItsClose)
     save_screenshot(inventory, "inventory_from_the_main_window");
 
     inventory->Close();
-    process_events();
+    handle_pending_events();
     EXPECT_FALSE(inventory->IsShown());
     command(ID_INVENTORY_MENU);
     EXPECT_EQ(frame->inventory_window, inventory) << "the same window";
@@ -195,7 +195,7 @@ TEST_F(ToolWindowOpeners, OpeningTheToolWindowsLeavesNoToolkitWarning)
     frame->language_settings = &languages;
     CapturedErrors errors(workspace.path() + "/stderr.txt");
     command(ID_SHOW_LOG_MENU);
-    process_events(std::chrono::milliseconds(300));
+    ASSERT_TRUE(handle_pending_events());
     {
         ShowAndCancel cancel;
         command(ID_CHOOSE_LANGUAGE_MENU);
@@ -203,17 +203,17 @@ TEST_F(ToolWindowOpeners, OpeningTheToolWindowsLeavesNoToolkitWarning)
     }
     for (const int id : {ID_PARAMETER_TABLE_MENU, ID_RECORD_TABLE_MENU}) {
         command(id);
-        process_events(std::chrono::milliseconds(200));
+        ASSERT_TRUE(handle_pending_events());
         wxGrid* grid = id == ID_PARAMETER_TABLE_MENU ? frame->parameter_table_window->grid
                                                      : frame->record_table_window->grid;
         ASSERT_NE(grid, nullptr);
         ASSERT_GT(grid->GetNumberRows(), 0);
         grid->SetGridCursor(0, grid->GetNumberCols() - 1);
         grid->EnableCellEditControl();
-        process_events(std::chrono::milliseconds(100));
+        ASSERT_TRUE(handle_pending_events());
         for (int step = 0; step < 5; ++step) {
             grid->Scroll(0, step * 3);
-            process_events(std::chrono::milliseconds(50));
+            ASSERT_TRUE(handle_pending_events());
         }
         grid->DisableCellEditControl();
     }

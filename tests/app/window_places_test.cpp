@@ -52,7 +52,7 @@ void close_window(wxFrame& frame)
 {
     frame.Close();
     EXPECT_TRUE(wait_for([&] { return !frame.IsShown(); }));
-    process_events(std::chrono::milliseconds(200));
+    EXPECT_TRUE(handle_pending_events());
 }
 
 std::string text(const wxRect& rect)
@@ -69,7 +69,7 @@ protected:
         sim_reset();
         g_test_frame->SetSize(40, 40, 700, 500);
         g_test_frame->Raise();
-        process_events(std::chrono::milliseconds(200));
+        ASSERT_TRUE(handle_pending_events());
     }
     TempWorkspace workspace;
 };
@@ -106,6 +106,6 @@ TEST_F(WindowPlacesTest, EveryKeptWindowComesBackAtItsPlaceAndSizeAfterReopenAnd
             close_window(*frame);
             delete frame;
         }
-        process_events();
+        handle_pending_events();
     }
 }

@@ -147,6 +147,19 @@ wxImage X11Windows::grab(unsigned long window) const
     return image;
 }
 
+bool X11Windows::is_drawn(unsigned long window) const
+{
+    const wxImage shot = grab(window);
+    if (!shot.IsOk())
+        return false;
+    const unsigned char* pixels = shot.GetData();
+    const size_t bytes = static_cast<size_t>(shot.GetWidth()) * shot.GetHeight() * 3;
+    for (size_t i = 3; i < bytes; i += 3)
+        if (pixels[i] != pixels[0] || pixels[i + 1] != pixels[1] || pixels[i + 2] != pixels[2])
+            return true;
+    return false;
+}
+
 void X11Windows::request_close(unsigned long window) const
 {
     Display* x = as_display(display);

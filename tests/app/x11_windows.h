@@ -25,6 +25,9 @@ public:
     // Where the window is on the screen, with the window manager's frame around it.
     wxRect outer_rect(unsigned long window) const;
     wxImage grab(unsigned long window) const;
+    // Whether the window shows a drawn picture: more than one colour, where a window not yet
+    // painted shows its background alone.
+    bool is_drawn(unsigned long window) const;
     // Asks the window to close, as a window manager's close button does.
     void request_close(unsigned long window) const;
     // Sends one press and release of the key (an X keysym, such as XK_Return) to the window.

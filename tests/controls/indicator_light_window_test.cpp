@@ -17,7 +17,7 @@ constexpr int LOOK = 2;
 // screen itself is shared with the other window tests running beside this one.)
 wxImage capture(IndicatorLight* light)
 {
-    process_events();
+    handle_pending_events();
     return light->get_back_buffer().ConvertToImage();
 }
 
@@ -47,7 +47,7 @@ protected:
         light = new IndicatorLight(panel, wxID_ANY, wxPoint(50, 50), wxSize(LIGHT_SIZE, LIGHT_SIZE), 12345);
         light->indicator_set_look(LOOK);
         ASSERT_TRUE(wait_for([&] { return light->IsShownOnScreen(); }));
-        process_events(std::chrono::milliseconds(100));
+        ASSERT_TRUE(handle_pending_events());
     }
     void TearDown() override { panel->Destroy(); }
 

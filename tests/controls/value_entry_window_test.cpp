@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/testing.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <unistd.h>
 
@@ -142,7 +143,7 @@ TEST_F(ValueEntryWindow, EditorEntryEndsWithEnterAndSendsOneEvent)
 
     enter_in_editor("12.5");
     EXPECT_TRUE(received.empty()) << "the event is posted, not sent during the key";
-    process_events();
+    handle_pending_events();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].id, CONTROL_ID);
     EXPECT_EQ(received[0].device_index, 0);
@@ -161,9 +162,41 @@ TEST_F(ValueEntryWindow, EditorEntryEndsWithEnterAndSendsOneEvent)
     editor->ChangeValue("-4");
     wxFocusEvent focus_lost(wxEVT_KILL_FOCUS, editor->GetId());
     editor->ProcessWindowEvent(focus_lost);
-    process_events();
+    handle_pending_events();
     ASSERT_EQ(received.size(), 2u);
     EXPECT_EQ(received[1].value, -4);
+    host->Destroy();
+}
+
+// Two real clicks within the double-click time, the first ending in an entry: the toolkit hands
+// the second press over as a double click alone, and it must open the entry as the first did.
+TEST_F(ValueEntryWindow, ASecondQuickClickOpensTheEntryAgain)
+{
+    const std::chrono::milliseconds kept = set_double_click_time(std::chrono::minutes(1));  // paired however slow
+    ASSERT_GT(kept.count(), 0);
+    auto* host = new HostFrame(false);
+    host->Show();
+    make_control(host->panel, "1");
+    ASSERT_TRUE(wait_for([&] { return control->IsShownOnScreen(); }));
+    wxUIActionSimulator input;
+    input.MouseMove(control->get_label()->GetScreenRect().GetPosition() + control->get_label()->GetSize() / 2);
+    ASSERT_TRUE(handle_pending_events());
+    auto editor_open = [&] { return control->is_editing() && wxWindow::FindFocus() == control->get_editor(); };
+
+    input.MouseClick();
+    ASSERT_TRUE(wait_for(editor_open));
+    input.Text("2.5");
+    input.Char(WXK_RETURN);
+    ASSERT_TRUE(wait_for([&] { return !control->is_editing() && received.size() == 1; }));
+    ASSERT_TRUE(handle_pending_events());  // the editor is off the screen before the next press
+    input.MouseClick();
+    EXPECT_TRUE(wait_for(editor_open)) << "the second click opens the editor";
+    input.Text("3");
+    input.Char(WXK_RETURN);
+    EXPECT_TRUE(wait_for([&] { return received.size() == 2; }));
+    EXPECT_EQ(received.front().value, 2.5);
+    EXPECT_EQ(received.back().value, 3);
+    set_double_click_time(kept);
     host->Destroy();
 }
 
@@ -176,7 +209,7 @@ TEST_F(ValueEntryWindow, EditorTextThatIsNoNumberSendsNothingAndShowsItIsRefused
         press_label();
         ASSERT_TRUE(control->is_editing());
         enter_in_editor(text);
-        process_events();
+        handle_pending_events();
         EXPECT_FALSE(control->is_editing());
         EXPECT_TRUE(received.empty());
         EXPECT_EQ(is_marked_refused(*control->get_label()), *text != 0) << "an emptied entry is no refusal";
@@ -188,7 +221,7 @@ TEST_F(ValueEntryWindow, EditorTextThatIsNoNumberSendsNothingAndShowsItIsRefused
     EXPECT_FALSE(is_marked_refused(*control->get_label()));
     press_label();
     enter_in_editor("1,5");
-    process_events();
+    handle_pending_events();
     ASSERT_EQ(received.size(), 1u);
     EXPECT_EQ(received[0].value, 1.5);
     control->Destroy();
@@ -215,7 +248,7 @@ TEST_F(ValueEntryWindow, KeypadEntrySendsWhatTheKeypadLeft)
         received.clear();
         make_control(host->panel, c.opening);
         ASSERT_TRUE(wait_for([&] { return control->IsShownOnScreen(); }));
-        process_events();  // the first size event lays the label out
+        handle_pending_events();  // the first size event lays the label out
 
         wxPoint keypad_position;
         wxTEST_DIALOG(press_label(), KeypadPresses(c.keys, &keypad_position));
@@ -224,7 +257,7 @@ TEST_F(ValueEntryWindow, KeypadEntrySendsWhatTheKeypadLeft)
         EXPECT_FALSE(control->is_editing());
         EXPECT_EQ(control->get_editor(), nullptr) << "the keypad path opens no editor";
         EXPECT_TRUE(received.empty()) << "the event is posted, not sent during the click";
-        process_events();
+        handle_pending_events();
         ASSERT_EQ(received.size(), c.sent ? 1u : 0u);
         if (c.sent) {
             EXPECT_EQ(received[0].id, CONTROL_ID);
@@ -236,7 +269,7 @@ TEST_F(ValueEntryWindow, KeypadEntrySendsWhatTheKeypadLeft)
         EXPECT_EQ(keypad_position.y, control->get_label()->GetScreenRect().GetBottom() + 1)
             << "below the label: there is room in the frame";
         host->Destroy();
-        process_events();
+        handle_pending_events();
     }
 }
 
@@ -318,7 +351,7 @@ TEST(CalculatorKeypadWindow, KeyIdsNeverReachTheParentsHandlers)
     EXPECT_EQ(reached_parent, 1);
     keypad->Destroy();
     parent->Destroy();
-    process_events();
+    handle_pending_events();
 }
 
 namespace {
@@ -371,7 +404,7 @@ TEST(CalculatorKeypadWindow, EveryKeyShowsItsWholeLabelWithoutToolkitWarnings)
     auto* keypad = new CalculatorKeypadDialog(parent, source, wxID_ANY, "Keypad");
     keypad->Show();
     ASSERT_TRUE(wait_for([&] { return keypad->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     for (const KeypadKey& key : KEYPAD_KEYS) {
         auto* button = dynamic_cast<wxButton*>(keypad->FindWindow(key.id));
         ASSERT_NE(button, nullptr) << key.id;
@@ -384,7 +417,7 @@ TEST(CalculatorKeypadWindow, EveryKeyShowsItsWholeLabelWithoutToolkitWarnings)
     save_screenshot(keypad, "keypad");
     keypad->Destroy();
     parent->Destroy();
-    process_events();
+    handle_pending_events();
     const std::string text = printed.text();
     EXPECT_EQ(text.find("Gtk-"), std::string::npos) << text;
 }

@@ -31,12 +31,12 @@ protected:
         grid->Bind(wxEVT_GRID_CELL_CHANGED, [this](wxGridEvent&) { ++changes; });
         frame->Show();
         ASSERT_TRUE(wait_for([&] { return grid->IsShownOnScreen(); }));
-        process_events(std::chrono::milliseconds(200));
+        ASSERT_TRUE(handle_pending_events());
     }
     void TearDown() override
     {
         frame->Destroy();
-        process_events();
+        handle_pending_events();
     }
 
     void click_cell(int row, int col)
@@ -44,16 +44,16 @@ protected:
         const wxRect rect = grid->CellToRect(row, col);
         wxWindow* cells = grid->GetGridWindow();
         input.MouseMove(cells->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
-        process_events();
+        handle_pending_events();
         input.MouseClick();
-        process_events(std::chrono::milliseconds(100));
+        ASSERT_TRUE(handle_pending_events());
     }
     void press(int key, int modifiers = wxMOD_NONE)
     {
         grid->GetGridWindow()->SetFocus();
-        process_events();
+        handle_pending_events();
         input.Char(key, modifiers);
-        process_events(std::chrono::milliseconds(100));
+        ASSERT_TRUE(handle_pending_events());
     }
 
     wxFrame* frame = nullptr;
@@ -103,7 +103,7 @@ TEST_F(DataGridWindow, KeysSetOrFlipTheCurrentCellAndModifiedKeysDoNothing)
         grid->SetGridCursor(0, 0);
         changes = 0;
         press(c.key, c.modifiers);
-        process_events(std::chrono::milliseconds(100));
+        ASSERT_TRUE(handle_pending_events());
         EXPECT_TRUE(wait_for([&] { return !grid->IsCellEditControlShown(); }));
         EXPECT_EQ(grid->GetCellValue(0, 0), c.after);
         EXPECT_EQ(changes, c.changed ? 1 : 0);
@@ -139,11 +139,11 @@ TEST_F(DataGridWindow, ARendererSharedByTwoColumnsSurvivesTheFirstRelease)
     for (int row = 0; row < 3; ++row)
         grid->SetCellValue(row, 1, bool_true_text());
     grid->ForceRefresh();
-    process_events(std::chrono::milliseconds(100));
+    ASSERT_TRUE(handle_pending_events());
 
     grid->SetColAttr(0, nullptr);  // column 0 lets go of its attribute and its reference
     grid->ForceRefresh();
-    process_events(std::chrono::milliseconds(100));  // column 1 still draws with the renderer
+    ASSERT_TRUE(handle_pending_events());  // column 1 still draws with the renderer
     EXPECT_TRUE(renderer->current_is_true());
 
     wxGridCellRenderer* clone = renderer->Clone();

@@ -49,26 +49,43 @@ TEST(InstanceLock, AnUnopenableFileSaysWhy)
 
 TEST(InstanceLock, OfSimultaneousStartsExactlyOneWins)
 {
+    constexpr int STARTS = 16;
     LockFolder lock_folder;
-    int ready[2];
+    int ready[2], tried[2], release[2];
     ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(tried), 0);
+    ASSERT_EQ(pipe(release), 0);
     std::vector<pid_t> children;
-    for (int index = 0; index < 16; ++index) {
+    for (int index = 0; index < STARTS; ++index) {
         const pid_t child = fork();
         if (child == 0) {
             char go;
             close(ready[1]);
+            close(tried[0]);
+            close(release[1]);
             if (read(ready[0], &go, 1) < 0)  // every child starts when the pipe is closed
                 _exit(3);
             std::string error;
             std::unique_ptr<InstanceLock> lock = InstanceLock::try_acquire(lock_folder.file(), error);
-            usleep(200000);  // a winner holds on while the others try
+            // A winner holds on until every start has tried.
+            const bool reported = write(tried[1], "t", 1) == 1;
+            close(tried[1]);  // the parent's count ends even when a start fails
+            if (!reported || read(release[0], &go, 1) < 0)
+                _exit(3);
             _exit(lock ? 0 : 1);
         }
         children.push_back(child);
     }
     close(ready[0]);
     close(ready[1]);
+    close(tried[1]);
+    close(release[0]);
+    int reports = 0;
+    for (char report; reports < STARTS && read(tried[0], &report, 1) == 1;)
+        ++reports;
+    EXPECT_EQ(reports, STARTS);
+    close(tried[0]);
+    close(release[1]);  // lets them all end
     int winners = 0;
     for (pid_t child : children) {
         int status = 0;

@@ -392,7 +392,7 @@ protected:
     void move_to(int x, int y)
     {
         sim.MouseMove(screen(x, y));
-        process_events();
+        handle_pending_events();
     }
     wxUIActionSimulator sim;
 };
@@ -407,11 +407,11 @@ TEST_F(PlotCanvasInput, RightDragPansWithoutMenu)
     const PlotView before = copy();
     move_to(200, 100);
     sim.MouseDown(wxMOUSE_BTN_RIGHT);
-    process_events();
+    handle_pending_events();
     for (int step = 1; step <= 5; ++step)
         move_to(200 - 14 * step, 100 + 10 * step);
     sim.MouseUp(wxMOUSE_BTN_RIGHT);
-    process_events(std::chrono::milliseconds(150));
+    ASSERT_TRUE(handle_pending_events());
     EXPECT_TRUE(canvas->panned);
     EXPECT_EQ(menus, 0);
     // The picture followed the pointer: 70 px left and 50 px down.
@@ -426,7 +426,7 @@ TEST_F(PlotCanvasInput, LeftDragZoomsToTheRectangle)
     const double x0 = canvas->x_at(100), x1 = canvas->x_at(250), y0 = canvas->y_at(200), y1 = canvas->y_at(60);
     move_to(100, 60);
     sim.MouseDown();
-    process_events();
+    handle_pending_events();
     move_to(180, 120);
     move_to(250, 200);
     EXPECT_FALSE(save_screenshot(canvas, "plot_canvas_zoom_rectangle").empty());
@@ -448,7 +448,7 @@ TEST_F(PlotCanvasInput, ControlWheelZoomsAtThePointer)
     const char* const argv[] = {"xdotool", "keydown", "ctrl", "click", "4", "keyup", "ctrl", nullptr};
     ASSERT_EQ(wxExecute(argv, wxEXEC_SYNC | wxEXEC_NODISABLE), 0);
     ASSERT_TRUE(wait_for([&] { return canvas->scale_x != expected.scale_x / PLOT_ZOOM_FACTOR; }));
-    process_events();
+    handle_pending_events();
     EXPECT_NEAR(canvas->scale_x, expected.scale_x, 1e-9);
     EXPECT_NEAR(canvas->offset_x, expected.offset_x, 1e-9);
     EXPECT_NEAR(canvas->offset_y, expected.offset_y, 1e-9);
@@ -519,7 +519,7 @@ TEST_F(PlotCanvasTest, ScreenshotOfAProfile)
     canvas->interactive = false;
     canvas->SetClientSize(600, 360);
     g_test_frame->Raise();
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     EXPECT_FALSE(save_screenshot(canvas, "plot_canvas_profile").empty());
 
     const wxImage image = render();

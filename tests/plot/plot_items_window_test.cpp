@@ -230,7 +230,7 @@ TEST_F(PlotItemDrawing, RectangleFollowsTheCanvasSize)
     render();   // first layout: nothing to scale from
     EXPECT_EQ(item->rect, wxRect(100, 60, 10, 10));
     canvas->SetClientSize(200, 150);
-    process_events();
+    handle_pending_events();
     const wxImage image = render();
     EXPECT_EQ(item->rect, wxRect(50, 30, 10, 10));   // the position scales, the size does not
     EXPECT_EQ(item->drag_origin, wxPoint(50, 30));

@@ -31,7 +31,7 @@ protected:
         canvas = new PlotCanvas(panel);
         canvas->SetPosition(wxPoint(20, 20));
         canvas->SetClientSize(WIDTH, HEIGHT);
-        process_events();
+        handle_pending_events();
         ASSERT_EQ(canvas->GetClientSize(), wxSize(WIDTH, HEIGHT));
     }
     void TearDown() override { delete panel; }

@@ -73,7 +73,7 @@ protected:
     void TearDown() override
     {
         dialog->Destroy();
-        process_events();
+        handle_pending_events();
     }
     std::string root() const { return workspace.path() + "/configurations"; }
     void click(int id)
@@ -117,15 +117,15 @@ TEST_F(StartupDialogTest, ListsTheFoldersAndEndsOnTheOneTheOperatorPicks)
 
     dialog->Show();
     ASSERT_TRUE(wait_for([&] { return dialog->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     save_screenshot(dialog, "startup_dialog");
     wxUIActionSimulator operator_input;
     const wxRect list = dialog->folder_list->GetScreenRect();
     operator_input.MouseMove(list.GetPosition() + wxPoint(20, 8));
     operator_input.MouseClick();
-    process_events(std::chrono::milliseconds(100));
+    ASSERT_TRUE(handle_pending_events());
     operator_input.Char(WXK_DOWN);
-    process_events(std::chrono::milliseconds(100));
+    ASSERT_TRUE(handle_pending_events());
     operator_input.Char(WXK_RETURN);  // Enter on a row: the dialog ends with that folder
     ASSERT_TRUE(wait_for([&] { return !dialog->IsShown(); }));
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);

@@ -161,7 +161,7 @@ TEST_F(SettingsDialogTest, ShowsTheDeviceOnEveryPageAndIsNotModifiedAfterReading
         d.Move(0, 0);  // wholly on the screen, so that every page is drawn whole
         for (size_t page = 0; page < d.notebook->GetPageCount(); ++page) {
             d.notebook->SetSelection(page);
-            process_events(std::chrono::milliseconds(300));
+            ASSERT_TRUE(handle_pending_events());
             save_screenshot(&d, wxString::Format("settings_page_%d", int(page + 1)));
         }
         // A ramp longer than half the span: the profile is a triangle.
@@ -170,7 +170,7 @@ TEST_F(SettingsDialogTest, ShowsTheDeviceOnEveryPageAndIsNotModifiedAfterReading
         type(d.text_10163, "600");
         type(d.text_10164, "0.5");
         d.rebuild_slot_profile();
-        process_events(std::chrono::milliseconds(300));
+        ASSERT_TRUE(handle_pending_events());
         save_screenshot(&d, "settings_slot_triangle");
     });
 }

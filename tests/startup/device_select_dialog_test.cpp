@@ -37,7 +37,7 @@ protected:
     {
         if (dialog)
             dialog->Destroy();
-        process_events();
+        handle_pending_events();
     }
     // As the operator's click does: the box changes, then the list reports the row.
     void toggle(unsigned int row)
@@ -91,7 +91,7 @@ TEST_F(DeviceSelectDialogTest, ListsDisplayTextsAndChecksTheLastRowOfTheStoredCh
     EXPECT_EQ(list->GetString(3), "Lathe");
     EXPECT_EQ(checks(), (std::vector<bool>{false, false, true, false}));
     EXPECT_FALSE(apply_enabled());
-    process_events(std::chrono::milliseconds(300));
+    ASSERT_TRUE(handle_pending_events());
     save_screenshot(dialog, "device_select_dialog");
 
     // 140 comes before the choice is read; nothing ends the dialog yet.

@@ -7,6 +7,8 @@
 #include <wx/dialog.h>
 #include <wx/init.h>
 #include <wx/modalhook.h>
+#include <wx/timer.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include <dlfcn.h>
@@ -113,10 +115,41 @@ bool handle_pending_events(std::chrono::milliseconds timeout)
     wxTheApp->CallAfter([&reached] { reached = true; });
     if (!wait_for([&reached] { return reached; }, timeout))
         return false;
-    // What the handled events queued in their turn (a size event's layout, an update-UI pass).
+    // What the handled events queued in their turn (a size event's layout, an update-UI pass), and
+    // the repaints they asked for: the toolkit would draw those on its next frame, not as events.
     wxTheApp->ProcessPendingEvents();
     wxYield();
+    for (wxWindow* window : wxTopLevelWindows)
+        window->Update();
     return true;
+}
+
+bool wait_for_timer_firings(std::chrono::milliseconds interval, int firings, std::chrono::milliseconds timeout)
+{
+    int fired = 0;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&fired](wxTimerEvent&) { ++fired; });
+    timer.Start(static_cast<int>(interval.count()), wxTIMER_CONTINUOUS);
+    const bool reached = wait_for([&] { return fired >= firings; }, timeout);
+    timer.Stop();
+    return reached;
+}
+
+std::chrono::milliseconds set_double_click_time(std::chrono::milliseconds time)
+{
+    // The toolkit's settings object passes its time on to the display, which pairs the clicks.
+    using DefaultSettings = void* (*)();
+    using ObjectProperties = void (*)(void*, const char*, ...);
+    static const auto default_settings = reinterpret_cast<DefaultSettings>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    static const auto object_get = reinterpret_cast<ObjectProperties>(dlsym(RTLD_DEFAULT, "g_object_get"));
+    static const auto object_set = reinterpret_cast<ObjectProperties>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    void* settings = default_settings != nullptr ? default_settings() : nullptr;
+    if (settings == nullptr || object_get == nullptr || object_set == nullptr)
+        return std::chrono::milliseconds(0);
+    int before = 0;
+    object_get(settings, "gtk-double-click-time", &before, nullptr);
+    object_set(settings, "gtk-double-click-time", static_cast<int>(time.count()), nullptr);
+    return std::chrono::milliseconds(before);
 }
 
 void process_events(std::chrono::milliseconds duration)
@@ -134,7 +167,7 @@ wxString save_screenshot(wxWindow* window, const wxString& name)
     if (window == nullptr)
         return wxString();
     window->Update();
-    process_events();
+    handle_pending_events();
     const wxSize size = window->GetClientSize();
     if (size.x <= 0 || size.y <= 0)
         return wxString();

@@ -16,9 +16,21 @@ bool wait_for(const std::function<bool()>& condition,
               std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 
 // Returns once every event that was waiting when it was called has been handled: what the X
-// server holds for this process (simulated input included) and the events queued in wx. A test
-// that proves something did NOT happen waits for this, never for a time. False on the timeout.
+// server holds for this process (simulated input included), the events queued in wx and the
+// repaints they asked for. A test that proves something did NOT happen waits for this, never for
+// a time. False on the timeout.
 bool handle_pending_events(std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+
+// Returns once a timer of this interval, started now, has fired `firings` times, handling events
+// meanwhile: by then a timer of the program's with no longer an interval has had at least
+// firings - 1 turns, however loaded the machine. A test that proves a timer's work did NOT
+// happen waits for this, never for a time. False on the timeout.
+bool wait_for_timer_firings(std::chrono::milliseconds interval, int firings,
+                            std::chrono::milliseconds timeout = std::chrono::milliseconds(10000));
+
+// Sets the toolkit's double-click time for this process and returns the time it had (zero when
+// the toolkit could not be reached): a test that needs two clicks to pair up whatever the load.
+std::chrono::milliseconds set_double_click_time(std::chrono::milliseconds time);
 
 // Lets pending events, idle handlers and paints run for a moment.
 void process_events(std::chrono::milliseconds duration = std::chrono::milliseconds(50));

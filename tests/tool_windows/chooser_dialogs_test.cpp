@@ -102,7 +102,7 @@ TEST(ChoiceList, DoubleClickWithTheMouseEndsWithTheRow)
     show_aside(*dialog);
     dialog->Raise();
     ASSERT_TRUE(wait_for([&] { return dialog->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     wxUIActionSimulator mouse;
     int row_y = -1;  // the first client line of the third row
     for (int y = 0; y < dialog->choice_list->GetClientSize().y && row_y < 0; ++y)
@@ -110,7 +110,7 @@ TEST(ChoiceList, DoubleClickWithTheMouseEndsWithTheRow)
             row_y = y;
     ASSERT_GE(row_y, 0);
     mouse.MouseMove(dialog->choice_list->ClientToScreen(wxPoint(20, row_y + 4)));
-    process_events();
+    handle_pending_events();
     mouse.MouseDblClick();
     ASSERT_TRUE(wait_for([&] { return !dialog->IsShown(); }));
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);

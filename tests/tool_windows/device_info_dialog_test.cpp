@@ -30,7 +30,7 @@ protected:
     {
         if (dialog)
             dialog->Destroy();
-        process_events();
+        handle_pending_events();
         OpenDeviceTest::TearDown();
     }
     // Made as the main window makes it, and filled as its modal start would fill it.
@@ -140,7 +140,7 @@ TEST_F(DeviceInfoDialogTest, TheDeviceItemsGiveModelPictureNoteAndLinks)
     note.Replace("\n", " ");  // wrapped at 375 pixels
     EXPECT_EQ(note, "Note: This device is simulated: nothing moves outside this computer.");
     show_aside(*dialog);
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     save_screenshot(dialog, "device_info_dialog");
 }
 

@@ -30,11 +30,12 @@ protected:
         sim_preset_output_double(PROGRESS, 0, percent);
         return wait_for([&] { return gauge->GetValue() == expected; });
     }
-    // True when no poll follows for a while.
+    // True when no poll follows over a few turns of a timer as quick as the dialog's first poll.
     static bool polling_stopped()
     {
         const size_t polls = calls_of(PROGRESS).size();
-        process_events(std::chrono::milliseconds(200));
+        if (!wait_for_timer_firings(std::chrono::milliseconds(100), 3))
+            return false;
         return calls_of(PROGRESS).size() == polls;
     }
 
@@ -49,7 +50,7 @@ TEST_F(ProgressTest, ARefusedStartIsNeverPolledOrCancelled)
     sim_preset_status(START, 5);
     make_dialog();
     EXPECT_TRUE(dialog->start_failed());
-    process_events(std::chrono::milliseconds(250));
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(100), 3));
     EXPECT_TRUE(calls_of(PROGRESS).empty());
     EXPECT_TRUE(calls_of(CANCEL).empty());
 }
@@ -77,7 +78,7 @@ TEST_F(ProgressTest, PollingStartsWhenShownAndAnOvershootEndsIt)
 {
     sim_preset_output_double(PROGRESS, 0, 250);
     make_dialog();
-    process_events(std::chrono::milliseconds(250));
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(100), 3));
     EXPECT_TRUE(calls_of(PROGRESS).empty()) << "not polled before it is shown";
     show_aside(*dialog);
     ASSERT_TRUE(wait_for([&] { return !dialog->IsShown(); }));

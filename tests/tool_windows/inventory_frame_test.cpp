@@ -23,7 +23,7 @@ protected:
     void TearDown() override
     {
         frame->Destroy();
-        process_events();
+        handle_pending_events();
         OpenDeviceTest::TearDown();
     }
     // The texts of the children of item.
@@ -127,7 +127,7 @@ TEST_F(InventoryFrameTest, SelectingAnElementListsItsRowsAndABranchClearsTheList
     EXPECT_EQ(list->GetColumnCount(), 2);
     EXPECT_EQ(list->GetItemText(0, 1), "continuous-jog");
     EXPECT_GT(list->GetColumnWidth(1), 0);
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     save_screenshot(frame, "inventory_frame");
 
     tree()->SelectItem(branch(0));
@@ -142,13 +142,13 @@ TEST_F(InventoryFrameTest, CloseAndOkHideTheFrameAndTheNextShowRebuildsIt)
         show_aside(*frame);
         ASSERT_TRUE(wait_for([&] { return frame->IsShownOnScreen(); }));
         frame->SetSize(410, 320);
-        process_events();
+        handle_pending_events();
         sim_clear_calls();
         if (with_ok)
             click(*frame, wxID_OK);
         else
             frame->Close();
-        process_events();
+        handle_pending_events();
         EXPECT_FALSE(frame->IsShown());
         EXPECT_EQ(calls_of(ENTRY_device_write_setting_int).size(), 5u) << "the geometry is saved";
         EXPECT_TRUE(calls_of(ENTRY_device_next_entry).empty()) << "hiding does not refill";
@@ -159,6 +159,6 @@ TEST_F(InventoryFrameTest, CloseAndOkHideTheFrameAndTheNextShowRebuildsIt)
         EXPECT_EQ(frame->GetSize(), wxSize(410, 320)) << "at the saved geometry";
         EXPECT_EQ(children(branch(0)).size(), 4u);
         frame->Hide();
-        process_events();
+        handle_pending_events();
     }
 }

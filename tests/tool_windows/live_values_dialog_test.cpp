@@ -110,7 +110,7 @@ TEST_F(LiveValuesTest, ShownItRefreshesAndHiddenItReadsNothing)
         show_aside(*dialog);
         // Without a window manager wx maps a window again hidden after a short delay; a hide
         // before that would be undone.
-        process_events(std::chrono::milliseconds(300));
+        ASSERT_TRUE(wait_for([&] { return dialog->IsShownOnScreen(); }) && handle_pending_events());
         sim_clear_calls();
         ASSERT_TRUE(wait_for([] { return !calls_of(ENTRY_device_get_position_b).empty(); }));  // idle refreshes
         if (how == 0)
@@ -119,7 +119,7 @@ TEST_F(LiveValuesTest, ShownItRefreshesAndHiddenItReadsNothing)
             click(*dialog, how);
         ASSERT_FALSE(dialog->IsShown());
         sim_clear_calls();
-        process_events(std::chrono::milliseconds(250));
+        ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(100), 3));
         EXPECT_TRUE(sim_calls().empty());
     }
     show_aside(*dialog);

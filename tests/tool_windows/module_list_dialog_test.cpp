@@ -36,7 +36,7 @@ protected:
     void TearDown() override
     {
         dialog->Destroy();
-        process_events();
+        handle_pending_events();
         OpenDeviceTest::TearDown();
     }
     void grid_click(wxEventType type, int row, int col, bool control = false)
@@ -88,7 +88,7 @@ TEST_F(ModuleListDialogTest, EveryEntryHasARowWithItsStateTextsAndAction)
         EXPECT_FALSE(grid->IsReadOnly(row, 0));
     }
     show_aside(*dialog);
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     save_screenshot(dialog, "module_list_dialog");
 }
 
@@ -97,11 +97,11 @@ TEST_F(ModuleListDialogTest, AClickTicksAnEntryAndOkStoresEveryState)
     dialog->SetPosition(wxPoint(300, 300));
     dialog->Show();
     ASSERT_TRUE(wait_for([&] { return grid->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     wxUIActionSimulator input;
     const wxRect cell = grid->CellToRect(1, 0);
     input.MouseMove(grid->GetGridWindow()->ClientToScreen(cell.GetPosition() + cell.GetSize() / 2));
-    process_events();
+    handle_pending_events();
     input.MouseClick();
     ASSERT_TRUE(wait_for([&] { return grid->GetCellValue(1, 0) == "1"; })) << "one click ticks the entry";
 

@@ -36,9 +36,9 @@ void press(wxWindow* button)
 {
     wxUIActionSimulator input;
     input.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(8, 8));
-    process_events();
+    handle_pending_events();
     input.MouseDown();
-    process_events();
+    handle_pending_events();
 }
 
 template <typename Dialog>
@@ -61,7 +61,7 @@ TEST_F(GuiScriptTest, HeldJogStopsOnReleaseAndWhenThePointerLeaves)
     wxWindow* plus = wxWindow::FindWindowByLabel("Hold +");
     ASSERT_TRUE(plus);
     ASSERT_TRUE(wait_for([&] { return plus->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
 
     press(plus);
     ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_start) == 1; }));
@@ -76,7 +76,7 @@ TEST_F(GuiScriptTest, HeldJogStopsOnReleaseAndWhenThePointerLeaves)
     input.MouseMove(plus->GetScreenRect().GetBottomRight() + wxPoint(60, 60));  // off the button, still held
     ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_stop) >= 2; }));
     input.MouseUp();
-    process_events();
+    handle_pending_events();
     EXPECT_TRUE(owner.events.empty()) << owner.events.front().text;
 }
 
@@ -114,7 +114,7 @@ TEST_F(GuiScriptTest, PositionListAddsTypedNamesAndRemovesChosenRows)
     auto* list = dynamic_cast<wxListCtrl*>(window_by_id(wxID_ADD)->GetParent()->GetChildren()[0]);
     ASSERT_TRUE(name && list);
     ASSERT_TRUE(wait_for([&] { return name->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
 
     wxUIActionSimulator input;
     for (const char* typed : {"home", "probe"}) {
@@ -135,7 +135,7 @@ TEST_F(GuiScriptTest, PositionListAddsTypedNamesAndRemovesChosenRows)
     wxRect first;
     ASSERT_TRUE(list->GetItemRect(0, first));
     input.MouseMove(list->ClientToScreen(first.GetPosition() + wxPoint(10, first.height / 2)));
-    process_events();
+    handle_pending_events();
     input.MouseClick();
     ASSERT_TRUE(wait_for([&] { return list->GetSelectedItemCount() == 1; }));
     click(window_by_id(wxID_REMOVE));

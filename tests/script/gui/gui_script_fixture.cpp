@@ -27,7 +27,7 @@ GuiScriptTest::~GuiScriptTest()
         if (window != g_test_frame)
             window->Destroy();
     g_test_frame->DestroyChildren();
-    process_events();
+    handle_pending_events();
 }
 
 std::string GuiScriptTest::run(const std::string& code)
@@ -59,7 +59,7 @@ void GuiScriptTest::click(wxWindow* window)
 {
     wxUIActionSimulator input;
     input.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
-    process_events();
+    handle_pending_events();
     input.MouseClick();
-    process_events();
+    handle_pending_events();
 }

@@ -211,16 +211,17 @@ owned_timer:Start(10)
     const auto start = std::chrono::steady_clock::now();
     ASSERT_TRUE(wait_for([&] { return global("ticks") == "3"; }));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(80));  // three intervals
-    process_events(std::chrono::milliseconds(150));
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(30), 3));
     EXPECT_EQ(global("ticks"), "3");
     EXPECT_EQ(run("assert(not timer:IsRunning())"), "");
 
     ASSERT_TRUE(wait_for([&] { return global("owner_ticks") != "0"; }));
     ASSERT_EQ(run("owned:Destroy()"), "");
-    process_events(std::chrono::milliseconds(100));  // the owner is gone: the timer stops by itself
+    // The owner is gone: the timer stops by itself, at the latest when it next fires.
+    ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(10), 3));
     EXPECT_EQ(run("assert(not owned_timer:IsRunning())"), "");
     ASSERT_EQ(run("timer, owned_timer = nil, nil; collectgarbage()"), "");
-    process_events();
+    handle_pending_events();
 }
 
 TEST_F(GuiScriptTest, WrongArgumentsAreNamedLuaErrors)
@@ -269,7 +270,7 @@ TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
     wxWindow* zero = wxWindow::FindWindowByLabel("Zero");
     ASSERT_TRUE(jog_plus && zero);
     ASSERT_TRUE(wait_for([&] { return zero->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     save_screenshot(zero->GetParent(), "script_demo_axis_panel");
     // The step takes fractions, with either separator; a text that is no number moves nothing.
     wxTextCtrl* step = nullptr;
@@ -294,7 +295,7 @@ TEST_F(GuiScriptTest, DemoScriptJogsAndZeroesAnAxis)
         sim_clear_calls();
         step->SetValue(junk);
         click(jog_plus);
-        process_events(std::chrono::milliseconds(50));
+        ASSERT_TRUE(handle_pending_events());
         EXPECT_TRUE(moved_by().empty());
     }
     step->SetValue(" 0.25 ");

@@ -129,7 +129,7 @@ controls = {slow = slow, axes = axes, table = table, mode = mode, combo = combo}
     auto* table = dynamic_cast<wxListCtrl*>(window_by_id(7604));
     ASSERT_TRUE(slow && axes && table);
     ASSERT_TRUE(wait_for([&] { return table->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
 
     click(slow);
     ASSERT_TRUE(wait_for([&] { return global("picked") == "slow"; }));
@@ -137,7 +137,7 @@ controls = {slow = slow, axes = axes, table = table, mode = mode, combo = combo}
     ASSERT_TRUE(table->GetItemRect(1, second_row));
     wxUIActionSimulator input;
     input.MouseMove(table->ClientToScreen(second_row.GetPosition() + wxPoint(10, second_row.height / 2)));
-    process_events();
+    handle_pending_events();
     input.MouseClick();
     ASSERT_TRUE(wait_for([&] { return global("row") == "1"; }));
     EXPECT_EQ(global("row_text"), "Y");
@@ -201,7 +201,7 @@ frame:Show(true)
     ASSERT_EQ(run(script), "");
     wxWindow* pad = window_by_id(7701);
     ASSERT_TRUE(wait_for([&] { return pad->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     wxUIActionSimulator input;
     input.MouseMove(pad->ClientToScreen(wxPoint(40, 30)));
     ASSERT_TRUE(wait_for([&] { return global("moved") == "40"; }));
@@ -253,7 +253,7 @@ frame:Show(true)
     ASSERT_EQ(run(script), "");
     wxWindow* readout = window_by_id(7801);
     ASSERT_TRUE(wait_for([&] { return global("painted") != "nil"; }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     const wxString shot = save_screenshot(readout, "script_drawing_readout");
     ASSERT_FALSE(shot.empty());
     wxImage image(shot);
@@ -430,7 +430,7 @@ TEST_F(GuiScriptTest, ProgressDialogGoesWithTheRunThatFailedAndWithTheState)
     // to go on with; it goes when the state closes.
     ASSERT_EQ(run("kept = wx.wxProgressDialog('Homing', 'Axis 3', 10, top)"), "");
     EXPECT_EQ(run("error('unrelated')"), "test:1: unrelated");
-    process_events();
+    handle_pending_events();
     EXPECT_EQ(open_dialogs(), 1);
     EXPECT_FALSE(g_test_frame->IsEnabled());
     EXPECT_EQ(run("assert(kept:Update(5))"), "");

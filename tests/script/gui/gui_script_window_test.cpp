@@ -71,7 +71,7 @@ TEST_F(GuiScriptTest, OperatorTypesChecksAndSavesThroughTheDevice)
     wxWindow* save = window_by_id(7003);
     ASSERT_TRUE(name && fast && save);
     ASSERT_TRUE(wait_for([&] { return save->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
 
     click(name);
     ASSERT_TRUE(wait_for([&] { return wxWindow::FindFocus() == name; }));
@@ -136,7 +136,7 @@ controls_frame = frame
 )";
     ASSERT_EQ(run(script), "");
     EXPECT_EQ(global("result"), "y z 1 7 2 25 true Axis 2 400");
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     ASSERT_EQ(run("controls_frame:Refresh()"), "");
     save_screenshot(wxTopLevelWindows.GetLast()->GetData(), "script_controls_frame");
 }
