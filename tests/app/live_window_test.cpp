@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
@@ -18,6 +19,7 @@
 #include "app/controls/value_label.h"
 #include "app/live/live_texts.h"
 #include "app/live/unit_conversion.h"
+#include "app/toolkit_animations.h"
 #include "app/main_frame/device_callback.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
@@ -59,6 +61,8 @@ class LiveWindowTest : public testing::Test {
 protected:
     void SetUp() override
     {
+        // As the program starts: the theme's transitions would repaint the windows on their own.
+        disable_toolkit_animations();
         sim_reset();
         workspace.link_library(SIMULATOR_LIBRARY, "libmotionctl.so");
         std::filesystem::create_directories(workspace.path() + "/configurations/demo");
@@ -511,17 +515,27 @@ TEST_F(LiveWindowTest, NothingHappensOnceClosingHasStartedAndTheDeviceIsLeftClos
 
 TEST_F(LiveWindowTest, AMovingAxisRepaintsItsReadoutsButNeitherDeviceList)
 {
-    for (int tick = 0; tick < 5; ++tick) {  // the first ticks write every readout once
-        poll();
-        handle_pending_events();
-    }
-    int list_paints = 0;
-    const auto count_paint = [&list_paints](wxPaintEvent& event) {
-        ++list_paints;
+    std::map<wxWindow*, int> list_paints_by_list;
+    const auto count_paint = [&list_paints_by_list](wxPaintEvent& event) {
+        ++list_paints_by_list[static_cast<wxWindow*>(event.GetEventObject())];
         event.Skip();
     };
     for (DeviceTextListBox* list : {frame->device_text_list_a, frame->device_text_list_b})
         list->Bind(wxEVT_PAINT, count_paint);
+    for (int tick = 0; tick < 5; ++tick) {  // the first ticks write every readout once
+        poll();
+        handle_pending_events();
+    }
+    // The lists' first showing, and the layout the first readouts changed, are drawn in the
+    // toolkit's own time (later on a loaded machine): wait until a round of events draws nothing.
+    DeviceTextListBox* const shown_list = frame->device_text_list_a;
+    ASSERT_TRUE(shown_list->IsShownOnScreen());
+    ASSERT_TRUE(wait_for([&] { return list_paints_by_list[shown_list] > 0; }));
+    for (int round = 0, before = -1; round < 100 && before != list_paints_by_list[shown_list]; ++round) {
+        before = list_paints_by_list[shown_list];
+        ASSERT_TRUE(handle_pending_events());
+    }
+    list_paints_by_list.clear();
     sim_clock_stop();
     ASSERT_EQ(device_move_relative(0, 2, 50.0), DEVICE_OK);
     const wxString before = frame->axis_position_entries_a[2]->GetLabel();
@@ -531,7 +545,7 @@ TEST_F(LiveWindowTest, AMovingAxisRepaintsItsReadoutsButNeitherDeviceList)
         handle_pending_events();
     }
     EXPECT_NE(frame->axis_position_entries_a[2]->GetLabel(), before);
-    EXPECT_EQ(list_paints, 0);
+    EXPECT_TRUE(list_paints_by_list.empty());
     for (DeviceTextListBox* list : {frame->device_text_list_a, frame->device_text_list_b})
         list->Unbind(wxEVT_PAINT, count_paint);
 }
