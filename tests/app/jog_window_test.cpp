@@ -126,7 +126,8 @@ protected:
     {
         if (!frame->jog.keyboard_jog_active())
             click(ID_KEYBOARD_JOG_BUTTON);
-        ASSERT_TRUE(frame->jog.keyboard_jog_active());
+        // Under a window manager the click can reach the window only after the manager replayed it.
+        ASSERT_TRUE(wait_for([&] { return frame->jog.keyboard_jog_active(); }));
         ASSERT_TRUE(wait_for([&] { return wxWindow::FindFocus() == frame->keyboard_jog_button; }));
     }
 
