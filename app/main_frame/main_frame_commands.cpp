@@ -204,6 +204,7 @@ void MainFrame::on_selector_spin(wxSpinEvent& event)
 
 void MainFrame::on_start_button(wxCommandEvent&)
 {
+    script_run.release_motion();  // the operator starts again: scripts may move the axes
     if (mode_signal_flag) {
         device_e127_is(0, wxGetTranslation(START_TEXT).utf8_str());
         return;

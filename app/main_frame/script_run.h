@@ -48,6 +48,10 @@ public:
     // the message log has it, so errors that come in a stream do not stack boxes. An error of the
     // tick is said once, in the box that also says the ticking stopped.
     void on_message(bool error, const wxString& text, int32_t line);
+    // The operator's Stop all holds against every script of the interpreter: its motion calls are
+    // refused until the operator's Start (release_motion) or a script run again (the runs above).
+    void hold_motion();
+    void release_motion();
 
     std::shared_ptr<ScriptState> state;  // empty when no interpreter could be made
     wxString last_message;
