@@ -561,6 +561,18 @@ TEST_F(JogWindowTest, AChosenScriptsJogAfterStopAllIsRefusedWithAStatusItSeesUnt
     ASSERT_TRUE(wait_for([&] { return script_number("presses") == 2; }));
     EXPECT_EQ(script_number("jog_status"), DEVICE_OK);
     EXPECT_TRUE(axis_busy(1));
+
+    keyboard_jog_on();
+    sim_clear_calls();
+    input.Char(' ');  // the space key is Stop all too, and holds the same
+    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_stop_all) == 1; }));
+    ASSERT_TRUE(handle_pending_events());
+    click(button);
+    ASSERT_TRUE(wait_for([&] { return script_number("presses") == 3; }));
+    EXPECT_EQ(script_number("jog_status"), SCRIPT_DEVICE_MOTION_HELD);
+    EXPECT_EQ(jog_starts(), 0);
+    EXPECT_FALSE(axis_busy(1));
+    EXPECT_EQ(log_lines(script_motion_hold_text()), 2) << "one line for each of the two holds";
     wxGetTopLevelParent(button)->Destroy();
 }
 
