@@ -10,8 +10,8 @@
 namespace {
 
 const char* const HOLD_TEXT =
-    wxTRANSLATE("Stop all holds against the scripts: they move no axis until \"Cycle start\" is pressed or a "
-                "script is run again (\"Script...\", \"Run again\").");
+    wxTRANSLATE("Stop all holds against the scripts: they move no axis until \"Start\" or \"Cycle start\" is "
+                "pressed or a script is run again (\"Script...\", \"Run again\").");
 const char* const JOGS_STOPPED_TEXT = wxTRANSLATE("A script window was closed: the jogs its scripts left running were stopped (axes %s).");
 
 }  // namespace

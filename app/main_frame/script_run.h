@@ -49,7 +49,8 @@ public:
     // tick is said once, in the box that also says the ticking stopped.
     void on_message(bool error, const wxString& text, int32_t line);
     // The operator's Stop all holds against every script of the interpreter: its motion calls are
-    // refused until the operator's Start (release_motion) or a script run again (the runs above).
+    // refused until the operator's Start or Cycle start (release_motion) or a script run again (the
+    // runs above).
     void hold_motion();
     void release_motion();
 

@@ -341,8 +341,8 @@ TEST_F(MainScriptTest, AFailingScriptTimerGivesOneBoxStopsTheAxesAndDoesNotComeB
 }
 
 // The demo's main script moves axis 2 on every tick. After the operator's Stop all no tick moves it
-// (counted over thirty ticks, the three seconds of the demo's own tick), and Cycle start lets it go on.
-TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilCycleStart)
+// (counted over thirty ticks, the three seconds of the demo's own tick), and Start lets it go on.
+TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilStart)
 {
     std::ifstream demo(DEMO_MAIN_SCRIPT);
     ASSERT_TRUE(demo);
@@ -353,7 +353,6 @@ TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilCycleStart)
     prepare(counted.c_str(), 10);
     start();
     sim_clock_stop();  // the first move never ends: Stop all stays enabled for the press
-    device_e060_ii(0, 1);  // the device reports itself active
     const auto motion_calls = [] {
         int count = 0;
         for (const SimCall& call : sim_calls())
@@ -363,8 +362,8 @@ TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilCycleStart)
     };
     ASSERT_TRUE(wait_for([&] { return motion_calls() > 0; }));
     wxWindow* stop_all = frame->FindWindow(ID_STOP_ALL_BUTTON);
-    wxWindow* cycle_start = frame->FindWindow(ID_START_BUTTON);
-    ASSERT_TRUE(stop_all && cycle_start);
+    wxWindow* start_button = frame->FindWindow(ID_BLINK_BUTTON);  // "Start": the device is not started yet
+    ASSERT_TRUE(stop_all && start_button);
     ASSERT_TRUE(wait_for([&] { return stop_all->IsShownOnScreen() && stop_all->IsEnabled(); }));
     wxUIActionSimulator input;
     input.MouseMove(stop_all->GetScreenRect().GetPosition() + stop_all->GetSize() / 2);
@@ -384,9 +383,9 @@ TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilCycleStart)
         << "one line for the hold, not one per tick";
     EXPECT_TRUE(frame->script_tick_timer->IsRunning()) << "the script goes on ticking: only its motion is held";
 
-    ASSERT_TRUE(wait_for([&] { return cycle_start->IsEnabled(); }));
-    input.MouseMove(cycle_start->GetScreenRect().GetPosition() + cycle_start->GetSize() / 2);
+    ASSERT_TRUE(wait_for([&] { return start_button->IsEnabled(); }));
+    input.MouseMove(start_button->GetScreenRect().GetPosition() + start_button->GetSize() / 2);
     ASSERT_TRUE(handle_pending_events());
     input.MouseClick();
-    EXPECT_TRUE(wait_for([&] { return motion_calls() > 0; })) << "after Cycle start the tick moves axis 2 again";
+    EXPECT_TRUE(wait_for([&] { return motion_calls() > 0; })) << "after Start the tick moves axis 2 again";
 }
