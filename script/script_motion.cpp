@@ -9,10 +9,8 @@
 
 namespace {
 
-const char* const HOLD_TEXT =
-    wxTRANSLATE("Stop all holds against the scripts: they move no axis until \"Start\" or \"Cycle start\" is "
-                "pressed or a script is run again (\"Script...\", \"Run again\").");
-const char* const JOGS_STOPPED_TEXT = wxTRANSLATE("A script window was closed: the jogs its scripts left running were stopped (axes %s).");
+const char* const HOLD_TEXT = wxTRANSLATE("Stop all: the scripts move no axis until Start, Cycle start or a new script run.");
+const char* const JOGS_STOPPED_TEXT = wxTRANSLATE("Script window closed: the jogs its scripts left running were stopped (axes %s).");
 
 }  // namespace
 
