@@ -10,9 +10,11 @@
 #include "device/device_entry_numbers.h"
 #include "script/script_motion.h"
 
-// The entries that set an axis moving: jogs, relative moves (the steps too) and the program's
-// start. While the operator's Stop all holds, a script's call of one is refused.
-constexpr int DEVICE_SCRIPT_MOTION_ENTRIES[] = {ENTRY_device_jog_start, ENTRY_device_move_relative, ENTRY_device_e057_i};
+// The entries that set an axis moving: jogs, relative moves (the steps too), homing (the main
+// window's Home) and the program's start (its Cycle start). While the operator's Stop all holds, a
+// script's call of one is refused.
+constexpr int DEVICE_SCRIPT_MOTION_ENTRIES[] = {ENTRY_device_jog_start, ENTRY_device_move_relative, ENTRY_device_e023_i,
+                                                ENTRY_device_e057_i};
 
 constexpr bool device_entry_moves(int number)
 {

@@ -56,13 +56,14 @@ relative move may finish.
 ## Stop all holds
 
 After the operator's Stop all (the button or the space key) no script moves an axis until the
-operator starts again: every motion function (`dev.device_jog_start`, `dev.device_move_relative`
-and `dev.device_e057_i`, which starts the loaded program) returns `dev.SCRIPT_DEVICE_MOTION_HELD`
-without reaching the device, from the main script's tick, a chosen script, a timer or a connected
-function alike. The message log says so once per hold. The hold ends when the operator presses
-Start (the device's start) or Cycle start, or runs a script again (`Script...`, `Run again`, or the
-main script after an edit). Stops and readings are never held. A script that moves should look at the status: a refused move did not
-happen.
+operator starts again: every motion function (`dev.device_jog_start`, `dev.device_move_relative`,
+`dev.device_e023_i`, the homing of the main window's Home, and `dev.device_e057_i`, the start of
+the loaded program) returns `dev.SCRIPT_DEVICE_MOTION_HELD` without reaching the device, from the
+main script's tick, a chosen script, a timer or a connected function alike. The message log says
+so once per hold. The hold ends when the operator presses Start (the device's start) or Cycle
+start, or runs a script again (`Script...`, `Run again`, or the main script after an edit). Stops
+and readings are never held. A script that moves should look at the status: a refused move did
+not happen.
 )";
 
 std::vector<std::string> sorted_function_names(const ScriptBinding& module)

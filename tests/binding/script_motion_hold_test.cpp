@@ -46,6 +46,7 @@ struct MotionCall {
 const MotionCall MOTION_CALLS[] = {
     {ENTRY_device_jog_start, "dev.device_jog_start(0, 1, 5)"},
     {ENTRY_device_move_relative, "dev.device_move_relative(0, 2, 0.25)"},
+    {ENTRY_device_e023_i, "dev.device_e023_i(0)"},
     {ENTRY_device_e057_i, "dev.device_e057_i(0)"},
 };
 
