@@ -90,8 +90,8 @@ void ScriptRun::on_message(bool error, const wxString& text, int32_t line)
     if (!error)
         return;
     host.stop_all_axes();  // first: the box may stay up for long
-    if (ScriptMotion* motion = state ? script_motion(state->lua()) : nullptr)
-        motion->all_stopped();
+    if (ScriptMotion* record = motion())
+        record->all_stopped();  // the jogs its scripts started are over
     // A stop that no line caused (the memory limit) names none: there is no line 0.
     const wxString where =
         line > 0 ? wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) + wxString::Format("%d", line) + SCRIPT_ERROR_SEPARATOR
@@ -105,16 +105,21 @@ void ScriptRun::on_message(bool error, const wxString& text, int32_t line)
     show_box(where + text, wxGetTranslation(SCRIPT_ERROR_CAPTION));
 }
 
+ScriptMotion* ScriptRun::motion() const
+{
+    return state ? script_motion(state->lua()) : nullptr;
+}
+
 void ScriptRun::hold_motion()
 {
-    if (ScriptMotion* motion = state ? script_motion(state->lua()) : nullptr)
-        motion->hold();
+    if (ScriptMotion* record = motion())
+        record->hold();
 }
 
 void ScriptRun::release_motion()
 {
-    if (ScriptMotion* motion = state ? script_motion(state->lua()) : nullptr)
-        motion->release();
+    if (ScriptMotion* record = motion())
+        record->release();
 }
 
 void ScriptRun::show_box(const wxString& message, const wxString& caption)

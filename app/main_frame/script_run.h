@@ -10,6 +10,7 @@
 #include "script/script_state.h"
 
 class CloseSequence;
+class ScriptMotion;
 
 // What the script runtime asks of the main window.
 class ScriptRunHost {
@@ -64,6 +65,7 @@ public:
 
 private:
     void show_box(const wxString& message, const wxString& caption);
+    ScriptMotion* motion() const;  // the interpreter's motion record, null without one
 
     ScriptRunHost& host;
     CloseSequence& close_sequence;
