@@ -8,6 +8,8 @@
 constexpr int SCRIPT_DEVICE_ALLOCATION_FAILED = -1000;
 // What the item text function returns when the device reports a length too long to allocate.
 constexpr int SCRIPT_DEVICE_TEXT_TOO_LONG = -1001;
+// What a motion function returns, without calling the device, while the operator's Stop all holds.
+constexpr int SCRIPT_DEVICE_MOTION_HELD = -1002;
 
 // The numeric constants of the device interface that scripts find in the module's namespace:
 // entry numbers, statuses, event codes, signal keys, unit codes, feature and flag bits, object

@@ -12,6 +12,7 @@
 #include "device/device_entries.h"
 #include "device/device_records.h"
 #include "device/device_script_globals.h"
+#include "device/device_script_motion.h"
 #include "script/script_arguments.h"
 
 // Every script-callable entry gets one script function made by one template from the entry's
@@ -234,7 +235,7 @@ struct Slot<void*, Role::STORAGE> {
     void* argument() { return value; }
 };
 
-template <auto Function, const char* Inputs, const char* Outputs, Marshal M>
+template <int Number, auto Function, const char* Inputs, const char* Outputs, Marshal M>
 struct ScriptEntry {
     using Sig = Signature<decltype(Function)>;
     template <std::size_t I>
@@ -260,7 +261,7 @@ struct ScriptEntry {
             return 2;
         }
         (prepare<I>(std::get<I>(slots), texts), ...);
-        const DeviceStatus status = Function(std::get<I>(slots).argument()...);
+        const DeviceStatus status = device_script_call<Number, Function>(state, std::get<I>(slots).argument()...);
         int results = 0;
         (push<I>(state, std::get<I>(slots), texts, results), ...);
         texts.release();
@@ -356,7 +357,7 @@ int get_global(lua_State* state)
     return 1;
 }
 
-template <auto Function, const char* Inputs, const char* Outputs, Marshal M>
+template <int Number, auto Function, const char* Inputs, const char* Outputs, Marshal M>
 constexpr lua_CFunction script_function()
 {
     if constexpr (M == Marshal::ITEM_TEXT)
@@ -364,7 +365,7 @@ constexpr lua_CFunction script_function()
     else if constexpr (M == Marshal::STATE_TEXT)
         return script_boundary<script_device_get_state_text>;
     else
-        return script_boundary<ScriptEntry<Function, Inputs, Outputs, M>::body>;
+        return script_boundary<ScriptEntry<Number, Function, Inputs, Outputs, M>::body>;
 }
 
 #define DEVICE_ENTRY(number, name, params, args, use, inputs, outputs, marshal) \
@@ -387,7 +388,7 @@ const std::vector<ScriptFunction>& device_script_functions()
 {
     static const std::vector<ScriptFunction> functions = {
 #define DEVICE_ENTRY(number, name, params, args, use, inputs, outputs, marshal) \
-    DEVICE_IF_SCRIPT_##use({#name, script_function<&name, name##_inputs, name##_outputs, Marshal::marshal>()},)
+    DEVICE_IF_SCRIPT_##use({#name, script_function<number, &name, name##_inputs, name##_outputs, Marshal::marshal>()},)
 #include "device/entries.def"
         {DEVICE_SCRIPT_GET_RUN_FLAG, device_api_get_global_a},
         {DEVICE_SCRIPT_GET_USER_VALUE, device_api_get_global_b},

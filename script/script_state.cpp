@@ -11,6 +11,7 @@
 #include "script/script_arguments.h"
 #include "script/script_binding.h"
 #include "script/script_event.h"
+#include "script/script_motion.h"
 #include "script/script_patterns.h"
 
 // What the state's C functions need of their owner; its address never changes while the state
@@ -32,6 +33,7 @@ struct ScriptContext {
     std::uint64_t runs_started = 0;  // every protected call gets the next number
     std::uint64_t current_run = 0;   // the innermost protected call in progress, 0 outside
     std::vector<ScriptRunFailureHook> failure_hooks{};
+    ScriptMotion motion{};
 };
 
 namespace {
@@ -351,6 +353,14 @@ void script_on_failed_run(lua_State* state, ScriptRunFailureHook hook)
     void* user_data = nullptr;
     if (lua_getallocf(state, &user_data) == limited_allocator)
         static_cast<ScriptContext*>(user_data)->failure_hooks.push_back(hook);
+}
+
+ScriptMotion* script_motion(lua_State* state)
+{
+    void* user_data = nullptr;
+    if (lua_getallocf(state, &user_data) != limited_allocator)
+        return nullptr;
+    return &static_cast<ScriptContext*>(user_data)->motion;
 }
 
 void script_send_to_owner(lua_State* state, wxEventType type, std::string_view text)

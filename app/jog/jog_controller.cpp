@@ -269,26 +269,27 @@ void JogController::check_held_inputs(const HeldInputs& inputs)
     }
 }
 
-void JogController::key_down(int code, int modifiers)
+bool JogController::key_down(int code, int modifiers)
 {
     if (!keyboard_jog_on)
-        return;
+        return false;
     if (code == JOG_KEY_SPACE) {
         device_stop_all(DEVICE);
-        return;
+        return true;
     }
     const int index = index_of(JOG_KEYS, code);
     if (index < 0)
-        return;
+        return false;
     const JogKey& key = JOG_KEYS[index];
     if (jog_key_held[key.axis])
-        return;  // auto-repeat, or the other key of the pair
+        return false;  // auto-repeat, or the other key of the pair
     const double speed = (modifiers & JOG_MODIFIER_SHIFT) != 0 ? FULL_JOG_SPEED : jog_speed / SPEED_SLIDER_SCALE;
     const bool by_step = (modifiers & JOG_MODIFIER_CONTROL) != 0 || !continuous_jog_light;
     jog_key_held[key.axis] = true;
     jog_key_code[key.axis] = code;
     jog_key_by_step[key.axis] =
         start_motion(key.axis, by_step, key.minus, key.minus ? -speed : speed) != Motion::CONTINUOUS;
+    return false;
 }
 
 void JogController::key_up(int code)

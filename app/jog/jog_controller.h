@@ -87,7 +87,7 @@ public:
     // The dead-man rule: stops every held jog whose mouse button or key is no longer down.
     void check_held_inputs(const HeldInputs& inputs);
     bool any_jog_held() const;
-    void key_down(int code, int modifiers);
+    bool key_down(int code, int modifiers);  // true when it stopped all axes (the space key)
     void key_up(int code);
 
     void jog_speed_slider_moved(int position);

@@ -204,6 +204,7 @@ void MainFrame::on_selector_spin(wxSpinEvent& event)
 
 void MainFrame::on_start_button(wxCommandEvent&)
 {
+    script_run.release_motion();  // the operator starts again: scripts may move the axes
     if (mode_signal_flag) {
         device_e127_is(0, wxGetTranslation(START_TEXT).utf8_str());
         return;
@@ -220,6 +221,8 @@ void MainFrame::on_blink_button(wxCommandEvent&)
 {
     // The device answers with its busy event, which sets the caption and clears the pressed flag.
     blink_button_pressed = true;
+    if (!device_busy_flag)
+        script_run.release_motion();  // the operator starts the device: scripts may move the axes
     device_e060_ii(0, device_busy_flag ? 0 : 1);
 }
 

@@ -113,7 +113,8 @@ void MainFrame::on_jog_frame_activate(wxActivateEvent& event)
 void MainFrame::on_jog_key_down(wxKeyEvent& event)
 {
     // Not passed on: the arrow keys must not also switch pages or move the focus.
-    jog.key_down(event.GetKeyCode(), event.GetModifiers());
+    if (jog.key_down(event.GetKeyCode(), event.GetModifiers()))
+        script_run.hold_motion();
 }
 
 void MainFrame::on_jog_key_up(wxKeyEvent& event)
@@ -148,6 +149,7 @@ void MainFrame::jog_axis3_update_ui(wxUpdateUIEvent& event)
 void MainFrame::on_stop_all_button_down(wxMouseEvent& event)
 {
     jog.stop_all();
+    script_run.hold_motion();
     event.Skip();
 }
 

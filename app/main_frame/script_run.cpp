@@ -7,6 +7,7 @@
 #include "app/main_frame/close_sequence.h"
 #include "app/services/main_script_texts.h"
 #include "device/device_script_globals.h"
+#include "script/script_motion.h"
 
 ScriptCallResult ScriptRun::run(const Body& body, Kind kind)
 {
@@ -26,6 +27,7 @@ ScriptCallResult ScriptRun::run(const Body& body, Kind kind)
 
 bool ScriptRun::run_main_script(const wxString& source)
 {
+    release_motion();  // the operator's own act: the script was edited
     const std::string code = source.utf8_string();
     return run([&code](ScriptState& script) {
                return script.run_string(code, "") == 0 ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
@@ -38,6 +40,7 @@ void ScriptRun::run_chosen_script(const wxString& path)
         show_box(wxGetTranslation(NO_SCRIPT_CHOSEN_TEXT), wxGetTranslation(NO_SCRIPT_CHOSEN_CAPTION));
         return;
     }
+    release_motion();
     const std::string file = path.utf8_string();
     run([&file](ScriptState& script) {
         return script.run_file(file) == 0 ? ScriptCallResult::RAN : ScriptCallResult::FAILED;
@@ -87,6 +90,8 @@ void ScriptRun::on_message(bool error, const wxString& text, int32_t line)
     if (!error)
         return;
     host.stop_all_axes();  // first: the box may stay up for long
+    if (ScriptMotion* record = motion())
+        record->all_stopped();  // the jogs its scripts started are over
     // A stop that no line caused (the memory limit) names none: there is no line 0.
     const wxString where =
         line > 0 ? wxGetTranslation(SCRIPT_ERROR_LINE_PREFIX) + wxString::Format("%d", line) + SCRIPT_ERROR_SEPARATOR
@@ -98,6 +103,23 @@ void ScriptRun::on_message(bool error, const wxString& text, int32_t line)
         return;
     }
     show_box(where + text, wxGetTranslation(SCRIPT_ERROR_CAPTION));
+}
+
+ScriptMotion* ScriptRun::motion() const
+{
+    return state ? script_motion(state->lua()) : nullptr;
+}
+
+void ScriptRun::hold_motion()
+{
+    if (ScriptMotion* record = motion())
+        record->hold();
+}
+
+void ScriptRun::release_motion()
+{
+    if (ScriptMotion* record = motion())
+        record->release();
 }
 
 void ScriptRun::show_box(const wxString& message, const wxString& caption)

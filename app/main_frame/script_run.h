@@ -10,6 +10,7 @@
 #include "script/script_state.h"
 
 class CloseSequence;
+class ScriptMotion;
 
 // What the script runtime asks of the main window.
 class ScriptRunHost {
@@ -48,6 +49,11 @@ public:
     // the message log has it, so errors that come in a stream do not stack boxes. An error of the
     // tick is said once, in the box that also says the ticking stopped.
     void on_message(bool error, const wxString& text, int32_t line);
+    // The operator's Stop all holds against every script of the interpreter: its motion calls are
+    // refused until the operator's Start or Cycle start (release_motion) or a script run again (the
+    // runs above).
+    void hold_motion();
+    void release_motion();
 
     std::shared_ptr<ScriptState> state;  // empty when no interpreter could be made
     wxString last_message;
@@ -59,6 +65,7 @@ public:
 
 private:
     void show_box(const wxString& message, const wxString& caption);
+    ScriptMotion* motion() const;  // the interpreter's motion record, null without one
 
     ScriptRunHost& host;
     CloseSequence& close_sequence;

@@ -49,7 +49,21 @@ release (`wxEVT_LEFT_UP`) alone is not enough: the pointer may leave the button 
 go, another window may take the mouse, the window may lose the focus, and then the release never
 reaches the button and the axis would run on. Stop on `wxEVT_LEFT_UP`, `wxEVT_LEAVE_WINDOW`,
 `wxEVT_MOUSE_CAPTURE_LOST` and `wxEVT_KILL_FOCUS`, and when the window closes. The first example
-below does this.
+below does this. When a window the script made is closed or destroyed, the program stops the jogs
+(`dev.device_jog_start`) its scripts started and did not stop, and says so in the message log; a
+relative move may finish.
+
+## Stop all holds
+
+After the operator's Stop all (the button or the space key) no script moves an axis until the
+operator starts again: every motion function (`dev.device_jog_start`, `dev.device_move_relative`,
+`dev.device_e023_i`, the homing of the main window's Home, and `dev.device_e057_i`, the start of
+the loaded program) returns `dev.SCRIPT_DEVICE_MOTION_HELD` without reaching the device, from the
+main script's tick, a chosen script, a timer or a connected function alike. The message log says
+so once per hold. The hold ends when the operator presses Start (the device's start) or Cycle
+start, or runs a script again (`Script...`, `Run again`, or the main script after an edit). Stops
+and readings are never held. A script that moves should look at the status: a refused move did
+not happen.
 )";
 
 std::vector<std::string> sorted_function_names(const ScriptBinding& module)

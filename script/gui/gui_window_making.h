@@ -7,6 +7,7 @@
 
 #include "script/gui/gui_classes.h"
 #include "script/gui/gui_handle.h"
+#include "script/gui/gui_window_motion.h"
 
 inline wxWindow* gui_required_parent(lua_State* state, int index)
 {
@@ -21,6 +22,8 @@ inline wxWindow* gui_optional_parent(lua_State* state, int index)
 
 inline int gui_push_new(lua_State* state, const GuiClass& type, wxWindow* window)
 {
+    if (window->IsTopLevel())
+        gui_stop_jogs_when_closed(state, window);
     gui_push_window(state, type, window);  // push the handle
     return 1;
 }

@@ -6,7 +6,9 @@
 #include <wx/settings.h>
 
 #include <wx/button.h>
+#include <wx/app.h>
 #include <wx/combobox.h>
+#include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -17,6 +19,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <functional>
 
 #include "app/controls/indicator_light.h"
@@ -24,10 +27,14 @@
 #include "app/main_frame/coloured_button.h"
 #include "app/main_frame/layout_parts.h"
 #include "app/main_frame/main_frame.h"
+#include "app/services/message_log_frame.h"
 #include "app/text/number_text.h"
+#include "device/device_api_constants.h"
 #include "device/device_entries.h"
+#include "script/script_motion.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
+#include "tests/app/x11_windows.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
 
@@ -57,12 +64,17 @@ bool axis_busy(int axis)
     return busy != 0;
 }
 
+int calls_of(int number)
+{
+    int count = 0;
+    for (const SimCall& call : sim_calls())
+        count += call.number == number ? 1 : 0;
+    return count;
+}
+
 int jog_starts()
 {
-    int starts = 0;
-    for (const SimCall& call : sim_calls())
-        starts += call.number == ENTRY_device_jog_start ? 1 : 0;
-    return starts;
+    return calls_of(ENTRY_device_jog_start);
 }
 
 // Answers every modal dialog with Cancel before it is shown. Registered before the frame, so the
@@ -98,6 +110,7 @@ protected:
     void TearDown() override
     {
         input.MouseUp();
+        wxTheApp->SetTopWindow(g_test_frame);
         if (frame)
             frame->Destroy();
         handle_pending_events();
@@ -109,11 +122,44 @@ protected:
         input.MouseMove(target->GetScreenRect().GetPosition() + target->GetSize() / 2);
         handle_pending_events();
     }
-    void click(int id)
+    void click(int id) { click(window(id)); }
+    void click(wxWindow* target)
     {
-        point_at(window(id));
+        point_at(target);
+        handle_pending_events();  // the pointer's entry into another window too: GTK takes a press only then
         input.MouseClick();
         handle_pending_events();
+    }
+    // Stop all as the operator presses it: the stop goes out on the press.
+    void press_stop_all()
+    {
+        ASSERT_TRUE(wait_for([&] { return window(ID_STOP_ALL_BUTTON)->IsEnabled(); }));
+        sim_clear_calls();
+        click(ID_STOP_ALL_BUTTON);
+        ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_stop_all) == 1; }));
+        ASSERT_TRUE(handle_pending_events());  // the release too, before the pointer moves on
+    }
+    // The lines of the message log that say text.
+    int log_lines(const std::string& text)
+    {
+        const wxArrayString lines = frame->log_window->message_list->GetStrings();
+        return static_cast<int>(std::count(lines.begin(), lines.end(), wxString::FromUTF8(text)));
+    }
+    // A chosen script, run as the operator runs one.
+    void run_script(const std::string& text)
+    {
+        wxTheApp->SetTopWindow(frame);  // as in the program: a script's GetTopWindow is the main window
+        std::filesystem::create_directories("scripts");
+        std::ofstream("scripts/chosen.lua") << text;
+        frame->run_chosen_script("scripts/chosen.lua");
+    }
+    double script_number(const char* name)
+    {
+        lua_State* state = frame->script_run.state->lua();
+        lua_getglobal(state, name);  // push the global
+        const double value = lua_isnumber(state, -1) ? lua_tonumber(state, -1) : -1e9;
+        lua_pop(state, 1);  // pop it
+        return value;
     }
     // Presses the jog button with the mouse and waits until its axis runs.
     void press_jog_button(int id, int axis)
@@ -451,4 +497,127 @@ TEST_F(JogWindowTest, StopAllStopsAScriptsJogOnADeviceNotStarted)
     input.MouseDown();  // the stop goes out on the press
     EXPECT_TRUE(wait_for([&] { return !axis_busy(1); }));
     input.MouseUp();
+}
+
+TEST_F(JogWindowTest, AfterStopAllTheDemoAxisPanelsJogPlusMovesNothingUntilCycleStart)
+{
+    std::ifstream demo(DEMO_SCRIPT_FOLDER "/axis_panel.lua");
+    ASSERT_TRUE(demo);
+    run_script(std::string(std::istreambuf_iterator<char>(demo), {}));
+    wxWindow* jog_plus = wxWindow::FindWindowByLabel("Jog +");
+    ASSERT_NE(jog_plus, nullptr);
+    wxTopLevelWindow* panel = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(jog_plus));
+    ASSERT_TRUE(wait_for([&] { return jog_plus->IsShownOnScreen(); }));
+    panel->Move(frame->GetScreenRect().GetRight() - panel->GetSize().x, frame->GetScreenRect().GetTop() + 60);
+    process_events(std::chrono::milliseconds(200));  // placed off the main window's run buttons
+    sim_clear_calls();
+    click(jog_plus);
+    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_move_relative) == 1; })) << "Jog + moves X before the stop";
+
+    press_stop_all();
+    const double stopped_at = position(0);
+    const std::string held = script_motion_hold_text();
+    for (int press = 0; press < 3; ++press) {
+        SCOPED_TRACE(press);
+        click(jog_plus);
+        ASSERT_TRUE(wait_for([&] { return log_lines(held) == 1; }));  // the sign the click was handled
+        ASSERT_TRUE(handle_pending_events());
+        EXPECT_EQ(calls_of(ENTRY_device_move_relative), 0) << "Jog + reached the device after Stop all";
+        EXPECT_FALSE(axis_busy(0));
+    }
+    sim_clock_advance(2.0);
+    EXPECT_DOUBLE_EQ(position(0), stopped_at);
+    save_screenshot(frame, "stop_all_holds_axis_panel");
+
+    ASSERT_TRUE(wait_for([&] { return window(ID_START_BUTTON)->IsEnabled(); }));
+    click(ID_START_BUTTON);  // the operator starts again
+    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_e057_i) == 1; }));
+    click(jog_plus);
+    EXPECT_TRUE(wait_for([] { return calls_of(ENTRY_device_move_relative) == 1; }));
+    EXPECT_EQ(log_lines(held), 1);
+    panel->Destroy();
+}
+
+TEST_F(JogWindowTest, AChosenScriptsJogAfterStopAllIsRefusedWithAStatusItSeesUntilAScriptRunsAgain)
+{
+    run_script("local frame = wx.wxFrame(wx.wxGetApp():GetTopWindow(), wx.wxID_ANY, 'Jog test', wx.wxPoint(700, 40),\n"
+               "                       wx.wxDefaultSize, wx.wxDEFAULT_FRAME_STYLE + wx.wxFRAME_FLOAT_ON_PARENT)\n"
+               "local button = wx.wxButton(frame, wx.wxID_ANY, 'Jog axis 1')\n"
+               "button:Connect(wx.wxEVT_COMMAND_BUTTON_CLICKED, function()\n"
+               "  presses = (presses or 0) + 1\n"
+               "  jog_status = dev.device_jog_start(0, 1, 5)\n"
+               "end)\n"
+               "frame:Show(true)\n"
+               "dev.device_jog_start(0, 2, 5)\n");  // something moves: Stop all is enabled
+    wxWindow* button = wxWindow::FindWindowByLabel("Jog axis 1");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(wait_for([&] { return button->IsShownOnScreen(); }));
+    process_events(std::chrono::milliseconds(200));
+    press_stop_all();
+    ASSERT_FALSE(axis_busy(2));
+    click(button);
+    ASSERT_TRUE(wait_for([&] { return script_number("presses") == 1; }));
+    EXPECT_EQ(script_number("jog_status"), SCRIPT_DEVICE_MOTION_HELD);
+    EXPECT_EQ(jog_starts(), 0);
+    EXPECT_FALSE(axis_busy(1));
+
+    // Running a script again is the operator's act too: the hold ends for every script of the window.
+    run_script("dev.device_get_position(0, 1)\n");
+    click(button);
+    ASSERT_TRUE(wait_for([&] { return script_number("presses") == 2; }));
+    EXPECT_EQ(script_number("jog_status"), DEVICE_OK);
+    EXPECT_TRUE(axis_busy(1));
+
+    keyboard_jog_on();
+    sim_clear_calls();
+    input.Char(' ');  // the space key is Stop all too, and holds the same
+    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_stop_all) == 1; }));
+    ASSERT_TRUE(handle_pending_events());
+    click(button);
+    ASSERT_TRUE(wait_for([&] { return script_number("presses") == 3; }));
+    EXPECT_EQ(script_number("jog_status"), SCRIPT_DEVICE_MOTION_HELD);
+    EXPECT_EQ(jog_starts(), 0);
+    EXPECT_FALSE(axis_busy(1));
+    EXPECT_EQ(log_lines(script_motion_hold_text()), 2) << "one line for each of the two holds";
+    wxGetTopLevelParent(button)->Destroy();
+}
+
+TEST_F(JogWindowTest, ClosingAScriptWindowStopsTheJogsItsScriptLeftRunningAndLetsAMoveFinish)
+{
+    X11Windows x11;
+    ASSERT_TRUE(x11.is_open());
+    const struct {
+        const char* kind;  // a frame goes when closed, a modeless dialog only hides
+        const char* title;
+    } windows[] = {{"wxFrame", "Key jog frame"}, {"wxDialog", "Key jog dialog"}};
+    for (const auto& each : windows) {
+        SCOPED_TRACE(each.kind);
+        // The author forgot to stop the jog when the window closes.
+        run_script(std::string("local window = wx.") + each.kind + "(wx.NULL, wx.wxID_ANY, '" + each.title +
+                   "', wx.wxPoint(700, 40), wx.wxSize(200, 100))\n"
+                   "dev.device_jog_start(0, 1, 5)\n"
+                   "dev.device_jog_start(0, 3, -5)\n"
+                   "dev.device_jog_stop(0, 3)\n"
+                   "dev.device_move_relative(0, 2, 50)\n"
+                   "window:Show(true)\n");
+        wxTopLevelWindow* script_window = dynamic_cast<wxTopLevelWindow*>(wxWindow::FindWindowByLabel(each.title));
+        ASSERT_NE(script_window, nullptr);
+        ASSERT_TRUE(wait_for([&] { return x11.find_viewable(each.title, getpid()) != 0; }));
+        ASSERT_TRUE(axis_busy(1) && axis_busy(2));
+        sim_clear_calls();
+        x11.request_close(x11.find_viewable(each.title, getpid()));  // the close box, Alt+F4
+        ASSERT_TRUE(wait_for([&] { return !axis_busy(1); }));
+        ASSERT_TRUE(handle_pending_events());
+        EXPECT_EQ(calls_of(ENTRY_device_jog_stop), 1);
+        EXPECT_EQ(calls_of(ENTRY_device_stop_all), 0);
+        EXPECT_TRUE(axis_busy(2)) << "the bounded move may finish";
+        EXPECT_EQ(log_lines(script_motion_jogs_stopped_text({1})), 1);
+        if (wxWindow* still = wxWindow::FindWindowByLabel(each.title))
+            still->Destroy();  // the hidden dialog: its end stops nothing more
+        ASSERT_TRUE(wait_for([&] { return !wxWindow::FindWindowByLabel(each.title); }));
+        ASSERT_TRUE(handle_pending_events());
+        EXPECT_EQ(calls_of(ENTRY_device_jog_stop), 1);
+        device_stop_all(0);
+        frame->log_window->message_list->Clear();
+    }
 }

@@ -4,11 +4,13 @@
 #include <wx/evtloop.h>
 #include <wx/listbox.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -17,9 +19,11 @@
 #include "app/services/main_script_texts.h"
 #include "app/services/message_log_frame.h"
 #include "app/toolkit/message_box.h"
+#include "app/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "script/script_event.h"
+#include "script/script_motion.h"
 #include "script/script_state.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
@@ -335,4 +339,54 @@ TEST_F(MainScriptTest, AFailingScriptTimerGivesOneBoxStopsTheAxesAndDoesNotComeB
     EXPECT_EQ(busy, 0);
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].message.Contains("timer broke"));
+}
+
+// The demo's main script moves axis 2 on every tick. After the operator's Stop all no tick moves it
+// (counted over thirty ticks, the three seconds of the demo's own tick), and Start lets it go on.
+TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilStart)
+{
+    std::ifstream demo(DEMO_MAIN_SCRIPT);
+    ASSERT_TRUE(demo);
+    // The demo's own text, its tick counted around it.
+    const std::string counted = std::string(std::istreambuf_iterator<char>(demo), {}) +
+                                "\nlocal demo_tick = tick\nticks = 0\n"
+                                "function tick()\n  ticks = ticks + 1\n  demo_tick()\nend\n";
+    prepare(counted.c_str(), 10);
+    start();
+    sim_clock_stop();  // the first move never ends: Stop all stays enabled for the press
+    const auto motion_calls = [] {
+        int count = 0;
+        for (const SimCall& call : sim_calls())
+            count += call.number == ENTRY_device_move_relative || call.number == ENTRY_device_jog_start ||
+                     call.number == ENTRY_device_e057_i;
+        return count;
+    };
+    ASSERT_TRUE(wait_for([&] { return motion_calls() > 0; }));
+    wxWindow* stop_all = frame->FindWindow(ID_STOP_ALL_BUTTON);
+    wxWindow* start_button = frame->FindWindow(ID_BLINK_BUTTON);  // "Start": the device is not started yet
+    ASSERT_TRUE(stop_all && start_button);
+    ASSERT_TRUE(wait_for([&] { return stop_all->IsShownOnScreen() && stop_all->IsEnabled(); }));
+    wxUIActionSimulator input;
+    input.MouseMove(stop_all->GetScreenRect().GetPosition() + stop_all->GetSize() / 2);
+    ASSERT_TRUE(handle_pending_events());
+    sim_clear_calls();
+    input.MouseClick();
+    ASSERT_TRUE(wait_for([] { return !sim_calls().empty() && sim_calls()[0].number == ENTRY_device_stop_all; }))
+        << "Stop all goes out before anything else";
+    ASSERT_TRUE(handle_pending_events());
+
+    const lua_Integer ticks_at_stop = global_integer("ticks");
+    sim_clear_calls();
+    ASSERT_TRUE(wait_for([&] { return global_integer("ticks") >= ticks_at_stop + 30; }, std::chrono::seconds(20)));
+    EXPECT_EQ(motion_calls(), 0) << "a tick moved an axis after Stop all";
+    const wxArrayString log = frame->log_window->message_list->GetStrings();
+    EXPECT_EQ(std::count(log.begin(), log.end(), wxString::FromUTF8(script_motion_hold_text())), 1)
+        << "one line for the hold, not one per tick";
+    EXPECT_TRUE(frame->script_tick_timer->IsRunning()) << "the script goes on ticking: only its motion is held";
+
+    ASSERT_TRUE(wait_for([&] { return start_button->IsEnabled(); }));
+    input.MouseMove(start_button->GetScreenRect().GetPosition() + start_button->GetSize() / 2);
+    ASSERT_TRUE(handle_pending_events());
+    input.MouseClick();
+    EXPECT_TRUE(wait_for([&] { return motion_calls() > 0; })) << "after Start the tick moves axis 2 again";
 }
