@@ -90,14 +90,7 @@ protected:
         sim_clear_calls();
         frame->run_chosen_script("scripts/test.lua");
     }
-    lua_Integer global_integer(const char* name) const
-    {
-        lua_State* state = frame->script_run.state->lua();
-        lua_getglobal(state, name);  // push the global
-        const lua_Integer value = lua_tointeger(state, -1);
-        lua_pop(state, 1);  // pop it
-        return value;
-    }
+    long long global_integer(const char* name) const { return script_global_integer(*frame, name); }
     // Lets the event loop run through this many firings of a 10 ms timer of the test's own: as
     // many chances as the script's timers had to fire again.
     void let_timers_fire(int firings = 20)
@@ -240,7 +233,7 @@ TEST_F(ScriptEndingWindowTest, ATimerThatOpensBoxAfterBoxIsStopped)
                "asker:Start(10)\n");
     ASSERT_TRUE(wait_for([&] { return !messages.shown().empty(); }, std::chrono::milliseconds(20000)));
     EXPECT_TRUE(messages.shown()[0].message.Contains("more than 100 modal dialogs")) << messages.shown()[0].message;
-    const lua_Integer boxes = global_integer("boxes");
+    const long long boxes = global_integer("boxes");
     let_timers_fire();
     EXPECT_EQ(global_integer("boxes"), boxes);
     EXPECT_EQ(answer_dialogs.answered, 100);
@@ -269,7 +262,7 @@ TEST_F(ScriptEndingWindowTest, ATimerSlowerThanItsIntervalLeavesTheWindowAnsweri
     ASSERT_TRUE(wait_for([&] { return !messages.shown().empty(); }, std::chrono::milliseconds(20000)));
     EXPECT_TRUE(messages.shown()[0].message.Contains("more than half of the program's time"))
         << messages.shown()[0].message;
-    const lua_Integer calls = global_integer("calls");
+    const long long calls = global_integer("calls");
     let_timers_fire();
     EXPECT_EQ(global_integer("calls"), calls);
     EXPECT_EQ(messages.shown().size(), 1u);
