@@ -217,6 +217,9 @@ TEST_F(ScriptEndingWindowTest, AProgressDialogOfARunThatEndedLeavesStopAllReacha
     input.MouseClick();
     EXPECT_TRUE(wait_for([&] { return !dialog->IsShown(); }));
     EXPECT_TRUE(messages.shown().empty());
+    // Without a main loop (a test has none) Update made an event loop of its own, which the dialog
+    // deletes with itself: deleted at idle time, inside a yield, it would take the yielding loop.
+    delete dialog;
 }
 
 // A 10 ms timer that opens a message box each time, beside a jog: the boxes of the state's timer
