@@ -25,14 +25,14 @@ struct ScriptContext {
     double run_time_limit = 0;     // seconds of processor time; 0: none
     int run_depth = 0;             // protected calls in progress
     double run_started = 0;        // thread processor time when the outermost one started
-    int modal_dialogs = 0;         // opened in the outermost run
+    int modal_dialogs = 0;         // opened since the operator last started a script
     bool time_exceeded = false;
     bool memory_exceeded = false;
     bool modal_exceeded = false;
     bool last_run_hit_limit = false;
     std::uint64_t runs_started = 0;  // every protected call gets the next number
     std::uint64_t current_run = 0;   // the innermost protected call in progress, 0 outside
-    std::vector<ScriptRunFailureHook> failure_hooks{};
+    std::vector<ScriptRunEndHook> end_hooks{};
     ScriptMotion motion{};
 };
 
@@ -41,8 +41,8 @@ namespace {
 // Instructions between two looks at the clock: rare enough to cost nothing measurable.
 constexpr int LIMIT_HOOK_INSTRUCTIONS = 10000;
 
-const char* const MODAL_LIMIT_TEXT = "script stopped: it opened more than 10 modal dialogs in one run";
-static_assert(MAX_MODAL_DIALOGS_PER_RUN == 10, "the stop's text names the bound");
+const char* const MODAL_LIMIT_TEXT = "script stopped: it opened more than 100 modal dialogs since it was started";
+static_assert(MAX_MODAL_DIALOGS_PER_START == 100, "the stop's text names the bound");
 
 double thread_processor_seconds()
 {
@@ -267,7 +267,6 @@ int protected_call_with(lua_State* state, ScriptContext& context, int arguments,
     if (context.run_depth++ == 0) {
         context.run_started = thread_processor_seconds();
         context.time_exceeded = context.memory_exceeded = context.modal_exceeded = false;
-        context.modal_dialogs = 0;
     }
     const std::uint64_t outer_run = context.current_run;
     const std::uint64_t run = context.current_run = ++context.runs_started;
@@ -282,16 +281,19 @@ int protected_call_with(lua_State* state, ScriptContext& context, int arguments,
             lua_sethook(state, limit_hook, LUA_MASKCOUNT, LIMIT_HOOK_INSTRUCTIONS);
     }
     lua_remove(state, function_index);            // pop the handler
-    if (status == LUA_OK)
+    if (status == LUA_OK) {
+        for (const ScriptRunEndHook hook : context.end_hooks)
+            hook(state, run, false);
         return status;
+    }
     if (status == LUA_ERRMEM && context.memory_exceeded) {
         lua_pop(state, 1);  // Lua's own text does not say which limit
         lua_pushfstring(state, "script stopped: it needed more than its memory limit of %d MiB",
                         static_cast<int>(context.memory_limit >> 20));
     }
     const int line = context.error_line;
-    for (const ScriptRunFailureHook hook : context.failure_hooks)
-        hook(state, run);
+    for (const ScriptRunEndHook hook : context.end_hooks)
+        hook(state, run, true);
     send_error_event(state, context, line);
     if (hit_limit)
         context.last_run_hit_limit = true;  // a run inside the hooks or the error event must not hide the stop
@@ -313,7 +315,7 @@ bool script_allow_modal_dialog(lua_State* state)
     if (lua_getallocf(state, &user_data) != limited_allocator)
         return true;
     ScriptContext& context = *static_cast<ScriptContext*>(user_data);
-    if (context.modal_exceeded || ++context.modal_dialogs > MAX_MODAL_DIALOGS_PER_RUN) {
+    if (context.modal_exceeded || ++context.modal_dialogs > MAX_MODAL_DIALOGS_PER_START) {
         context.modal_exceeded = true;
         lua_sethook(state, limit_hook, LUA_MASKCOUNT, 1);  // a caught stop raises again at once
     }
@@ -348,11 +350,11 @@ std::uint64_t script_current_run(lua_State* state)
     return static_cast<ScriptContext*>(user_data)->current_run;
 }
 
-void script_on_failed_run(lua_State* state, ScriptRunFailureHook hook)
+void script_on_run_end(lua_State* state, ScriptRunEndHook hook)
 {
     void* user_data = nullptr;
     if (lua_getallocf(state, &user_data) == limited_allocator)
-        static_cast<ScriptContext*>(user_data)->failure_hooks.push_back(hook);
+        static_cast<ScriptContext*>(user_data)->end_hooks.push_back(hook);
 }
 
 ScriptMotion* script_motion(lua_State* state)
@@ -489,4 +491,10 @@ void ScriptState::set_memory_limit(std::size_t bytes)
 bool ScriptState::last_run_hit_limit() const
 {
     return context && context->last_run_hit_limit;
+}
+
+void ScriptState::restart_modal_count()
+{
+    if (context)
+        context->modal_dialogs = 0;
 }

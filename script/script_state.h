@@ -43,6 +43,8 @@ public:
     void set_memory_limit(std::size_t bytes);
     // True when the last run that ended was stopped by one of the bounds.
     bool last_run_hit_limit() const;
+    // The operator starts a script: the count of modal dialogs begins anew.
+    void restart_modal_count();
 
     lua_State* lua() const { return state; }
 
@@ -65,12 +67,14 @@ int script_protected_call(lua_State* state, int arguments, int results);
 // ScriptState's.
 void script_check_run_time(lua_State* state);
 
-// A chain of modal dialogs (each closed one opens the next) keeps the run in modal loops, where its
-// processor time stands still and the main window cannot be reached: one run opens at most this many.
-constexpr int MAX_MODAL_DIALOGS_PER_RUN = 10;
-// Counts a modal dialog the running script is about to open: false once the run has opened its
-// most, and then for the rest of the run (the caller raises instead of opening it). True for a
-// state that is not a ScriptState's.
+// A chain of modal dialogs (each closed one opens the next, from the script, its timers or its
+// connected functions) keeps the program in modal loops, where the script's processor time stands
+// still and the main window cannot be reached. A state opens at most this many between two starts
+// by the operator (a chosen script, the main script): far more than a script asks its operator.
+constexpr int MAX_MODAL_DIALOGS_PER_START = 100;
+// Counts a modal dialog the state is about to open: false once it has opened its most, and then
+// until the count restarts (the caller raises instead of opening it). True for a state that is
+// not a ScriptState's.
 bool script_allow_modal_dialog(lua_State* state);
 // The text of that stop.
 const char* script_modal_limit_text();
@@ -78,11 +82,11 @@ const char* script_modal_limit_text();
 // Runs are numbered: every protected call of a state, a run inside another too, gets the next
 // number. The number of the innermost one in progress, 0 outside any (or for a state not ours).
 std::uint64_t script_current_run(lua_State* state);
-// A hook of a module, called when a run of the state ends with an error, with its number, before
-// the error event: for what the module made in that run and must not leave behind (a progress
-// dialog that keeps the other windows disabled). It must not raise.
-using ScriptRunFailureHook = void (*)(lua_State* state, std::uint64_t run);
-void script_on_failed_run(lua_State* state, ScriptRunFailureHook hook);
+// A hook of a module, called when a run of the state ends, with its number and whether it failed,
+// before the error event: for what the module made in that run and must not leave behind (the
+// windows, timers and connected functions of a failed run). It must not raise.
+using ScriptRunEndHook = void (*)(lua_State* state, std::uint64_t run, bool failed);
+void script_on_run_end(lua_State* state, ScriptRunEndHook hook);
 
 // Sends text to the owner of the state as an event of the type (a log line of the script), with
 // the script's current line; nothing for a state that is not one of ours.

@@ -19,6 +19,8 @@ ScriptCallResult ScriptRun::run(const Body& body, Kind kind)
     idle = false;
     if (was_idle)  // a run inside another keeps the outer run's bound
         kept->set_run_time_limit(kind == Kind::TICK ? tick_time_limit : script_time_limit);
+    if (was_idle && kind == Kind::RUN)  // the operator starts a script: its dialogs count anew
+        kept->restart_modal_count();
     kept->set_global_integer(DEVICE_SCRIPT_RUN_FLAG_GLOBAL, 0);
     const ScriptCallResult result = body(*kept);
     idle = was_idle;

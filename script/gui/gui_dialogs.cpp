@@ -157,10 +157,47 @@ int text_dialog_set_value(lua_State* state)
 const ScriptFunction TEXT_ENTRY_DIALOG_METHODS[] = {METHOD("GetValue", text_dialog_get_value),
                                                     METHOD("SetValue", text_dialog_set_value)};
 
+// A script's progress dialog always has Cancel, and its close box and Escape do the same: the
+// operator can always end the wait (Update returns false then). While the run that made it goes
+// on, it keeps the other windows disabled as the script asked (wxPD_APP_MODAL by default); when
+// that run ends well it lets them be, and a Cancel then hides it, since no run waits for the
+// answer. A failed run, and the state's close, destroy it.
+class GuiProgressDialog : public wxProgressDialog {
+public:
+    GuiProgressDialog(const wxString& title, const wxString& message, int maximum, wxWindow* parent, long style)
+        : wxProgressDialog(title, message, maximum, parent, static_cast<int>(style | wxPD_CAN_ABORT))
+    {
+        // Called before the dialog's own handlers, which note the cancel for Update.
+        Bind(wxEVT_BUTTON, &GuiProgressDialog::on_cancel, this, wxID_CANCEL);
+        Bind(wxEVT_CLOSE_WINDOW, &GuiProgressDialog::on_close, this);
+    }
+    // The run that made it ended well.
+    static void release(wxWindow* window)
+    {
+        if (auto* dialog = dynamic_cast<GuiProgressDialog*>(window)) {
+            dialog->released = true;
+            dialog->ReenableOtherWindows();
+        }
+    }
+
+private:
+    void on_cancel(wxCommandEvent& event)
+    {
+        event.Skip();
+        if (released)
+            Hide();
+    }
+    void on_close(wxCloseEvent& event)
+    {
+        event.Skip();
+        if (released)
+            Hide();
+    }
+
+    bool released = false;
+};
+
 // wxProgressDialog(title, message, maximum, parent, style): shown at once; Update moves it on.
-// It keeps the other windows disabled while it is open (wxPD_APP_MODAL): Destroy it when done.
-// A run that fails while its dialog is open never reaches that Destroy, so the dialog goes with
-// the failed run (and with the state), and the main window is usable again.
 int new_progress_dialog(lua_State* state)
 {
     const wxString title = gui_get_text(state, 1);
@@ -170,8 +207,8 @@ int new_progress_dialog(lua_State* state)
     const long style = gui_opt_style(state, 5, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     if (maximum < 1)
         script_argument_problem(state, 3, "maximum from 1 expected");
-    auto* dialog = new wxProgressDialog(title, message, maximum, parent, style);
-    gui_end_with_failed_run(state, dialog);  // before the push, which may raise
+    auto* dialog = new GuiProgressDialog(title, message, maximum, parent, style);
+    gui_end_with_state(state, dialog, GuiProgressDialog::release);  // before the push, which may raise
     return gui_push_new(state, GUI_PROGRESS_DIALOG_CLASS, dialog);
 }
 
@@ -248,7 +285,7 @@ int new_colour_dialog(lua_State* state)
     auto* dialog = new wxColourDialog(parent, &copy);
     // GTK's colour dialog is no child of its parent, so the window tree never destroys it: like the
     // progress dialog it goes with a failed run, or at the latest with the state.
-    gui_end_with_failed_run(state, dialog);  // before the push, which may raise
+    gui_end_with_state(state, dialog);  // before the push, which may raise
     return gui_push_new(state, GUI_COLOUR_DIALOG_CLASS, dialog);
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "script/gui/gui_classes.h"
@@ -37,6 +38,7 @@ public:
 
     lua_State* state() const { return link->state; }
     int function() const { return ref; }
+    const std::shared_ptr<GuiSessionLink>& session() const { return link; }
 
 private:
     std::shared_ptr<GuiSessionLink> link;
@@ -46,6 +48,8 @@ private:
 struct Dispatch {
     const GuiFunctionRef* function;
     wxEvent* event;
+    GuiDispatchFrame* frame;
+    const char* refusal = nullptr;  // the stop to raise instead of calling the function
     GuiHandle* handle = nullptr;
     int anchor = LUA_NOREF;
 };
@@ -54,6 +58,9 @@ struct Dispatch {
 int dispatch_body(lua_State* state)
 {
     auto* dispatch = static_cast<Dispatch*>(lua_touserdata(state, 1));
+    dispatch->frame->run = script_current_run(state);
+    if (dispatch->refusal)
+        return luaL_error(state, "%s", dispatch->refusal);
     lua_rawgeti(state, LUA_REGISTRYINDEX, dispatch->function->function());  // push the function
     dispatch->handle = gui_push_untracked(state, gui_class_of(dispatch->event, GUI_EVENT_CLASS), dispatch->event,
                                           false);                        // push the event
@@ -63,11 +70,34 @@ int dispatch_body(lua_State* state)
     return 0;
 }
 
+const char* const LOAD_STOP_TEXT =
+    "script stopped: its timer and event functions took more than half of the program's time";
+
+// The user data of a connected entry: the function it calls. The window's entry owns it, so it
+// goes when the window goes or when Disconnect unbinds the entry.
+class GuiConnectionData : public wxObject {
+public:
+    GuiConnectionData(std::shared_ptr<GuiFunctionRef> f, wxEvtHandler* h) : function(std::move(f)), handler(h) {}
+    std::shared_ptr<GuiFunctionRef> function;
+    wxEvtHandler* handler;  // the window or timer whose entry owns this
+    bool refused = false;   // its next call raises the stop of a script that holds the event loop
+};
+
+// The function's calls, timers and handlers of every kind, took more than their share of the
+// event loop: its next call raises the stop instead (as a run, so its error is the script's), if
+// it is still connected.
+void refuse_next_call(GuiSessionLink& link, wxObject* entry_data)
+{
+    for (const GuiConnectionRecord& record : link.connections)
+        if (record.entry_data == entry_data && record.handler)
+            static_cast<GuiConnectionData*>(entry_data)->refused = true;
+}
+
 // Calls the function with the event; its status. The event is skipped (its default handling goes
 // on) when the function raised, and when the state is gone. When the handler's window or the
 // event's object died during the call (the function closed its frame, and the error box's modal
 // loop deleted it), the event goes nowhere after it: wx would hand it on through freed windows.
-int dispatch(const GuiFunctionRef& function, wxEvent& event, wxEvtHandler* handler)
+int dispatch(const GuiFunctionRef& function, wxEvent& event, wxEvtHandler* handler, GuiConnectionData* data)
 {
     lua_State* state = function.state();
     if (!state || !lua_checkstack(state, 4)) {
@@ -78,11 +108,28 @@ int dispatch(const GuiFunctionRef& function, wxEvent& event, wxEvtHandler* handl
     wxEvtHandler* const object = dynamic_cast<wxEvtHandler*>(event.GetEventObject());
     const wxWeakRef<wxEvtHandler> object_alive(object);
     const int top = lua_gettop(state);
-    Dispatch call{&function, &event};
+    GuiDispatchFrame frame;
+    frame.entry_data = data;
+    auto* timer_event = dynamic_cast<wxTimerEvent*>(&event);
+    frame.timer = timer_event != nullptr ? &timer_event->GetTimer() : nullptr;
+    Dispatch call{&function, &event, &frame};
+    if (std::exchange(data->refused, false))
+        call.refusal = LOAD_STOP_TEXT;
+    const std::shared_ptr<GuiSessionLink> link = function.session();
+    const bool outermost = link->dispatching.empty();
+    const double started = gui_steady_seconds();
+    const double modal_before = link->modal_seconds;
+    link->dispatching.push_back(&frame);
     const GuiHandlerScope scope(event);
     lua_pushcfunction(state, dispatch_body);  // push the body
     lua_pushlightuserdata(state, &call);      // push its argument
     const int status = script_protected_call(state, 1, 0);
+    link->dispatching.erase(std::find(link->dispatching.begin(), link->dispatching.end(), &frame));
+    if (outermost && status == LUA_OK) {
+        const double ended = gui_steady_seconds();
+        if (link->load.add(ended - started - (link->modal_seconds - modal_before), ended))
+            refuse_next_call(*link, data);
+    }
     if (call.handle)
         call.handle->invalidate();  // the event ends with its handler; a kept handle is dead
     luaL_unref(state, LUA_REGISTRYINDEX, call.anchor);
@@ -97,15 +144,6 @@ int dispatch(const GuiFunctionRef& function, wxEvent& event, wxEvtHandler* handl
     return status;
 }
 
-// A connected function; a timer's that raised is not called again (an error on every tick helps
-// nobody). The timer may be gone by then: its function's error box runs events.
-void call_connected(const GuiFunctionRef& function, wxEvent& event, wxEvtHandler* handler)
-{
-    auto* timer_event = dynamic_cast<wxTimerEvent*>(&event);
-    wxWeakRef<wxTimer> timer(timer_event != nullptr ? &timer_event->GetTimer() : nullptr);
-    if (dispatch(function, event, handler) != LUA_OK && timer)
-        timer->Stop();
-}
 
 // The last argument of a Connect or a timer's notification: a Lua function, kept in the registry.
 std::shared_ptr<GuiFunctionRef> function_argument(lua_State* state, int index)
@@ -120,25 +158,41 @@ std::shared_ptr<GuiFunctionRef> function_argument(lua_State* state, int index)
     return std::make_shared<GuiFunctionRef>(link, ref);
 }
 
-// The user data of a connected entry: the function it calls. The window's entry owns it, so it
-// goes when the window goes or when Disconnect unbinds the entry.
-class GuiConnectionData : public wxObject {
-public:
-    GuiConnectionData(std::shared_ptr<GuiFunctionRef> f, wxEvtHandler* h) : function(std::move(f)), handler(h) {}
-    std::shared_ptr<GuiFunctionRef> function;
-    wxEvtHandler* handler;  // the window or timer whose entry owns this
-};
-
-// Every connected entry calls this one function (Unbind matches it and the entry's data).
+// Every connected entry calls this one function (Unbind matches it and the entry's data). A
+// function that raised is disconnected by its run's end (an error on every paint or tick helps
+// nobody, and its box would come back without end).
 void on_connected_event(wxEvent& event)
 {
-    const auto* data = dynamic_cast<const GuiConnectionData*>(event.GetEventUserData());
+    auto* data = dynamic_cast<GuiConnectionData*>(event.GetEventUserData());
     if (!data) {
         event.Skip();
         return;
     }
     const std::shared_ptr<GuiFunctionRef> function = data->function;  // the function may disconnect itself
-    call_connected(*function, event, data->handler);
+    dispatch(*function, event, data->handler, data);
+}
+
+// Unbinds the connections the test picks, records and entries both.
+template <typename Test>
+bool unbind_connections(GuiSessionLink& link, Test picked)
+{
+    std::vector<GuiConnectionRecord> ending;
+    std::vector<GuiConnectionRecord>& records = link.connections;
+    for (auto record = records.begin(); record != records.end();) {
+        if (picked(*record)) {
+            ending.push_back(*record);
+            record = records.erase(record);
+        } else {
+            ++record;
+        }
+    }
+    bool removed = false;
+    for (GuiConnectionRecord& record : ending)
+        if (record.handler)
+            removed = record.handler->Unbind(wxEventTypeTag<wxEvent>(record.type), on_connected_event, record.id,
+                                             wxID_ANY, record.entry_data) ||
+                      removed;
+    return removed;
 }
 
 // The id and event type of Connect and Disconnect: (id, event type, ...) or (event type, ...),
@@ -180,7 +234,7 @@ int evt_handler_connect(lua_State* state)
     const std::shared_ptr<GuiSessionLink> link = gui_session(state);
     prune_connections(*link);
     auto* data = new GuiConnectionData(std::move(function), handler);
-    link->connections.push_back({handler, key.type, key.id, data});
+    link->connections.push_back({handler, key.type, key.id, data, script_current_run(state)});
     handler->Bind(wxEventTypeTag<wxEvent>(key.type), on_connected_event, key.id, wxID_ANY, data);
     return 0;
 }
@@ -192,20 +246,9 @@ int evt_handler_disconnect(lua_State* state)
     wxEvtHandler* handler = gui_get<wxEvtHandler>(state, 1, GUI_EVT_HANDLER_CLASS);
     const EventKey key = event_key_arguments(state, lua_gettop(state) >= 3);
     const std::shared_ptr<GuiSessionLink> link = gui_session(state);  // kept while entries release their functions
-    std::vector<wxObject*> ending;
-    std::vector<GuiConnectionRecord>& records = link->connections;
-    for (auto record = records.begin(); record != records.end();) {
-        if (record->handler.get() == handler && record->type == key.type && record->id == key.id) {
-            ending.push_back(record->entry_data);
-            record = records.erase(record);
-        } else {
-            ++record;
-        }
-    }
-    bool removed = false;
-    for (wxObject* data : ending)
-        removed = handler->Unbind(wxEventTypeTag<wxEvent>(key.type), on_connected_event, key.id, wxID_ANY, data) ||
-                  removed;
+    const bool removed = unbind_connections(*link, [&](const GuiConnectionRecord& record) {
+        return record.handler.get() == handler && record.type == key.type && record.id == key.id;
+    });
     return gui_push_boolean(state, removed);
 }
 
@@ -253,24 +296,56 @@ const ScriptFunction COMMAND_EVENT_METHODS[] = {
 
 // A timer a script made: its notifications go to its owner window when it has one (while that
 // window lives), else to the timer itself, where Connect binds a function to wxEVT_TIMER.
+// Underneath, every start is one shot: a repeating timer is armed again only once the event loop
+// has handled what waits (the operator's input, the windows' paint), so that a function slower
+// than its interval never holds the loop.
 class GuiTimer : public wxTimer {
 public:
     GuiTimer(wxEvtHandler* owner_window, int id) : wxTimer(nullptr, id), owner(owner_window), has_owner(owner_window)
     {
     }
+    bool Start(int milliseconds, bool one_shot) override
+    {
+        ++starts;
+        repeating = !one_shot;
+        rearm_waiting = false;
+        return wxTimer::Start(milliseconds, true);
+    }
+    void Stop() override
+    {
+        ++starts;
+        repeating = false;
+        rearm_waiting = false;
+        wxTimer::Stop();
+    }
+    bool running() const { return IsRunning() || rearm_waiting; }
     void Notify() override
     {
         if (has_owner && !owner) {  // its window is gone: nothing is left to tell
             Stop();
             return;
         }
+        const unsigned started = starts;
         wxTimerEvent event(*this);
         (has_owner ? owner.get() : static_cast<wxEvtHandler*>(this))->SafelyProcessEvent(event);
+        if (repeating && starts == started && !rearm_waiting) {  // its function neither stopped nor restarted it
+            rearm_waiting = true;
+            CallAfter(&GuiTimer::rearm);  // pending calls are handled when the loop is idle
+        }
     }
 
 private:
+    void rearm()
+    {
+        if (std::exchange(rearm_waiting, false))
+            wxTimer::Start(-1, true);
+    }
+
     wxWeakRef<wxEvtHandler> owner;
     bool has_owner;
+    bool repeating = false;
+    bool rearm_waiting = false;
+    unsigned starts = 0;  // every Start and Stop: tells whether the function restarted it
 };
 
 // A collected timer stops at once and is deleted at the next idle time, never inside its own
@@ -312,7 +387,7 @@ int timer_stop(lua_State* state)
     return 0;
 }
 
-int timer_is_running(lua_State* state) { return gui_push_boolean(state, self_timer(state)->IsRunning()); }
+int timer_is_running(lua_State* state) { return gui_push_boolean(state, self_timer(state)->running()); }
 
 int timer_get_interval(lua_State* state) { return gui_push_integer(state, self_timer(state)->GetInterval()); }
 
@@ -326,11 +401,28 @@ int new_timer(lua_State* state)
     wxEvtHandler* owner = gui_is_null(state, 1) ? nullptr : gui_get<wxWindow>(state, 1, GUI_WINDOW_CLASS);
     const int id = gui_opt_integer(state, 2, wxID_ANY);
     auto* timer = new GuiTimer(owner, id);
+    gui_stop_with_failed_run(state, timer);  // before the push, which may raise
     gui_push_tracked(state, GUI_TIMER_CLASS, timer, timer, true);  // push the handle
     return 1;
 }
 
 }  // namespace
+
+void gui_disconnect_failed_run(GuiSessionLink& link, std::uint64_t run)
+{
+    std::vector<wxObject*> failed_calls;
+    for (GuiDispatchFrame* frame : link.dispatching) {
+        if (frame->run != run)
+            continue;
+        failed_calls.push_back(frame->entry_data);
+        if (frame->timer)
+            frame->timer->Stop();
+    }
+    unbind_connections(link, [&](const GuiConnectionRecord& record) {
+        return record.run == run ||
+               std::find(failed_calls.begin(), failed_calls.end(), record.entry_data) != failed_calls.end();
+    });
+}
 
 GUI_CLASS(GUI_EVT_HANDLER_CLASS, "wxEvtHandler", nullptr, EVT_HANDLER_METHODS, wxEvtHandler, nullptr);
 GUI_CLASS(GUI_EVENT_CLASS, "wxEvent", nullptr, EVENT_METHODS, wxEvent, nullptr);

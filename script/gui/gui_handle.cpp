@@ -4,6 +4,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <chrono>
 #include <new>
 #include <vector>
 
@@ -116,12 +117,15 @@ void destroy_later(wxWindow* window)
         wxTheApp->ScheduleForDestruction(window);
 }
 
-// Destroys the windows of the failed run; drops the records of gone windows on the way.
-void end_windows_of_run(lua_State* state, std::uint64_t run)
+// At the end of a run: a failed run's windows are destroyed and its timers stopped, a good end
+// lets its windows be (and tells the blocking ones); the records of gone windows and timers, and
+// those of a run that ended well, are dropped on the way.
+void end_of_run(lua_State* state, std::uint64_t run, bool failed)
 {
     std::vector<GuiRunWindow> ending;
+    std::vector<wxWeakRef<wxTimer>> stopping;
+    const std::shared_ptr<GuiSessionLink> link = gui_session(state);
     {
-        const std::shared_ptr<GuiSessionLink> link = gui_session(state);
         std::vector<GuiRunWindow>& windows = link->run_windows;
         for (auto each = windows.begin(); each != windows.end();) {
             if (each->window && each->run != run) {
@@ -130,12 +134,38 @@ void end_windows_of_run(lua_State* state, std::uint64_t run)
             }
             if (each->window)
                 ending.push_back(*each);
+            if (each->window && !failed && each->until_state_closes) {
+                each->run = 0;  // no run has that number: it stays for the state's close
+                ++each;
+                continue;
+            }
             each = windows.erase(each);
         }
+        std::vector<GuiRunTimer>& timers = link->run_timers;
+        for (auto each = timers.begin(); each != timers.end();) {
+            if (each->timer && each->run != run) {
+                ++each;
+                continue;
+            }
+            if (each->timer && failed)
+                stopping.push_back(each->timer);
+            each = timers.erase(each);
+        }
     }
-    for (GuiRunWindow& each : ending)  // the list is settled: a run inside Destroy may add to it
-        if (each.window)
+    // The lists are settled: a run inside what follows may add to them.
+    for (wxWeakRef<wxTimer>& timer : stopping)
+        if (timer)
+            timer->Stop();
+    if (failed)
+        gui_disconnect_failed_run(*link, run);
+    for (GuiRunWindow& each : ending) {
+        if (!each.window)
+            continue;
+        if (failed)
             destroy_later(each.window);
+        else if (each.at_run_end)
+            each.at_run_end(each.window);
+    }
 }
 
 int collect_session(lua_State* state)
@@ -145,9 +175,21 @@ int collect_session(lua_State* state)
     std::vector<GuiRunWindow> ending = std::move((*link)->run_windows);
     link->~shared_ptr();
     for (GuiRunWindow& each : ending)  // nothing can update or close them any more
-        if (each.window)
+        if (each.window && each.until_state_closes)
             destroy_later(each.window);
     return 0;
+}
+
+void add_run_window(lua_State* state, const GuiRunWindow& record)
+{
+    const std::shared_ptr<GuiSessionLink> link = gui_session(state);
+    std::vector<GuiRunWindow>& windows = link->run_windows;
+    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const GuiRunWindow& each) { return !each.window; }),
+                  windows.end());
+    for (const GuiRunWindow& each : windows)
+        if (each.window == record.window)
+            return;  // known already: the first record holds
+    windows.push_back(record);
 }
 
 }  // namespace
@@ -280,10 +322,22 @@ wxObject* gui_object_at(lua_State* state, int index, const GuiClass& expected)
     script_argument_problem(state, index, problem);
 }
 
-void gui_check_modal_dialog(lua_State* state)
+double gui_steady_seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+GuiModalScope::GuiModalScope(lua_State* state)
 {
     if (!script_allow_modal_dialog(state))
         throw ScriptArgumentError(script_modal_limit_text());
+    link = gui_session(state);
+    opened = gui_steady_seconds();
+}
+
+GuiModalScope::~GuiModalScope()
+{
+    link->modal_seconds += gui_steady_seconds() - opened;
 }
 
 bool gui_is_null(lua_State* state, int index)
@@ -364,16 +418,26 @@ void gui_install_session(lua_State* state)
     lua_setfield(state, -2, "__gc");               // pop it: metatable.__gc
     lua_setmetatable(state, -2);                   // pop the metatable onto the session
     lua_rawsetp(state, LUA_REGISTRYINDEX, &SESSION_KEY);  // pop the session into the registry
-    script_on_failed_run(state, end_windows_of_run);
+    script_on_run_end(state, end_of_run);
 }
 
 void gui_end_with_failed_run(lua_State* state, wxWindow* window)
 {
+    add_run_window(state, {window, script_current_run(state), false, nullptr});
+}
+
+void gui_end_with_state(lua_State* state, wxWindow* window, void (*at_run_end)(wxWindow*))
+{
+    add_run_window(state, {window, script_current_run(state), true, at_run_end});
+}
+
+void gui_stop_with_failed_run(lua_State* state, wxTimer* timer)
+{
     const std::shared_ptr<GuiSessionLink> link = gui_session(state);
-    std::vector<GuiRunWindow>& windows = link->run_windows;
-    windows.erase(std::remove_if(windows.begin(), windows.end(), [](const GuiRunWindow& each) { return !each.window; }),
-                  windows.end());
-    windows.push_back({window, script_current_run(state)});
+    std::vector<GuiRunTimer>& timers = link->run_timers;
+    timers.erase(std::remove_if(timers.begin(), timers.end(), [](const GuiRunTimer& each) { return !each.timer; }),
+                 timers.end());
+    timers.push_back({timer, script_current_run(state)});
 }
 
 std::shared_ptr<GuiSessionLink> gui_session(lua_State* state)

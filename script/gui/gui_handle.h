@@ -4,6 +4,7 @@
 #include <wx/gdicmn.h>
 #include <wx/object.h>
 #include <wx/string.h>
+#include <wx/timer.h>
 #include <wx/tracker.h>
 #include <wx/weakref.h>
 #include <wx/window.h>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "script/gui/gui_load_meter.h"
 #include "script/script_binding.h"
 
 
@@ -96,8 +98,22 @@ T* gui_get(lua_State* state, int index, const GuiClass& expected)
         script_argument_error_of_class(state, index, expected);
     return object;
 }
-// Before a script opens a modal dialog: throws the stop once its run has opened its most of them.
-void gui_check_modal_dialog(lua_State* state);
+// Lives while a script's modal dialog is up: made before the dialog opens, it throws the stop once
+// the state has opened its most of them; the time the dialog is up is the operator's, never the
+// script's share of the event loop. No Lua error may be raised while it lives.
+class GuiModalScope {
+public:
+    explicit GuiModalScope(lua_State* state);
+    ~GuiModalScope();
+    GuiModalScope(const GuiModalScope&) = delete;
+    GuiModalScope& operator=(const GuiModalScope&) = delete;
+
+private:
+    std::shared_ptr<struct GuiSessionLink> link;
+    double opened;
+};
+// Seconds of a steady clock, for the share of the event loop.
+double gui_steady_seconds();
 
 // nil, no value or wx.NULL
 bool gui_is_null(lua_State* state, int index);
@@ -131,12 +147,29 @@ struct GuiConnectionRecord {
     int type;
     int id;
     wxObject* entry_data;  // the entry's user data, which Unbind matches; the entry owns it
+    std::uint64_t run;     // the run that connected it
 };
 
-// A window that must not outlive a failed run: the run that made it.
+// A top-level window that must not outlive a failed run: the run that made it.
 struct GuiRunWindow {
     wxWeakRef<wxWindow> window;
     std::uint64_t run;
+    bool until_state_closes;         // a window that blocks the others: it goes with the state too
+    void (*at_run_end)(wxWindow*);   // what its run's good end does to it; may be null
+};
+
+// A timer of a run: a failed run stops it.
+struct GuiRunTimer {
+    wxWeakRef<wxTimer> timer;
+    std::uint64_t run;
+};
+
+// A connected function being called: the run of the call, so that a failure disconnects it
+// before its error is shown.
+struct GuiDispatchFrame {
+    std::uint64_t run = 0;
+    wxObject* entry_data = nullptr;
+    wxWeakRef<wxTimer> timer;  // the timer whose event it handles, if any
 };
 
 // The state's link for callbacks from windows and timers: holds the main Lua thread while the
@@ -146,9 +179,21 @@ struct GuiSessionLink {
     std::vector<GuiConnectionRecord> connections{};
     std::size_t prune_connections_at = 64;  // when the list next drops the records of gone windows
     std::vector<GuiRunWindow> run_windows{};
+    std::vector<GuiRunTimer> run_timers{};
+    std::vector<GuiDispatchFrame*> dispatching{};  // innermost last
+    double modal_seconds = 0;  // how long the state's modal dialogs were up, in all
+    GuiLoadMeter load{};       // the share of the event loop its connected functions take
 };
 void gui_install_session(lua_State* state);
 std::shared_ptr<GuiSessionLink> gui_session(lua_State* state);
-// Destroys the window when the run that is making it now ends with an error, and when the state
-// closes: for windows that block the others while they are open.
+// A top-level window the running script made: destroyed when the run that is making it now ends
+// with an error (no script is left to close it then).
 void gui_end_with_failed_run(lua_State* state, wxWindow* window);
+// A window that blocks the others while it is open: destroyed with a failed run and when the
+// state closes; at_run_end, when not null, is called when its run ends well.
+void gui_end_with_state(lua_State* state, wxWindow* window, void (*at_run_end)(wxWindow*) = nullptr);
+// A timer the running script made: stopped when the run ends with an error.
+void gui_stop_with_failed_run(lua_State* state, wxTimer* timer);
+// Disconnects, in the gui's events, the functions the run connected and the one whose call
+// failed in that run (and stops its timer): called before the run's error is shown.
+void gui_disconnect_failed_run(GuiSessionLink& link, std::uint64_t run);

@@ -27,14 +27,28 @@ wxWidgets documentation describes each call; the notes below say where this prog
   `nil`: `nil` is what a misspelt or missing constant (`wx.wxID_ADDD`) gives, and taking the
   default then would hide the mistake.
 - Each connected function runs as a protected call under the script's time and memory limits; an
-  error in it is the script's error event, and the window goes on. `Disconnect(id, event type)`
-  or `Disconnect(event type)`, as `Connect` was given them, ends every function the script
-  connected there (a function may disconnect itself); it returns whether there was one.
-- Modal dialogs (`ShowModal`, `wxMessageBox`, the standard dialogs) wait inside the calling
-  function. The time limit counts the processor time the script uses, not the operator's wait.
-- A `wxProgressDialog` keeps the other windows disabled until it is destroyed. When the run that
-  made it (the script, or the connected or timer function) ends with an error, or the script's
-  state closes, the dialog is destroyed with it, so the main window is never left disabled.
+  error in it is the script's error event, and the window goes on. A function that raised is
+  disconnected, whatever its event (a paint, a button, a timer: a timer stops too), so its error
+  comes once. `Disconnect(id, event type)` or `Disconnect(event type)`, as `Connect` was given
+  them, ends every function the script connected there (a function may disconnect itself); it
+  returns whether there was one.
+- A run is the script, or one call of a connected or timer function. When a run ends with an
+  error, the top-level windows it made are destroyed, the timers it made stop and the functions it
+  connected are disconnected: nothing is left that no script will show, close or stop. A run that
+  ends well keeps them.
+- Modal dialogs (`ShowModal`, `wxMessageBox`, `wxGetTextFromUser`, `wxFileSelector`) wait
+  inside the calling function. The time limit counts the processor time the script uses, not the
+  operator's wait. A script opens at most 100 modal dialogs from the time the operator starts it
+  (a chosen script, or the main script), its timers and connected functions included; past that it
+  stops with an error, and every further dialog raises until the operator starts a script again.
+- A timer never fires more often than every 10 ms, and a repeating timer fires again only after
+  the program has handled the operator's input and its windows' painting. When the timer and
+  connected functions take more than half of the program's time for two seconds, the one that
+  ran last raises an error at its next call instead (and is disconnected).
+- A `wxProgressDialog` always has Cancel (its close box and Escape do the same; `Update` returns
+  false after it). It keeps the other windows disabled while the run that made it goes on. When
+  that run ends well, the other windows are usable again and Cancel hides the dialog; when it ends
+  with an error, or the script's state closes, the dialog is destroyed.
 - Ownership: a sizer, menu or menu bar belongs to its handle until a window, sizer, menu or
   frame takes it; then it goes with its holder and cannot be given to a second one.
 - Drawing: `wxPaintDC(window)` only inside that window's `wxEVT_PAINT` function, `wxClientDC`

@@ -110,8 +110,12 @@ int message_box(lua_State* state)
     const wxString caption = gui_opt_text(state, 2, wxMessageBoxCaptionStr);
     const long style = gui_opt_style(state, 3, wxOK | wxCENTRE);
     wxWindow* parent = optional_window(state, 4);
-    gui_check_modal_dialog(state);
-    return gui_push_integer(state, wxMessageBox(message, caption, style, parent));
+    int answer = 0;
+    {
+        const GuiModalScope modal(state);
+        answer = wxMessageBox(message, caption, style, parent);
+    }
+    return gui_push_integer(state, answer);
 }
 
 // wxGetTextFromUser(message, caption, default text, parent): the text, empty when cancelled.
@@ -121,8 +125,12 @@ int get_text_from_user(lua_State* state)
     const wxString caption = gui_opt_text(state, 2, wxGetTextFromUserPromptStr);
     const wxString value = gui_opt_text(state, 3, wxString());
     wxWindow* parent = optional_window(state, 4);
-    gui_check_modal_dialog(state);
-    return gui_push_text(state, wxGetTextFromUser(message, caption, value, parent));
+    wxString text;
+    {
+        const GuiModalScope modal(state);
+        text = wxGetTextFromUser(message, caption, value, parent);
+    }
+    return gui_push_text(state, text);
 }
 
 // wxFileSelector(message, path, file name, extension, wildcard, flags, parent): the chosen path,
@@ -136,8 +144,12 @@ int file_selector(lua_State* state)
     const wxString wildcard = gui_opt_text(state, 5, wxFileSelectorDefaultWildcardStr);
     const int flags = gui_opt_integer(state, 6, 0);
     wxWindow* parent = optional_window(state, 7);
-    gui_check_modal_dialog(state);
-    return gui_push_text(state, wxFileSelector(message, path, name, extension, wildcard, flags, parent));
+    wxString chosen;
+    {
+        const GuiModalScope modal(state);
+        chosen = wxFileSelector(message, path, name, extension, wildcard, flags, parent);
+    }
+    return gui_push_text(state, chosen);
 }
 
 }  // namespace

@@ -20,10 +20,14 @@ inline wxWindow* gui_optional_parent(lua_State* state, int index)
     return gui_is_null(state, index) ? nullptr : gui_required_parent(state, index);
 }
 
+// A new top-level window belongs to the run that made it until that run ends well: a failed run
+// leaves no script to show or close it.
 inline int gui_push_new(lua_State* state, const GuiClass& type, wxWindow* window)
 {
-    if (window->IsTopLevel())
+    if (window->IsTopLevel()) {
         gui_stop_jogs_when_closed(state, window);
+        gui_end_with_failed_run(state, window);  // before the push, which may raise
+    }
     gui_push_window(state, type, window);  // push the handle
     return 1;
 }

@@ -279,8 +279,12 @@ int dialog_show_modal(lua_State* state)
     wxDialog* dialog = self_dialog(state);
     if (dialog->IsModal())
         throw ScriptArgumentError("the dialog is shown modally already");
-    gui_check_modal_dialog(state);
-    return gui_push_integer(state, dialog->ShowModal());
+    int answer = 0;
+    {
+        const GuiModalScope modal(state);
+        answer = dialog->ShowModal();
+    }
+    return gui_push_integer(state, answer);
 }
 
 int dialog_end_modal(lua_State* state)

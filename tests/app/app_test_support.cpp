@@ -14,6 +14,8 @@
 
 #include <wx/translation.h>
 
+#include <lua.hpp>
+
 #include "app/main_frame/main_frame.h"
 #include "app/toolkit/main_window_ids.h"
 #include "app/toolkit/message_box.h"
@@ -200,4 +202,13 @@ void use_german_texts(const char* catalog_folder)
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(catalog_folder);
     translations->AddCatalog("operator_station");
     wxTranslations::Set(translations);
+}
+
+long long script_global_integer(const MainFrame& frame, const char* name)
+{
+    lua_State* state = frame.script_run.state->lua();
+    lua_getglobal(state, name);  // push the global
+    const lua_Integer value = lua_tointeger(state, -1);
+    lua_pop(state, 1);  // pop it
+    return value;
 }

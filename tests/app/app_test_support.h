@@ -80,3 +80,6 @@ MainFrame* make_main_frame(const std::string& start_folder = "demo");
 // The main frame as the application makes it, over the simulated device of the working directory,
 // with a device already chosen: created, shown, started. The caller destroys it.
 MainFrame* start_main_frame(const std::string& start_folder = "demo");
+
+// A global of the frame's script state as an integer (0 when it is none).
+long long script_global_integer(const MainFrame& frame, const char* name);

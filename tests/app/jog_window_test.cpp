@@ -508,8 +508,14 @@ TEST_F(JogWindowTest, AfterStopAllTheDemoAxisPanelsJogPlusMovesNothingUntilCycle
     ASSERT_NE(jog_plus, nullptr);
     wxTopLevelWindow* panel = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(jog_plus));
     ASSERT_TRUE(wait_for([&] { return jog_plus->IsShownOnScreen(); }));
-    panel->Move(frame->GetScreenRect().GetRight() - panel->GetSize().x, frame->GetScreenRect().GetTop() + 60);
-    process_events(std::chrono::milliseconds(200));  // placed off the main window's run buttons
+    // Placed off the main window's run buttons; a window manager places it in its own time.
+    const wxPoint place(frame->GetScreenRect().GetRight() - panel->GetSize().x, frame->GetScreenRect().GetTop() + 60);
+    panel->Move(place);
+    ASSERT_TRUE(wait_for([&] {
+        const wxPoint at = jog_plus->GetScreenPosition();
+        return at.x >= place.x && at.y >= place.y;
+    }));
+    ASSERT_TRUE(handle_pending_events());
     sim_clear_calls();
     click(jog_plus);
     ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_move_relative) == 1; })) << "Jog + moves X before the stop";
@@ -552,7 +558,7 @@ TEST_F(JogWindowTest, AChosenScriptsJogAfterStopAllIsRefusedWithAStatusItSeesUnt
     wxWindow* button = wxWindow::FindWindowByLabel("Jog axis 1");
     ASSERT_NE(button, nullptr);
     ASSERT_TRUE(wait_for([&] { return button->IsShownOnScreen(); }));
-    process_events(std::chrono::milliseconds(200));
+    ASSERT_TRUE(handle_pending_events());
     press_stop_all();
     ASSERT_FALSE(axis_busy(2));
     click(button);

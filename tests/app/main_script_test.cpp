@@ -70,14 +70,7 @@ protected:
         frame = start_main_frame(start_folder);
         ASSERT_EQ(frame->device_folder, wxString::FromUTF8(device_folder()));
     }
-    lua_Integer global_integer(const char* name) const
-    {
-        lua_State* state = frame->script_run.state->lua();
-        lua_getglobal(state, name);  // push the global
-        const lua_Integer value = lua_tointeger(state, -1);
-        lua_pop(state, 1);  // pop it
-        return value;
-    }
+    long long global_integer(const char* name) const { return script_global_integer(*frame, name); }
 
     std::string start_folder = "demo";
     TempWorkspace workspace;
@@ -120,7 +113,7 @@ TEST_F(MainScriptTest, EveryTickCallsTheTickFunctionWithTheRunFlagAtZero)
     frame->script_tick_timer->Stop();
     lua_State* state = frame->script_run.state->lua();
     const int depth = lua_gettop(state);
-    const lua_Integer before = global_integer("ticks");
+    const long long before = global_integer("ticks");
     wxTimerEvent tick(*frame->script_tick_timer);
     for (int i = 0; i < 3000; ++i)
         frame->on_script_tick_timer(tick);
@@ -329,7 +322,7 @@ TEST_F(MainScriptTest, AFailingScriptTimerGivesOneBoxStopsTheAxesAndDoesNotComeB
     const auto boxes = [&] { return static_cast<int>(messages.shown().size()); };
     ASSERT_TRUE(wait_for([&] { return boxes() > 0; }));
     ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(20), 5));
-    const lua_Integer fired = global_integer("fired");
+    const auto fired = global_integer("fired");
     ASSERT_TRUE(wait_for_timer_firings(std::chrono::milliseconds(20), 5));
     set_message_box_shower(recorder);
     EXPECT_EQ(boxes(), 1);

@@ -88,18 +88,20 @@ end)
     ASSERT_EQ(run(script), "");
     wxWindow* button = window_by_id(7301);
     const int depth = lua_gettop(state.lua());
-    for (int press = 1; press <= 2; ++press) {
-        owner.events.clear();
-        click(button);
-        ASSERT_TRUE(wait_for([&] { return !owner.events.empty(); }));
-        ASSERT_EQ(owner.events.size(), 1u);
-        EXPECT_EQ(owner.events[0].type, SCRIPT_ERROR_EVENT);
-        EXPECT_EQ(owner.events[0].text, "test:6: jog refused");
-        EXPECT_EQ(owner.events[0].line, 6);
-        EXPECT_EQ(global("presses"), std::to_string(press));
-    }
+    owner.events.clear();
+    click(button);
+    ASSERT_TRUE(wait_for([&] { return !owner.events.empty(); }));
+    ASSERT_EQ(owner.events.size(), 1u);
+    EXPECT_EQ(owner.events[0].type, SCRIPT_ERROR_EVENT);
+    EXPECT_EQ(owner.events[0].text, "test:6: jog refused");
+    EXPECT_EQ(owner.events[0].line, 6);
+    // The function that raised is disconnected: the next press reaches no script.
+    owner.events.clear();
+    click(button);
+    ASSERT_TRUE(handle_pending_events());
+    EXPECT_TRUE(owner.events.empty());
     EXPECT_EQ(lua_gettop(state.lua()), depth);
-    EXPECT_EQ(run("assert(presses == 2)"), "");  // the state still runs
+    EXPECT_EQ(run("assert(presses == 1)"), "");  // the state still runs
 }
 
 TEST_F(GuiScriptTest, DisconnectedFunctionsAreCalledNoMoreAndReleased)
@@ -390,7 +392,7 @@ TEST_F(GuiScriptTest, TimerRunsNoFasterThanItsFloor)
     EXPECT_EQ(global("later"), "25");
 }
 
-TEST_F(GuiScriptTest, AChainOfModalDialogsEndsTheRun)
+TEST_F(GuiScriptTest, AChainOfModalDialogsEndsTheRunAndTheCountSpansTheStatesRuns)
 {
     // The operator closes every dialog at once; the script opens the next.
     struct CloseEvery : wxModalDialogHook {
@@ -399,6 +401,11 @@ TEST_F(GuiScriptTest, AChainOfModalDialogsEndsTheRun)
         void Exit(wxDialog*) override {}
     } operator_hook;
     operator_hook.Register();
+    // Eleven questions in a row are a script's own business.
+    EXPECT_EQ(run("for i = 1, 11 do wx.wxMessageBox('question ' .. i) end"), "");
+    EXPECT_EQ(operator_hook.shown, 11);
+    state.restart_modal_count();
+    operator_hook.shown = 0;
     const char* script = R"(
 opened = 0
 local dialog = wx.wxDialog(top, wx.wxID_ANY, "Again")
@@ -409,9 +416,17 @@ while true do
 end
 )";
     const std::string error = run(script);
-    operator_hook.Unregister();
-    EXPECT_NE(error.find("script stopped: it opened more than 10 modal dialogs in one run"), std::string::npos) << error;
+    EXPECT_NE(error.find("script stopped: it opened more than 100 modal dialogs since it was started"),
+              std::string::npos)
+        << error;
     EXPECT_TRUE(state.last_run_hit_limit());
-    EXPECT_EQ(operator_hook.shown, MAX_MODAL_DIALOGS_PER_RUN);
-    EXPECT_EQ(run("assert(opened == 5, opened)"), "");  // and the next run goes on
+    EXPECT_EQ(operator_hook.shown, MAX_MODAL_DIALOGS_PER_START);
+    EXPECT_EQ(run("assert(opened == 50, opened)"), "");  // and the next run goes on
+    // A dialog of a later run, a connected function's among them, is still past the count...
+    EXPECT_NE(run("wx.wxMessageBox('one more')").find("more than 100 modal dialogs"), std::string::npos);
+    // ...until the operator starts a script again.
+    state.restart_modal_count();
+    EXPECT_EQ(run("wx.wxMessageBox('one more')"), "");
+    operator_hook.Unregister();
+    EXPECT_EQ(operator_hook.shown, MAX_MODAL_DIALOGS_PER_START + 1);
 }

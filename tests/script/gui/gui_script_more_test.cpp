@@ -427,15 +427,25 @@ TEST_F(GuiScriptTest, ProgressDialogGoesWithTheRunThatFailedAndWithTheState)
     EXPECT_TRUE(wait_for(usable_again));
 
     // A dialog of a run that ended well stays open through another run's error, for the script
-    // to go on with; it goes when the state closes.
+    // to go on with, but no longer disables the other windows; the operator's Cancel hides it, and
+    // the state's close destroys it.
     ASSERT_EQ(run("kept = wx.wxProgressDialog('Homing', 'Axis 3', 10, top)"), "");
     EXPECT_EQ(run("error('unrelated')"), "test:1: unrelated");
-    handle_pending_events();
+    ASSERT_TRUE(handle_pending_events());
     EXPECT_EQ(open_dialogs(), 1);
-    EXPECT_FALSE(g_test_frame->IsEnabled());
+    EXPECT_TRUE(g_test_frame->IsEnabled());
     EXPECT_EQ(run("assert(kept:Update(5))"), "");
+    wxWindow* cancel = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<wxProgressDialog*>(window))
+            cancel = window->FindWindow(wxID_CANCEL);
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_TRUE(wait_for([&] { return cancel->IsShownOnScreen() && cancel->IsEnabled(); }));
+    click(cancel);
+    ASSERT_TRUE(wait_for([&] { return !cancel->GetParent()->IsShown(); }));
+    EXPECT_EQ(run("assert(not kept:Update(6))"), "");  // the script hears of the cancel
     state.close();
-    EXPECT_TRUE(wait_for(usable_again));
+    EXPECT_TRUE(wait_for([&] { return open_dialogs() == 0; }));
 }
 
 TEST_F(GuiScriptTest, ColourDialogGoesWithTheState)
