@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "app/text/path_component.h"
-#include "app/text/utf8_text.h"
+#include "ui/text/path_component.h"
+#include "ui/text/utf8_text.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 #include "platform/instance_lock.h"
 
 namespace {

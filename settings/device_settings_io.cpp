@@ -1,10 +1,10 @@
 #include "settings/device_settings_io.h"
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 
 #include <vector>
 
-#include "app/controls/device_text.h"
+#include "ui/controls/device_text.h"
 #include "device/device_entries.h"
 
 wxString read_setting_text(int32_t device, const char* section, const char* key, const wxString& default_text,

@@ -8,11 +8,11 @@
 
 #include <algorithm>
 
-#include "app/text/number_text.h"
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/end_dialog.h"
-#include "app/toolkit/message_box.h"
-#include "app/toolkit/update_ui_windows.h"
+#include "ui/text/number_text.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/end_dialog.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "settings/main_settings_ids.h"
 #include "settings/settings_texts.h"

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/number_field.h"
+#include "ui/controls/number_field.h"
 #include "device/device_records.h"
 #include "settings/device_list_entry.h"
 #include "settings/object_choice_record.h"

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "app/toolkit/event_table_entry.h"
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/event_table_entry.h"
+#include "ui/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_status.h"
 #include "settings/main_settings_dialog.h"

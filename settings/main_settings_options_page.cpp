@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "app/toolkit/text_fit.h"
+#include "ui/toolkit/text_fit.h"
 #include "settings/main_settings_dialog.h"
 #include "settings/main_settings_ids.h"
 #include "settings/settings_texts.h"

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "app/controls/device_text.h"
-#include "app/grid/grid_label_fit.h"
-#include "app/grid/number_cell_editor.h"
-#include "app/text/number_text.h"
-#include "app/toolkit/message_box.h"
+#include "ui/controls/device_text.h"
+#include "ui/grid/grid_label_fit.h"
+#include "ui/grid/number_cell_editor.h"
+#include "ui/text/number_text.h"
+#include "ui/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_status.h"
 #include "settings/device_settings_io.h"

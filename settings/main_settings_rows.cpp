@@ -1,6 +1,6 @@
 #include "settings/main_settings_rows.h"
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_status.h"
 #include "settings/device_settings_io.h"
 

@@ -1,5 +1,5 @@
 // The write step: every value of the dialog back to the device and its settings.
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 #include "device/device_status.h"
 #include "settings/device_settings_io.h"

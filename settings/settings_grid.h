@@ -1,10 +1,10 @@
 #pragma once
 
 // The dialog's grids and the cells of their boolean columns.
-#include "app/grid/bitmap_cell_renderer.h"
-#include "app/grid/bool_cell_texts.h"
-#include "app/grid/data_grid.h"
-#include "app/grid/plain_cell_editor.h"
+#include "ui/grid/bitmap_cell_renderer.h"
+#include "ui/grid/bool_cell_texts.h"
+#include "ui/grid/data_grid.h"
+#include "ui/grid/plain_cell_editor.h"
 
 inline wxGridCellRenderer* new_bool_renderer() { return new BitmapCellRenderer; }
 inline wxGridCellEditor* new_bool_editor() { return new PlainCellEditor; }

@@ -2,7 +2,7 @@
 
 #include <wx/intl.h>
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "settings/slot_values.h"
 
 wxString slot_label(int slot)

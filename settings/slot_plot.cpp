@@ -3,7 +3,7 @@
 #include <wx/intl.h>
 #include <wx/settings.h>
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "settings/settings_texts.h"
 
 void SlotPlot::create(wxPanel* plot_panel, wxSizer* sizer)

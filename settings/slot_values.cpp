@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_literals.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 
 wxString format_axis_position(double value)
 {

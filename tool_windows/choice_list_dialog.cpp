@@ -3,8 +3,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/shared_handlers.h"
 #include "tool_windows/tool_pictures.h"
 
 namespace {

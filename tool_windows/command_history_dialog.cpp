@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/history_file.h"
 

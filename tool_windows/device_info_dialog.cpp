@@ -15,11 +15,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/controls/decode_bitmap_text.h"
-#include "app/controls/device_items.h"
-#include "app/controls/device_text.h"
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/file_dialog.h"
+#include "ui/controls/decode_bitmap_text.h"
+#include "ui/controls/device_items.h"
+#include "ui/controls/device_text.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/file_dialog.h"
 #include "device/device_entries.h"
 #include "platform/regular_file.h"
 #include "tool_windows/device_info_texts.h"

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 
 namespace {

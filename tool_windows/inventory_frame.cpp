@@ -7,8 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
-#include "app/controls/device_text.h"
-#include "app/toolkit/dialog_parts.h"
+#include "ui/controls/device_text.h"
+#include "ui/toolkit/dialog_parts.h"
 #include "device/device_entries.h"
 #include "device/device_walk.h"
 #include "tool_windows/device_info_dialog.h"

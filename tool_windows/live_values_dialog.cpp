@@ -5,8 +5,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/axis_values.h"
 

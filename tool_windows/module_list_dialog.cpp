@@ -11,17 +11,17 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/controls/device_text.h"
-#include "app/grid/bitmap_cell_renderer.h"
-#include "app/grid/bool_cell_texts.h"
-#include "app/grid/button_cell_renderer.h"
-#include "app/grid/data_grid.h"
-#include "app/grid/plain_cell_editor.h"
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/native_window_handle.h"
-#include "app/toolkit/shared_handlers.h"
-#include "app/toolkit/update_ui_windows.h"
+#include "ui/controls/device_text.h"
+#include "ui/grid/bitmap_cell_renderer.h"
+#include "ui/grid/bool_cell_texts.h"
+#include "ui/grid/button_cell_renderer.h"
+#include "ui/grid/data_grid.h"
+#include "ui/grid/plain_cell_editor.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/native_window_handle.h"
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_walks.h"
 

@@ -8,8 +8,8 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
-#include "app/controls/number_field.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/controls/number_field.h"
+#include "ui/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/table_cells.h"
 #include "tool_windows/tool_pictures.h"

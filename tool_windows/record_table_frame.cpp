@@ -10,10 +10,10 @@
 
 #include <iterator>
 
-#include "app/controls/number_field.h"
-#include "app/text/number_text.h"
-#include "app/text/utf8_text.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/controls/number_field.h"
+#include "ui/text/number_text.h"
+#include "ui/text/utf8_text.h"
+#include "ui/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/table_cells.h"
 #include "tool_windows/tool_pictures.h"

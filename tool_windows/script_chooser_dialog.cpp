@@ -6,8 +6,8 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/shared_handlers.h"
 
 namespace {
 

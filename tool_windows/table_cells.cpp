@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/controls/number_field.h"
-#include "app/grid/number_cell_editor.h"
-#include "app/text/number_text.h"
+#include "ui/controls/number_field.h"
+#include "ui/grid/number_cell_editor.h"
+#include "ui/text/number_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "app/toolkit/update_ui_windows.h"
+#include "ui/toolkit/update_ui_windows.h"
 
 namespace {
 

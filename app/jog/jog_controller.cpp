@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/text/number_text.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/text/number_text.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 
 namespace {

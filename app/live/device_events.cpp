@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "app/live/device_signals.h"
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/text/number_text.h"
-#include "app/text/translatable_text.h"
+#include "ui/text/number_text.h"
+#include "ui/text/translatable_text.h"
 
 // The fixed texts of the live window, untranslated. The frame hands their translations to
 // LiveWindow; the blink captions are also the ones the blink button's update-UI compares with.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <thread>
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 
 // The main window's controls as the live logic sees them. The frame implements it over its real
 // controls; texts cross as UTF-8 (the frame converts them leniently). The window ids of
-// app/toolkit/main_window_ids.h name the controls. The text, label, status, spin and background
+// ui/toolkit/main_window_ids.h name the controls. The text, label, status, spin and background
 // setters skip a value equal to the one they last wrote there, so the poll tick calls them every
 // time.
 enum class DeviceList { A, B };  // device_text_list_a (10022), device_text_list_b (10076)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 
 namespace {

@@ -8,8 +8,8 @@
 
 #include <cmath>
 
-#include "app/controls/indicator_light.h"
-#include "app/controls/value_entry_control.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/value_entry_control.h"
 
 const wxColour LAYOUT_WHITE(255, 255, 255);
 const wxColour LAYOUT_LIGHT_GREY(230, 230, 230);

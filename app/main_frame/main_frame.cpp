@@ -6,7 +6,7 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
-#include "app/controls/indicator_light.h"
+#include "ui/controls/indicator_light.h"
 #include "app/main_frame/contents_after_first_show.h"
 #include "app/main_frame/device_callback.h"
 #include "app/main_frame/layout_pictures.h"
@@ -15,10 +15,10 @@
 #include "app/services/device_event.h"
 #include "app/services/frame_script.h"
 #include "app/services/window_state_config.h"
-#include "app/toolkit/event_table_entry.h"
-#include "app/toolkit/message_box.h"
-#include "app/toolkit/shared_handlers.h"
-#include "app/toolkit/update_ui_windows.h"
+#include "ui/toolkit/event_table_entry.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "resources/images/operator_station_icon.xpm"
 #include "script/script_event.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/value_entry_host.h"
+#include "ui/controls/value_entry_host.h"
 #include "app/jog/jog_controller.h"
 #include "app/live/live_window.h"
 #include "app/main_frame/close_sequence.h"
@@ -25,7 +25,7 @@
 #include "app/main_frame/script_run.h"
 #include "app/services/device_event_queue.h"
 #include "app/services/flag_object.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "device/device_literals.h"
 
 class DeviceEvent;

@@ -9,9 +9,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/controls/device_text_list_box.h"
-#include "app/controls/indicator_light.h"
-#include "app/controls/number_field.h"
+#include "ui/controls/device_text_list_box.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/number_field.h"
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/main_frame.h"
 #include "app/services/language_settings.h"
@@ -19,9 +19,9 @@
 #include "app/startup/device_select_dialog.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
-#include "app/text/number_text.h"
-#include "app/toolkit/message_box.h"
-#include "app/toolkit/native_window_handle.h"
+#include "ui/text/number_text.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "script/script_state.h"

@@ -7,16 +7,16 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
-#include "app/controls/device_text.h"
-#include "app/controls/device_text_list_box.h"
+#include "ui/controls/device_text.h"
+#include "ui/controls/device_text_list_box.h"
 #include "app/main_frame/loaded_files.h"
 #include "app/main_frame/main_frame.h"
 #include "app/services/external_process.h"
 #include "app/startup/device_settings_reader.h"
 #include "app/startup/project_paths.h"
 #include "app/startup/startup_texts.h"
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "tool_windows/choice_list_dialog.h"

@@ -10,11 +10,11 @@
 
 #include <utility>
 
-#include "app/controls/indicator_light.h"
-#include "app/controls/number_field.h"
-#include "app/controls/value_entered_event.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/number_field.h"
+#include "ui/controls/value_entered_event.h"
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 
 namespace {
 

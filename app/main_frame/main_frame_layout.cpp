@@ -9,15 +9,15 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include "app/controls/indicator_light.h"
-#include "app/controls/number_field.h"
-#include "app/controls/value_entered_event.h"
-#include "app/controls/value_entry_control.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/number_field.h"
+#include "ui/controls/value_entered_event.h"
+#include "ui/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
 #include "app/services/message_log_frame.h"
-#include "app/toolkit/shared_handlers.h"
-#include "app/toolkit/update_ui_windows.h"
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/toolkit/update_ui_windows.h"
 
 namespace {
 

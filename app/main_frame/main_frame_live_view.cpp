@@ -8,15 +8,15 @@
 
 #include <algorithm>
 
-#include "app/controls/device_text_list_box.h"
-#include "app/controls/indicator_light.h"
-#include "app/controls/value_label.h"
+#include "ui/controls/device_text_list_box.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/value_label.h"
 #include "app/live/live_texts.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
 #include "app/services/message_log_frame.h"
-#include "app/text/utf8_text.h"
-#include "app/toolkit/native_window_handle.h"
+#include "ui/text/utf8_text.h"
+#include "ui/toolkit/native_window_handle.h"
 #include "tool_windows/device_progress_dialog.h"
 #include "tool_windows/live_values_dialog.h"
 #include "tool_windows/output_history.h"

@@ -7,7 +7,7 @@
 
 #include <wx/weakref.h>
 
-#include "app/controls/value_entry_control.h"
+#include "ui/controls/value_entry_control.h"
 #include "app/live/last_written.h"
 #include "app/live/live_window_view.h"
 

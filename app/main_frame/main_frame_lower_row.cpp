@@ -14,13 +14,13 @@
 
 #include <algorithm>
 
-#include "app/controls/indicator_light.h"
-#include "app/controls/notebook_page.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/notebook_page.h"
 #include "app/main_frame/coloured_button.h"
 #include "app/main_frame/layout_parts.h"
 #include "app/live/live_texts.h"
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/text_fit.h"
+#include "ui/toolkit/text_fit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "app/main_frame/main_frame.h"
 #include "app/projects/app_paths.h"
 #include "app/projects/project_literals.h"
-#include "app/toolkit/file_dialog.h"
+#include "ui/toolkit/file_dialog.h"
 
 void MainFrame::on_pack_project(wxCommandEvent&)
 {

@@ -7,8 +7,8 @@
 #include "app/main_frame/main_frame.h"
 #include "app/startup/device_entry_menu.h"
 #include "app/startup/startup_texts.h"
-#include "app/toolkit/menu_label.h"
-#include "app/toolkit/native_window_handle.h"
+#include "ui/toolkit/menu_label.h"
+#include "ui/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 

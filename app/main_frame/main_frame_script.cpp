@@ -13,7 +13,7 @@
 #include "app/services/main_script_texts.h"
 #include "app/services/message_log_frame.h"
 #include "app/startup/project_paths.h"
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_script_globals.h"
 #include "script/script_event.h"

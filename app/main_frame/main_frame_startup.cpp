@@ -5,7 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/controls/decode_bitmap_text.h"
+#include "ui/controls/decode_bitmap_text.h"
 #include "app/main_frame/device_callback.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/work_area.h"
@@ -20,8 +20,8 @@
 #include "app/startup/project_paths.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
-#include "app/toolkit/message_box.h"
-#include "app/toolkit/native_window_handle.h"
+#include "ui/toolkit/message_box.h"
+#include "ui/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 
 namespace {

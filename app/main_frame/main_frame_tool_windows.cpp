@@ -3,7 +3,7 @@
 #include <wx/intl.h>
 
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/native_window_handle.h"
+#include "ui/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_info_dialog.h"
 #include "tool_windows/inventory_frame.h"

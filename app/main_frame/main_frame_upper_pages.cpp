@@ -10,14 +10,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "app/controls/device_text_list_box.h"
-#include "app/controls/indicator_light.h"
-#include "app/controls/notebook_page.h"
-#include "app/controls/value_entry_control.h"
+#include "ui/controls/device_text_list_box.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/notebook_page.h"
+#include "ui/controls/value_entry_control.h"
 #include "app/main_frame/layout_parts.h"
 #include "app/main_frame/layout_pictures.h"
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/text_fit.h"
+#include "ui/toolkit/text_fit.h"
 
 namespace {
 

@@ -22,8 +22,8 @@
 #include "app/projects/project_literals.h"
 #include "app/projects/zip_file.h"
 #include "app/projects/zip_directory.h"
-#include "app/text/path_component.h"
-#include "app/text/utf8_text.h"
+#include "ui/text/path_component.h"
+#include "ui/text/utf8_text.h"
 #include "platform/mail_address.h"
 #include "platform/regular_file.h"
 

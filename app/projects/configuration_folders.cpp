@@ -16,7 +16,7 @@
 #include "app/projects/folder_operations.h"
 #include "app/projects/project_literals.h"
 #include "app/projects/template_document.h"
-#include "app/text/path_component.h"
+#include "ui/text/path_component.h"
 #include "platform/regular_file.h"
 
 namespace fs = std::filesystem;

@@ -11,9 +11,9 @@
 
 #include "app/projects/configuration_folders.h"
 #include "app/projects/project_dialog_texts.h"
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/shared_handlers.h"
 
 namespace {
 

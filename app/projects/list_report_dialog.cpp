@@ -17,9 +17,9 @@
 #include "app/projects/folder_operations.h"
 #include "app/projects/project_dialog_texts.h"
 #include "app/projects/project_literals.h"
-#include "app/text/path_component.h"
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/text/path_component.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/shared_handlers.h"
 
 namespace fs = std::filesystem;
 

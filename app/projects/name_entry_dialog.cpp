@@ -9,8 +9,8 @@
 #include <wx/valtext.h>
 
 #include "app/projects/project_dialog_texts.h"
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/shared_handlers.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <wx/intl.h>
 #include <wx/log.h>
 
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/event_table_entry.h"
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/event_table_entry.h"
+#include "ui/toolkit/shared_handlers.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/services/checked_file_config.h"
-#include "app/toolkit/dialog_parts.h"
+#include "ui/toolkit/dialog_parts.h"
 
 namespace {
 

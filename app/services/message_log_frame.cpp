@@ -10,10 +10,10 @@
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
-#include "app/toolkit/event_table_entry.h"
-#include "app/toolkit/main_window_ids.h"
-#include "app/toolkit/shared_handlers.h"
-#include "app/toolkit/update_ui_windows.h"
+#include "ui/toolkit/event_table_entry.h"
+#include "ui/toolkit/main_window_ids.h"
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "tool_windows/history_file.h"
 #include "tool_windows/tool_pictures.h"

@@ -1,6 +1,6 @@
 #include "app/startup/device_choice.h"
 
-#include "app/text/utf8_text.h"
+#include "ui/text/utf8_text.h"
 #include "device/device_literals.h"
 
 DeviceObjectRows read_device_objects(const DeviceEnumeration<DeviceTextPairRecord>& objects,

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "app/text/utf8_text.h"
+#include "ui/text/utf8_text.h"
 #include "device/device_literals.h"
 
 DeviceEntryMenu read_device_entry_menu(const DeviceEnumeration<DeviceEntryInfo>& entries)

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/device_items.h"
+#include "ui/controls/device_items.h"
 
 struct DeviceItemList {
     // link text, link address, model, note: what follows the item's tag; empty when none came

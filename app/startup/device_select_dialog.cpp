@@ -8,8 +8,8 @@
 #include "app/startup/device_choice.h"
 #include "app/startup/session_settings.h"
 #include "app/startup/startup_texts.h"
-#include "app/toolkit/dialog_parts.h"
-#include "app/toolkit/update_ui_windows.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/text/utf8_text.h"
+#include "ui/text/utf8_text.h"
 #include "device/device_entries.h"
 
 DeviceSettingsReader device_settings_reader(int32_t device)

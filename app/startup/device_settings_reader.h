@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "app/controls/device_text.h"  // read_device_text
+#include "ui/controls/device_text.h"  // read_device_text
 
 // How the start-up reads the device settings: by section and key, with a default. The program
 // uses the forwarding functions; tests hand in a table of their own.

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "app/startup/startup_texts.h"
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 

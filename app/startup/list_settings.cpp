@@ -1,7 +1,7 @@
 #include "app/startup/list_settings.h"
 
 #include "app/startup/startup_texts.h"
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/startup/jog_step_settings.h"
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 

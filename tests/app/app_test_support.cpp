@@ -17,8 +17,8 @@
 #include <lua.hpp>
 
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/main_window_ids.h"
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/main_window_ids.h"
+#include "ui/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "tests/support/sim_workspace.h"

@@ -3,7 +3,7 @@
 #include <wx/notebook.h>
 
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"

@@ -9,7 +9,7 @@
 #include "app/main_frame/command_history.h"
 #include "app/main_frame/command_rules.h"
 #include "app/main_frame/loaded_files.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 
 namespace {
 

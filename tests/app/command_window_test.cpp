@@ -14,12 +14,12 @@
 #include <set>
 #include <vector>
 
-#include "app/controls/device_text_list_box.h"
-#include "app/controls/indicator_light.h"
-#include "app/controls/number_field.h"
+#include "ui/controls/device_text_list_box.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/number_field.h"
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/main_window_ids.h"
-#include "app/toolkit/update_ui_windows.h"
+#include "ui/toolkit/main_window_ids.h"
+#include "ui/toolkit/update_ui_windows.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "simulator/sim_control.h"

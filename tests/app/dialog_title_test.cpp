@@ -5,10 +5,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/controls/calculator_keypad_dialog.h"
+#include "ui/controls/calculator_keypad_dialog.h"
 #include "app/projects/folder_name_dialog.h"
 #include "app/projects/name_entry_dialog.h"
-#include "app/toolkit/dialog_parts.h"
+#include "ui/toolkit/dialog_parts.h"
 #include "tool_windows/script_chooser_dialog.h"
 
 namespace {

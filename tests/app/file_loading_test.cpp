@@ -10,10 +10,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/controls/device_text_list_box.h"
+#include "ui/controls/device_text_list_box.h"
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/file_dialog.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "simulator/sim_control.h"

@@ -22,13 +22,13 @@
 #include <iterator>
 #include <functional>
 
-#include "app/controls/indicator_light.h"
-#include "app/controls/value_entry_control.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/value_entry_control.h"
 #include "app/main_frame/coloured_button.h"
 #include "app/main_frame/layout_parts.h"
 #include "app/main_frame/main_frame.h"
 #include "app/services/message_log_frame.h"
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_api_constants.h"
 #include "device/device_entries.h"
 #include "script/script_motion.h"

@@ -18,7 +18,7 @@
 #include "app/services/exit_confirm_dialog.h"
 #include "app/services/language_settings.h"
 #include "app/single_instance.h"
-#include "app/toolkit/dialog_parts.h"
+#include "ui/toolkit/dialog_parts.h"
 #include "platform/instance_lock.h"
 #include "tool_windows/device_info_texts.h"
 #include "tests/app/app_test_support.h"

@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <map>
 
-#include "app/controls/device_text_list_box.h"
-#include "app/controls/indicator_light.h"
-#include "app/controls/value_entry_control.h"
-#include "app/controls/value_label.h"
+#include "ui/controls/device_text_list_box.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/value_entry_control.h"
+#include "ui/controls/value_label.h"
 #include "app/live/live_texts.h"
 #include "app/live/unit_conversion.h"
 #include "app/toolkit_animations.h"
@@ -25,7 +25,7 @@
 #include "app/main_frame/main_status_bar.h"
 #include "app/services/device_event.h"
 #include "app/services/message_log_frame.h"
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "app/controls/indicator_light.h"
+#include "ui/controls/indicator_light.h"
 #include "app/main_frame/main_frame.h"
 #include "app/services/device_callback_mutex.h"
 #include "app/services/device_event.h"

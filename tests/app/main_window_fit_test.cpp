@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/controls/value_entry_control.h"
+#include "ui/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"

@@ -21,10 +21,10 @@
 #include <functional>
 #include <map>
 
-#include "app/controls/device_text_list_box.h"
-#include "app/controls/indicator_light.h"
-#include "app/controls/number_field.h"
-#include "app/controls/value_entry_control.h"
+#include "ui/controls/device_text_list_box.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/number_field.h"
+#include "ui/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/main_status_bar.h"
 #include "app/services/message_log_frame.h"

@@ -6,7 +6,7 @@
 #include <wx/toolbar.h>
 
 #include "app/services/message_log_frame.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"

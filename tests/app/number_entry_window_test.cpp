@@ -11,10 +11,10 @@
 
 #include <string>
 
-#include "app/controls/number_field.h"
-#include "app/controls/value_entry_control.h"
+#include "ui/controls/number_field.h"
+#include "ui/controls/value_entry_control.h"
 #include "app/main_frame/main_frame.h"
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 #include "settings/main_settings_dialog.h"
 #include "settings/settings_literals.h"

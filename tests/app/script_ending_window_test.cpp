@@ -16,7 +16,7 @@
 #include <string>
 
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"

@@ -2,7 +2,7 @@
 #include <wx/modalhook.h>
 
 #include "app/main_frame/main_frame.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "settings/main_settings_dialog.h"
 #include "tests/app/app_test_support.h"
 #include "tests/support/sim_workspace.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 #include "app/one_shot_mode.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"

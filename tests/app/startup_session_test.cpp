@@ -18,7 +18,7 @@
 #include "app/services/application_cursor.h"
 #include "app/services/message_log_frame.h"
 #include "app/startup/device_select_dialog.h"
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "simulator/sim_control.h"

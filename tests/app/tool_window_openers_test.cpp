@@ -14,10 +14,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/grid/data_grid.h"
+#include "ui/grid/data_grid.h"
 #include "app/main_frame/main_frame.h"
 #include "app/services/language_settings.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "simulator/sim_control.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/started_frame_fixture.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/bitmap_text_parse.h"
+#include "ui/controls/bitmap_text_parse.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/controls/indicator_logic.h"
-#include "app/controls/value_entry_layout.h"
-#include "app/toolkit/menu_label.h"
+#include "ui/controls/indicator_logic.h"
+#include "ui/controls/value_entry_layout.h"
+#include "ui/toolkit/menu_label.h"
 
 TEST(IndicatorLogic, StateToPicture)
 {

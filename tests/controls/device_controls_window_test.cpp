@@ -3,10 +3,10 @@
 
 #include <set>
 
-#include "app/controls/decode_bitmap_text.h"
-#include "app/controls/device_text_list_box.h"
-#include "app/controls/two_bitmap_control.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/controls/decode_bitmap_text.h"
+#include "ui/controls/device_text_list_box.h"
+#include "ui/controls/two_bitmap_control.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "simulator/sim_control.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/controls/device_text.h"
-#include "app/controls/device_text_list_box.h"
+#include "ui/controls/device_text.h"
+#include "ui/controls/device_text_list_box.h"
 
 TEST(DeviceText, Utf8WithLatin1ForStrayBytes)
 {

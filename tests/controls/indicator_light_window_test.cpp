@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "app/controls/control_pictures.h"
-#include "app/controls/indicator_light.h"
+#include "ui/controls/control_pictures.h"
+#include "ui/controls/indicator_light.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {

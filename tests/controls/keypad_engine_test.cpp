@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "app/controls/keypad_engine.h"
-#include "app/text/number_text.h"
+#include "ui/controls/keypad_engine.h"
+#include "ui/text/number_text.h"
 
 namespace {
 

@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "app/controls/calculator_keypad_dialog.h"
-#include "app/controls/number_field.h"
-#include "app/controls/value_entered_event.h"
-#include "app/controls/value_entry_control.h"
-#include "app/controls/value_entry_host.h"
-#include "app/controls/value_entry_layout.h"
-#include "app/controls/value_font_cache.h"
-#include "app/controls/value_label.h"
-#include "app/controls/keypad_engine.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/controls/calculator_keypad_dialog.h"
+#include "ui/controls/number_field.h"
+#include "ui/controls/value_entered_event.h"
+#include "ui/controls/value_entry_control.h"
+#include "ui/controls/value_entry_host.h"
+#include "ui/controls/value_entry_layout.h"
+#include "ui/controls/value_font_cache.h"
+#include "ui/controls/value_label.h"
+#include "ui/controls/keypad_engine.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {

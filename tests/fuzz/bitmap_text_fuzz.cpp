@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "app/controls/bitmap_text_parse.h"
+#include "ui/controls/bitmap_text_parse.h"
 
 // Any bytes as a picture text: the parser never reads outside the text, and a picture it accepts
 // holds exactly its pixels and stays within the size limit.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/defs.h>
 
-#include "app/grid/bool_cell_texts.h"
-#include "app/grid/cell_placement.h"
+#include "ui/grid/bool_cell_texts.h"
+#include "ui/grid/cell_placement.h"
 
 TEST(CellPlacement, RendererPlacesByThePictureOrASquareOfTheSmallerSide)
 {

@@ -2,11 +2,11 @@
 #include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 
-#include "app/grid/bitmap_cell_renderer.h"
-#include "app/grid/bool_cell_texts.h"
-#include "app/grid/button_cell_renderer.h"
-#include "app/grid/data_grid.h"
-#include "app/grid/plain_cell_editor.h"
+#include "ui/grid/bitmap_cell_renderer.h"
+#include "ui/grid/bool_cell_texts.h"
+#include "ui/grid/button_cell_renderer.h"
+#include "ui/grid/data_grid.h"
+#include "ui/grid/plain_cell_editor.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/jog/jog_controller.h"
-#include "app/toolkit/main_window_ids.h"
+#include "ui/toolkit/main_window_ids.h"
 #include "device/device_entry_table.h"
 #include "simulator/sim_control.h"
 #include "tests/support/sim_workspace.h"

@@ -7,7 +7,7 @@
 
 #include "app/live/live_texts.h"
 #include "app/live/live_window.h"
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
 #include "tests/live/fake_live_view.h"

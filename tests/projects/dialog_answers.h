@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "app/toolkit/file_dialog.h"
+#include "ui/toolkit/file_dialog.h"
 
 // Answers a modal dialog of type Dialog the way answer does (filling its fields, pressing its
 // buttons) and returns answer's result as ShowModal's.

@@ -20,7 +20,7 @@
 #include "app/projects/list_report_dialog.h"
 #include "app/projects/name_entry_dialog.h"
 #include "app/projects/startup_dialog.h"
-#include "app/toolkit/dialog_parts.h"
+#include "ui/toolkit/dialog_parts.h"
 #include "tests/projects/dialog_answers.h"
 #include "tests/projects/project_files.h"
 #include "tests/projects/raw_zip.h"

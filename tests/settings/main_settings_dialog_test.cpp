@@ -5,9 +5,9 @@
 #include <cstring>
 #include <functional>
 
-#include "app/toolkit/message_box.h"
+#include "ui/toolkit/message_box.h"
 #include "device/device_entries.h"
-#include "app/grid/number_cell_editor.h"
+#include "ui/grid/number_cell_editor.h"
 #include "settings/main_settings_dialog.h"
 #include "settings/main_settings_ids.h"
 #include "settings/settings_literals.h"

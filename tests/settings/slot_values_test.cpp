@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 #include "device/device_literals.h"
 #include "settings/settings_texts.h"
 #include "settings/slot_values.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "app/text/number_text.h"
+#include "ui/text/number_text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/text/path_component.h"
+#include "ui/text/path_component.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/text/utf8_text.h"
+#include "ui/text/utf8_text.h"
 
 namespace {
 

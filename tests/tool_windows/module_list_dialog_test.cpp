@@ -5,9 +5,9 @@
 #include <wx/testing.h>
 #include <wx/uiaction.h>
 
-#include "app/grid/bitmap_cell_renderer.h"
-#include "app/grid/button_cell_renderer.h"
-#include "app/grid/data_grid.h"
+#include "ui/grid/bitmap_cell_renderer.h"
+#include "ui/grid/button_cell_renderer.h"
+#include "ui/grid/data_grid.h"
 #include "device/device_entries.h"
 #include "tests/projects/dialog_answers.h"
 #include "tests/support/wx_test_support.h"

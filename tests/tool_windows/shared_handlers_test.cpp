@@ -2,7 +2,7 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/shared_handlers.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
 

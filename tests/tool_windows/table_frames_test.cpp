@@ -7,8 +7,8 @@
 #include <cmath>
 #include <set>
 
-#include "app/controls/number_field.h"
-#include "app/grid/number_cell_editor.h"
+#include "ui/controls/number_field.h"
+#include "ui/grid/number_cell_editor.h"
 #include "device/device_entries.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"

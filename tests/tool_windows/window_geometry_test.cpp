@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
-#include "app/toolkit/shared_handlers.h"
+#include "ui/toolkit/shared_handlers.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
 #include "tool_windows/window_geometry.h"

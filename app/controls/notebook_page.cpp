@@ -1,8 +1,0 @@
-#include "app/controls/notebook_page.h"
-
-bool NotebookPage::SendIdleEvents(wxIdleEvent& event)
-{
-    if (!IsShown())
-        return false;
-    return wxPanel::SendIdleEvents(event);
-}

@@ -1,0 +1,29 @@
+#include "ui/grid/data_grid.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(DataGrid, wxGrid);
+
+wxBEGIN_EVENT_TABLE(DataGrid, wxGrid)
+    EVT_GRID_CELL_LEFT_CLICK(DataGrid::data_grid_on_cell_left_click)
+wxEND_EVENT_TABLE()
+
+DataGrid::DataGrid(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize& size, long style)
+{
+    wxGrid::Create(parent, id, wxDefaultPosition, size, style, wxGridNameStr);
+}
+
+void DataGrid::data_grid_on_cell_left_click(wxGridEvent& event)
+{
+    // The release on the cell opens its editor once the cell is current: make it current now.
+    m_waitForSlowClick = true;
+    SetGridCursor(event.GetRow(), event.GetCol());
+    wxGridCellEditor* editor = GetCellEditor(event.GetRow(), event.GetCol());
+    if (editor != nullptr) {
+        if (auto* position = static_cast<GridClickPosition*>(editor->GetClientData())) {
+            const wxPoint screen = ClientToScreen(event.GetPosition());
+            position->x = screen.x;
+            position->y = screen.y;
+        }
+        editor->DecRef();
+    }
+    event.Skip();  // the grid's own click handling follows
+}
