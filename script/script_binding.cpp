@@ -154,6 +154,11 @@ void script_install_binding(lua_State* state, const ScriptBinding& binding)
         lua_setglobal(state, binding.namespace_name().c_str()); // pop the copy into the global
     }
     const int namespace_index = lua_gettop(state);
+    // require("dev") returns the table too, as scripts of other programs load their modules.
+    luaL_getsubtable(state, LUA_REGISTRYINDEX, "_LOADED");                // push package.loaded
+    lua_pushvalue(state, namespace_index);                                // push the namespace
+    lua_setfield(state, -2, binding.namespace_name().c_str());            // pop it into package.loaded
+    lua_pop(state, 1);                                                    // pop package.loaded
     for (std::size_t i = 0; i < binding.function_count(); ++i) {
         lua_pushcfunction(state, binding.functions()[i].function);  // push the function
         lua_setfield(state, namespace_index, binding.functions()[i].name);  // pop it into the namespace

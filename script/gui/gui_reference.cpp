@@ -122,13 +122,40 @@ void write_gui_module(std::ostringstream& page, const ScriptBinding& module)
     write_constants(page, module);
 }
 
-void write_plain_module(std::ostringstream& page, const ScriptBinding& module)
+// One function per item: its call with the arguments, its results, and what it does.
+void write_noted_functions(std::ostringstream& page, const ScriptBinding& module, const ScriptModuleNotes& notes)
 {
     const std::string space = module.namespace_name();
-    page << "\n## Module `" << space << "`\n\n### Functions (" << module.function_count() << ")\n\n";
-    write_list(page, sorted_function_names(module), (space + ".").c_str());
+    for (const std::string& name : sorted_function_names(module)) {
+        const ScriptFunctionNote* note = nullptr;
+        for (const ScriptFunctionNote& candidate : notes.functions)
+            if (candidate.name == name)
+                note = &candidate;
+        page << "- `" << space << "." << name << "(";
+        if (note)
+            page << note->arguments << ")` gives `" << note->results << "`" << (note->summary.empty() ? "." : ". ")
+                 << note->summary;
+        else
+            page << "...)`";
+        page << "\n";
+    }
+}
+
+void write_plain_module(std::ostringstream& page, const ScriptBinding& module, const ScriptModuleNotes* notes)
+{
+    const std::string space = module.namespace_name();
+    page << "\n## Module `" << space << "`\n\n";
+    if (notes)
+        page << notes->introduction;
+    else
+        page << "### Functions\n";
+    page << "\n" << module.function_count() << " functions.\n\n";
+    if (notes)
+        write_noted_functions(page, module, *notes);
+    else
+        write_list(page, sorted_function_names(module), (space + ".").c_str());
     if (module.class_count() > 0) {
-        page << "\n### Record classes\n\nRead-only records the functions return.\n";
+        page << "\n### Record classes\n\nRead-only records; each method reads one field.\n";
         for (std::size_t i = 0; i < module.class_count(); ++i) {
             const ScriptClass& type = module.classes()[i];
             page << "\n#### " << type.name << "\n\n";
@@ -136,6 +163,14 @@ void write_plain_module(std::ostringstream& page, const ScriptBinding& module)
         }
     }
     write_constants(page, module);
+}
+
+const ScriptModuleNotes* module_notes(const std::vector<ScriptModuleNotes>& notes, const std::string& space)
+{
+    for (const ScriptModuleNotes& module : notes)
+        if (module.space == space)
+            return &module;
+    return nullptr;
 }
 
 std::string read_text(const std::string& path)
@@ -149,7 +184,8 @@ std::string read_text(const std::string& path)
 }  // namespace
 
 std::string script_reference_text(const std::vector<const ScriptBinding*>& modules,
-                                  const std::vector<ScriptExample>& examples)
+                                  const std::vector<ScriptExample>& examples,
+                                  const std::vector<ScriptModuleNotes>& notes)
 {
     std::ostringstream page;
     page << INTRODUCTION;
@@ -157,7 +193,7 @@ std::string script_reference_text(const std::vector<const ScriptBinding*>& modul
         if (module == &gui_binding())
             write_gui_module(page, *module);
         else
-            write_plain_module(page, *module);
+            write_plain_module(page, *module, module_notes(notes, module->namespace_name()));
     }
     page << "\n## Worked examples\n\nEach one runs as a test; the files are in `resources/scripts/`.\n";
     for (const ScriptExample& example : examples)

@@ -163,14 +163,14 @@ after = c.table:GetItemText(0) .. " " .. c.table:GetItemCount()
     const Case cases[] = {
         {"controls.table:SetItem(5, 0, 'x')", "bad argument #1 to 'SetItem' (no such row)"},
         {"controls.table:GetItemText(0, 7)", "bad argument #2 to 'GetItemText' (no such column)"},
-        {"wx.wxListCtrl(frame, 1, nil, nil, 4)", "bad argument #5 to 'wxListCtrl' (only the report view (wxLC_REPORT) is offered)"},
-        {"wx.wxRadioBox(frame, 1, 'm', nil, nil, {})", "bad argument #6 to 'wxRadioBox' (at least one choice expected)"},
+        {"wx.wxListCtrl(frame, 1, nil, nil, 4)", "bad argument #5 to 'wx.wxListCtrl' (only the report view (wxLC_REPORT) is offered)"},
+        {"wx.wxRadioBox(frame, 1, 'm', nil, nil, {})", "bad argument #6 to 'wx.wxRadioBox' (at least one choice expected)"},
         {"controls.axes:Check(3)", "bad argument #1 to 'Check' (no such item)"},
         {"controls.combo:Insert('x', 9)", "bad argument #2 to 'Insert' (no such position)"},
-        {"wx.wxBitmap('/no/such/file.png')", "bad argument #1 to 'wxBitmap' (no readable file)"},
-        {"wx.wxImage(MARKER .. 'x')", "bad argument #1 to 'wxImage' (no readable file)"},
-        {"wx.wxBitmap(20000, 20)", "bad argument #1 to 'wxBitmap' (width from 1 to 16384 expected)"},
-        {"wx.wxStaticBitmap(frame, 1, wx.wxNullBitmap)", "bad argument #3 to 'wxStaticBitmap' (the bitmap is empty)"},
+        {"wx.wxBitmap('/no/such/file.png')", "bad argument #1 to 'wx.wxBitmap' (no readable file)"},
+        {"wx.wxImage(MARKER .. 'x')", "bad argument #1 to 'wx.wxImage' (no readable file)"},
+        {"wx.wxBitmap(20000, 20)", "bad argument #1 to 'wx.wxBitmap' (width from 1 to 16384 expected)"},
+        {"wx.wxStaticBitmap(frame, 1, wx.wxNullBitmap)", "bad argument #3 to 'wx.wxStaticBitmap' (the bitmap is empty)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -264,11 +264,11 @@ frame:Show(true)
     EXPECT_EQ(run("kept_dc:DrawLine(0, 0, 1, 1)"), "test:1: object has been destroyed");  // it ended with its paint
     struct Case { const char* code; const char* error; };
     const Case cases[] = {
-        {"wx.wxPaintDC(readout)", "bad argument #1 to 'wxPaintDC' (a wxPaintDC is made only in the window's own wxEVT_PAINT function)"},
-        {"wx.wxClientDC(readout)", "bad argument #1 to 'wxClientDC' (a wxClientDC is made only inside an event or timer function)"},
+        {"wx.wxPaintDC(readout)", "bad argument #1 to 'wx.wxPaintDC' (a wxPaintDC is made only in the window's own wxEVT_PAINT function)"},
+        {"wx.wxClientDC(readout)", "bad argument #1 to 'wx.wxClientDC' (a wxClientDC is made only inside an event or timer function)"},
         {"wx.wxMemoryDC(wx.wxBitmap(8, 8)):DrawLines({{1, 2}, 3})", "bad argument #1 to 'DrawLines' (table of points expected, element 2 is neither a wxPoint nor {x, y})"},
-        {"wx.wxPen(wx.wxRED, 2, 999)", "bad argument #3 to 'wxPen' (a wxPENSTYLE_ value expected)"},
-        {"wx.wxFont(0)", "bad argument #1 to 'wxFont' (point size from 1 to 1000 expected)"},
+        {"wx.wxPen(wx.wxRED, 2, 999)", "bad argument #3 to 'wx.wxPen' (a wxPENSTYLE_ value expected)"},
+        {"wx.wxFont(0)", "bad argument #1 to 'wx.wxFont' (point size from 1 to 1000 expected)"},
         {"wx.wxMemoryDC():DrawCircle(1, 1, 1)", "calling 'DrawCircle' on bad self (the DC cannot draw (no bitmap selected))"},
     };
     for (const Case& c : cases) {
@@ -313,8 +313,8 @@ frame:Layout()
         {"bag:Add(wx.wxButton(frame, 1, 'x'), wx.wxGBPosition(1, 1))", "bad argument #2 to 'Add' (the cells are taken by another item)"},
         {"bag:Add(wx.wxButton(frame, 1, 'x'))", "bad argument #2 to 'Add' (wxGBPosition expected, got no value)"},
         {"bag:AddSpacer(5)", "a grid bag sizer places each item at a position: use Add(item, wx.wxGBPosition(row, column))"},
-        {"wx.wxGBSpan(0, 1)", "bad argument #1 to 'wxGBSpan' (row span from 1 to 1000 expected)"},
-        {"wx.wxGridSizer(0, 0)", "bad argument #2 to 'wxGridSizer' (rows or columns must not be 0 both)"},
+        {"wx.wxGBSpan(0, 1)", "bad argument #1 to 'wx.wxGBSpan' (row span from 1 to 1000 expected)"},
+        {"wx.wxGridSizer(0, 0)", "bad argument #2 to 'wx.wxGridSizer' (rows or columns must not be 0 both)"},
         {"local s = wx.wxGridBagSizer(); local t = wx.wxBoxSizer(wx.wxVERTICAL); t:Add(s); s:Add(t, wx.wxGBPosition(0, 0))",
          "bad argument #1 to 'Add' (a sizer cannot hold itself)"},
         {"wx.wxSizerFlags(1):Border(wx.wxEXPAND, 2)", "bad argument #1 to 'Border' (wxLEFT, wxRIGHT, wxTOP, wxBOTTOM or wxALL expected)"},
@@ -380,9 +380,9 @@ now = wx.wxGetLocalTime()
     EXPECT_EQ(run("assert(id_b > id_a and elapsed >= 0 and now > 1.6e9)"), "");
     struct Case { const char* code; const char* error; };
     const Case cases[] = {
-        {"wx.wxSingleChoiceDialog(top, 'm', 'c', {})", "bad argument #4 to 'wxSingleChoiceDialog' (at least one choice expected)"},
-        {"wx.wxProgressDialog('t', 'm', 0)", "bad argument #3 to 'wxProgressDialog' (maximum from 1 expected)"},
-        {"wx.wxLogMessage({})", "bad argument #1 to 'wxLogMessage' (string expected, got table)"},
+        {"wx.wxSingleChoiceDialog(top, 'm', 'c', {})", "bad argument #4 to 'wx.wxSingleChoiceDialog' (at least one choice expected)"},
+        {"wx.wxProgressDialog('t', 'm', 0)", "bad argument #3 to 'wx.wxProgressDialog' (maximum from 1 expected)"},
+        {"wx.wxLogMessage({})", "bad argument #1 to 'wx.wxLogMessage' (string expected, got table)"},
         {"wx.wxDialog(top, -1, 'd'):CreateButtonSizer(wx.wxEXPAND)",
          "bad argument #1 to 'CreateButtonSizer' (wxOK, wxCANCEL, wxYES, wxNO, wxAPPLY, wxCLOSE, wxHELP or wxNO_DEFAULT expected)"},
         {"wx.wxStopWatch():Start(-1)", "bad argument #1 to 'Start' (milliseconds from 0 expected)"},
