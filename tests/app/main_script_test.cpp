@@ -335,3 +335,13 @@ TEST_F(MainScriptTest, AFailingScriptTimerGivesOneBoxStopsTheAxesAndDoesNotComeB
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_TRUE(messages.shown()[0].message.Contains("timer broke"));
 }
+
+TEST_F(MainScriptTest, TheMainScriptFindsTheConfigurationFolderAndSavesAFileThere)
+{
+    prepare("local file = io.open(dev.configuration_folder() .. '/saved.txt', 'w')\n"
+            "file:write('kept')\n"
+            "file:close()\n");
+    start();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(file_bytes(workspace.path() + "/configurations/" + start_folder + "/saved.txt"), "kept");
+}
