@@ -22,10 +22,20 @@ wxWidgets documentation describes each call; the notes below say where this prog
   parent, by `Destroy`) every handle of it is dead: a call raises "window has been destroyed"
   instead of touching freed memory. A handle kept past its event (`wxEvent`) or its paint
   (`wxPaintDC`, `wxClientDC`) is dead the same way.
+- Reading a name that the `wx` or `dev` module does not have raises "wx.wxID_ADDD is not part of
+  the wx module" at that line, so a misspelt or missing name shows where it is written.
 - Arguments are checked: a wrong type, a value out of range or a missing required argument raises
-  a Lua error that names the argument. An optional number may be left out, but not given as
-  `nil`: `nil` is what a misspelt or missing constant (`wx.wxID_ADDD`) gives, and taking the
-  default then would hide the mistake.
+  a Lua error that names the argument (and, for a call of several forms given none of them, the
+  forms). An optional number may be left out, but not given as `nil`.
+- Calls take the forms wxWidgets documents: `SetSize(x, y, width, height [, sizeFlags])`,
+  `SetSize(width, height)` or `SetSize(size)`; `Move(x, y)` or `Move(point)`;
+  `SetClientSize(width, height)` or `SetClientSize(size)`; `SetStatusWidths(widths)` or
+  `SetStatusWidths(count, widths)`. `GetSizeWH`, `GetClientSizeWH` and `GetPositionXY` give two
+  numbers. `Thaw` without `Freeze`, `ReleaseMouse` without `CaptureMouse` and a slider or spin
+  control whose minimum lies above its maximum are refused.
+- Every handle has `delete()`: what the handle owns (a colour, pen, timer, or a sizer or menu that
+  nothing took) goes at once; for what the program or the window tree owns it does nothing.
+  `wxGetApp():MainLoop()` returns at once: the program runs the event loop.
 - Each connected function runs as a protected call under the script's time and memory limits; an
   error in it is the script's error event, and the window goes on. `Disconnect(id, event type)`
   or `Disconnect(event type)`, as `Connect` was given them, ends every function the script

@@ -159,7 +159,8 @@ end)
     struct Call { const char* code; const char* error; };
     const Call calls[] = {
         {"button:Disconnect()", "test:1: bad argument #1 to 'Disconnect' (number expected, got no value)"},
-        {"button:Disconnect(wx.wxEVT_NO_SUCH_EVENT)", "test:1: bad argument #1 to 'Disconnect' (number expected, got nil)"},
+        {"button:Disconnect(nil)", "test:1: bad argument #1 to 'Disconnect' (number expected, got nil)"},
+        {"button:Disconnect(wx.wxEVT_NO_SUCH_EVENT)", "test:1: wx.wxEVT_NO_SUCH_EVENT is not part of the wx module"},
         {"button:Disconnect(7401, 0)", "test:1: bad argument #2 to 'Disconnect' (event type expected)"},
         {"button:Destroy(); button:Disconnect(wx.wxEVT_LEFT_DOWN)", "test:1: window has been destroyed"},
     };
@@ -245,9 +246,11 @@ TEST_F(GuiScriptTest, WrongArgumentsAreNamedLuaErrors)
          "bad argument #1 to 'SetSizer' (the sizer belongs to a window or a sizer already)"},
         {"sizer:Add(sizer)", "bad argument #1 to 'Add' (a sizer cannot hold itself)"},
         {"wx.wxChoice(panel, 1, nil, nil, {'a', 2, {}})", "bad argument #5 to 'wx.wxChoice' (table of strings expected, element 3 is not a string)"},
-        // A constant the module lacks is nil: it must not become the default.
-        {"wx.wxButton(panel, wx.wxID_NO_SUCH_ID, 'x')", "bad argument #2 to 'wx.wxButton' (number expected, got nil)"},
-        {"wx.wxButton(panel, 1, 'x', nil, nil, wx.wxBU_MISSPELT)", "bad argument #6 to 'wx.wxButton' (number expected, got nil)"},
+        // A name the module lacks is named where it is read; an explicit nil is not the default.
+        {"wx.wxButton(panel, wx.wxID_NO_SUCH_ID, 'x')", "wx.wxID_NO_SUCH_ID is not part of the wx module"},
+        {"wx.wxButton(panel, 1, 'x', nil, nil, wx.wxBU_MISSPELT)", "wx.wxBU_MISSPELT is not part of the wx module"},
+        {"wx.wxButton(panel, nil, 'x')", "bad argument #2 to 'wx.wxButton' (number expected, got nil)"},
+        {"local x = dev.device_no_such_function", "dev.device_no_such_function is not part of the dev module"},
         {"wx.wxTimer(nil, nil)", "bad argument #2 to 'wx.wxTimer' (number expected, got nil)"},
     };
     for (const Case& c : cases) {

@@ -277,7 +277,7 @@ frame:Show(true)
     }
     // Drawing on a bitmap shows in the bitmap once it is drawn on a window.
     ASSERT_EQ(run("local b = wx.wxBitmap(20, 20); local m = wx.wxMemoryDC(b)\n"
-                  "m:SetBackground(wx.wxRED_BRUSH or wx.wxBrush(wx.wxRED)); m:Clear(); m:SelectObject(wx.wxNullBitmap)\n"
+                  "m:SetBackground(wx.wxRED_BRUSH); m:Clear(); m:SelectObject(wx.wxNullBitmap)\n"
                   "image = b:ConvertToImage(); assert(image:GetWidth() == 20)"),
               "");
 }
@@ -448,4 +448,62 @@ TEST_F(GuiScriptTest, ColourDialogGoesWithTheState)
     ASSERT_TRUE(dialog);
     state.close();
     EXPECT_TRUE(wait_for([&] { return !dialog; }));
+}
+
+// The forms wxWidgets documents for a call are all taken, as many arguments as each has; any other
+// is refused with the forms named, never taken as a shorter one.
+TEST_F(GuiScriptTest, CallsTakeEachFormTheToolkitDocuments)
+{
+    ASSERT_EQ(run("frame = wx.wxFrame(wx.NULL, 7801, 'forms')\n"
+                  "panel = wx.wxPanel(frame)\n"
+                  "status = frame:CreateStatusBar(2)"),
+              "");
+    struct Case { const char* code; const char* error; };
+    const Case cases[] = {
+        {"frame:SetSize(100, 120, 300, 200); local x, y = frame:GetPositionXY(); local w, h = frame:GetSizeWH()\n"
+         "assert(w == 300 and h == 200, w .. 'x' .. h)", ""},
+        {"frame:SetSize(110, 130, 310, 210, wx.wxSIZE_AUTO); local w, h = frame:GetSizeWH(); assert(w == 310 and h == 210)", ""},
+        {"frame:SetSize(320, 220); local w, h = frame:GetSizeWH(); assert(w == 320 and h == 220)", ""},
+        {"frame:SetSize(wx.wxSize(330, 230)); assert(frame:GetSize():GetWidth() == 330)", ""},
+        {"panel:SetClientSize(50, 40); local w, h = panel:GetClientSizeWH(); assert(w == 50 and h == 40)", ""},
+        {"panel:SetClientSize(wx.wxSize(60, 45)); local w = panel:GetClientSizeWH(); assert(w == 60)", ""},
+        {"panel:Move(5, 6); panel:Move(wx.wxPoint(7, 8)); local x, y = panel:GetPositionXY(); assert(x == 7 and y == 8)", ""},
+        {"frame:SetSize(100, 120, 300)",
+         "bad argument #4 to 'SetSize' (SetSize(x, y, width, height [, sizeFlags]), SetSize(width, height) or SetSize(size) expected)"},
+        {"frame:SetSize(1, 2, 3, 4, 0, 6)",
+         "bad argument #6 to 'SetSize' (SetSize(x, y, width, height [, sizeFlags]), SetSize(width, height) or SetSize(size) expected)"},
+        {"frame:SetSize()",
+         "bad argument #1 to 'SetSize' (SetSize(x, y, width, height [, sizeFlags]), SetSize(width, height) or SetSize(size) expected)"},
+        {"status:SetStatusWidths({-1, 80}); frame:SetStatusWidths(2, {-2, -1})", ""},
+        {"status:SetStatusWidths({-1})", "bad argument #1 to 'SetStatusWidths' (one width for each of the bar's 2 fields expected)"},
+        {"frame:SetStatusWidths(3, {1, 2, 3})", "bad argument #1 to 'SetStatusWidths' (the count of the bar's fields (2) expected)"},
+        {"status:SetStatusWidths({-1, 'x'})", "bad argument #1 to 'SetStatusWidths' (width 2 is no whole number from -1000 to 100000)"},
+        {"panel:Freeze(); panel:Freeze(); assert(panel:IsFrozen()); panel:Thaw(); panel:Thaw(); assert(not panel:IsFrozen())", ""},
+        {"panel:Thaw()", "Thaw without Freeze: the window is not frozen"},
+        {"panel:ReleaseMouse()", "the window has not captured the mouse"},
+        {"assert(wx.wxGetApp():MainLoop() == 0); assert(wx.wxGetCwd() == os.getenv('PWD') or #wx.wxGetCwd() > 0)", ""},
+        {"local c = wx.wxColour(1, 2, 3); c:delete(); c:delete(); c:Red()", "object has been destroyed"},
+        {"panel:delete(); assert(panel:IsShown() ~= nil)", ""},  // the window tree owns it: nothing happens
+        {"assert(wx.wxSOLID == wx.wxPENSTYLE_SOLID and wx.wxTRANSPARENT == wx.wxBRUSHSTYLE_TRANSPARENT)\n"
+         "wx.wxPen(wx.wxRED, 1, wx.wxSOLID); wx.wxBrush(wx.wxRED, wx.wxCROSS_HATCH); wx.wxPen(wx.wxRED, 1, wx.wxDOT)", ""},
+        {"wx.wxSlider(panel, -1, 5, 10, 0)", "bad argument #5 to 'wx.wxSlider' (the maximum 0 is below the minimum 10)"},
+        {"wx.wxSlider(panel, -1, 5, 0, 10):SetRange(20, 10)", "bad argument #2 to 'SetRange' (the maximum 10 is below the minimum 20)"},
+        {"wx.wxSpinCtrl(panel, -1, '', nil, nil, 0, 9, 1)", "bad argument #8 to 'wx.wxSpinCtrl' (the maximum 1 is below the minimum 9)"},
+        {"frame:Connect(wx.wxEVT_ACTIVATE, function(event) active = event:GetActive() end)\n"
+         "frame:Connect(wx.wxEVT_COMMAND_LIST_COL_CLICK, function(event) column = event:GetColumn() end)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(run(c.code), c.error[0] ? std::string("test:1: ") + c.error : std::string());
+    }
+    // A frame's activation reaches its function as the event's own class.
+    wxWindow* frame = wxWindow::FindWindowById(7801);
+    ASSERT_NE(frame, nullptr);
+    wxActivateEvent deactivation(wxEVT_ACTIVATE, false, 7801);
+    frame->GetEventHandler()->ProcessEvent(deactivation);
+    EXPECT_EQ(run("assert(active == false)"), "");
+    wxActivateEvent activation(wxEVT_ACTIVATE, true, 7801);
+    frame->GetEventHandler()->ProcessEvent(activation);
+    EXPECT_EQ(run("assert(active == true)"), "");
+    EXPECT_EQ(run("frame:Destroy()"), "");
 }
