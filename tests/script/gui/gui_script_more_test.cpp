@@ -497,7 +497,10 @@ TEST_F(GuiScriptTest, CallsTakeEachFormTheToolkitDocuments)
         EXPECT_EQ(run(c.code), c.error[0] ? std::string("test:1: ") + c.error : std::string());
     }
     // A frame's activation reaches its function as the event's own class.
-    wxWindow* frame = wxWindow::FindWindowById(7801);
+    wxWindow* frame = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top->GetId() == 7801)
+            frame = top;
     ASSERT_NE(frame, nullptr);
     wxActivateEvent deactivation(wxEVT_ACTIVATE, false, 7801);
     frame->GetEventHandler()->ProcessEvent(deactivation);
