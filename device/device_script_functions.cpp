@@ -11,6 +11,7 @@
 #include "device/device_api_constants.h"
 #include "device/device_entries.h"
 #include "device/device_records.h"
+#include "device/device_script_folder.h"
 #include "device/device_script_globals.h"
 #include "device/device_script_motion.h"
 #include "script/script_arguments.h"
@@ -392,6 +393,7 @@ const std::vector<ScriptFunction>& device_script_functions()
 #include "device/entries.def"
         {DEVICE_SCRIPT_GET_RUN_FLAG, device_api_get_global_a},
         {DEVICE_SCRIPT_GET_USER_VALUE, device_api_get_global_b},
+        {DEVICE_SCRIPT_CONFIGURATION_FOLDER, device_script_configuration_folder},
     };
     return functions;
 }

@@ -3,18 +3,47 @@
 #include <cmath>
 #include <cstring>
 
+#include "script/script_binding.h"
+
+namespace {
+
+// "dev.device_jog_start" for the module function that is running, whatever name the caller
+// reached it by (a local, pcall, a tail call); empty when it is no module's function.
+std::string module_function_name(lua_State* state)
+{
+    lua_Debug info{};
+    if (!lua_checkstack(state, 1) || !lua_getstack(state, 0, &info) || !lua_getinfo(state, "f", &info))
+        return std::string();
+    const lua_CFunction running = lua_tocfunction(state, -1);  // the function getinfo pushed
+    lua_pop(state, 1);                                         // pop it
+    if (!running)
+        return std::string();
+    for (const ScriptBinding* binding : script_registered_bindings())
+        for (std::size_t i = 0; i < binding->function_count(); ++i)
+            if (binding->functions()[i].function == running)
+                return binding->namespace_name() + "." + binding->functions()[i].name;
+    return std::string();
+}
+
+}  // namespace
+
 void script_argument_problem(lua_State* state, int index, const std::string& problem)
 {
     lua_Debug info{};
-    const char* name = "?";
+    std::string name = "?";
     bool method = false;
     if (lua_getstack(state, 0, &info) && lua_getinfo(state, "n", &info)) {
         if (info.name)
             name = info.name;
         method = info.namewhat && std::strcmp(info.namewhat, "method") == 0;
     }
+    if (!method) {
+        const std::string qualified = module_function_name(state);
+        if (!qualified.empty())
+            name = qualified;
+    }
     if (method && index == 1)
-        throw ScriptArgumentError("calling '" + std::string(name) + "' on bad self (" + problem + ")");
+        throw ScriptArgumentError("calling '" + name + "' on bad self (" + problem + ")");
     throw ScriptArgumentError("bad argument #" + std::to_string(method ? index - 1 : index) + " to '" + name +
                               "' (" + problem + ")");
 }

@@ -86,6 +86,17 @@ void push_class_metatable(lua_State* state, const ScriptClass& script_class)
     lua_remove(state, -2);                             // pop the metatables table
 }
 
+// A name the module does not have is named where it is read ("wx.wxSOLID is not part of the wx
+// module"), instead of a nil that fails later in a call that does not say which name was wrong.
+// Plain C: luaL_error longjmps, and no C++ object is alive here.
+int refuse_missing_name(lua_State* state)
+{
+    if (lua_type(state, 2) != LUA_TSTRING)
+        return 0;  // no result: nil, as for a table without the metatable
+    const char* space = lua_tostring(state, lua_upvalueindex(1));
+    return luaL_error(state, "%s.%s is not part of the %s module", space, lua_tostring(state, 2), space);
+}
+
 }  // namespace
 
 void ScriptBinding::set_names(const std::string& binding, const std::string& namespace_table)
@@ -154,6 +165,11 @@ void script_install_binding(lua_State* state, const ScriptBinding& binding)
         lua_setglobal(state, binding.namespace_name().c_str()); // pop the copy into the global
     }
     const int namespace_index = lua_gettop(state);
+    // require("dev") returns the table too, as scripts of other programs load their modules.
+    luaL_getsubtable(state, LUA_REGISTRYINDEX, "_LOADED");                // push package.loaded
+    lua_pushvalue(state, namespace_index);                                // push the namespace
+    lua_setfield(state, -2, binding.namespace_name().c_str());            // pop it into package.loaded
+    lua_pop(state, 1);                                                    // pop package.loaded
     for (std::size_t i = 0; i < binding.function_count(); ++i) {
         lua_pushcfunction(state, binding.functions()[i].function);  // push the function
         lua_setfield(state, namespace_index, binding.functions()[i].name);  // pop it into the namespace
@@ -165,6 +181,13 @@ void script_install_binding(lua_State* state, const ScriptBinding& binding)
     for (std::size_t i = 0; i < binding.class_count(); ++i)
         install_class(state, binding.classes()[i], namespace_index);
     binding.install_values(state, namespace_index);
+    if (!lua_getmetatable(state, namespace_index)) {                  // push its metatable, if it has one
+        lua_createtable(state, 0, 1);                                 // push a new metatable
+        lua_pushstring(state, binding.namespace_name().c_str());      // push the module name
+        lua_pushcclosure(state, refuse_missing_name, 1);              // pop it as upvalue, push the function
+        lua_setfield(state, -2, "__index");                           // pop it into the metatable
+        lua_setmetatable(state, namespace_index);                     // pop the metatable onto the namespace
+    }
     lua_settop(state, top);  // pop the namespace
 }
 

@@ -69,8 +69,9 @@ private:
 bool script_register_binding(ScriptBinding& binding);
 const std::vector<ScriptBinding*>& script_registered_bindings();
 
-// Puts the binding into the state's namespace table (created when missing). Raises a Lua error
-// on failure, so callers run it in protected mode.
+// Puts the binding into the state's namespace table (created when missing), which is also the
+// module require(namespace) returns. Raises a Lua error on failure, so callers run it in
+// protected mode.
 void script_install_binding(lua_State* state, const ScriptBinding& binding);
 
 // Pushes a userdata of the class that owns object (freed by the class's delete function when the

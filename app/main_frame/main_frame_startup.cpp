@@ -9,6 +9,7 @@
 #include "app/main_frame/device_callback.h"
 #include "app/main_frame/main_frame.h"
 #include "app/main_frame/work_area.h"
+#include "app/projects/configuration_folders.h"
 #include "app/services/application_cursor.h"
 #include "app/services/message_log_frame.h"
 #include "app/startup/device_item_list.h"
@@ -23,6 +24,8 @@
 #include "ui/toolkit/message_box.h"
 #include "ui/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
+#include "device/device_script_folder.h"
+#include "script/script_state.h"
 
 namespace {
 
@@ -47,6 +50,9 @@ void MainFrame::start_device_session(wxInitDialogEvent&)
     }
     device_opened = true;
     device_set_event_callback(0, on_device_callback);
+    if (script_run.state)  // scripts keep their own files in the folder the device opened
+        device_script_set_configuration_folder(script_run.state->lua(),
+                                               configuration_folder(wxGetCwd(), start_folder).utf8_string());
 
     read_device_item_list();
 

@@ -1,6 +1,7 @@
 // Base functions of the wx module: ids, the message log, stop watches and the local time.
 #include <wx/stopwatch.h>
 #include <wx/time.h>
+#include <wx/filefn.h>
 #include <wx/utils.h>
 
 #include "script/gui/gui_classes.h"
@@ -60,6 +61,11 @@ int get_local_time(lua_State* state)
     return 1;
 }
 
+int get_cwd(lua_State* state)
+{
+    return gui_push_text(state, wxGetCwd());
+}
+
 using GuiStopWatch = GuiValue<wxStopWatch>;
 
 GuiStopWatch* self_watch(lua_State* state)
@@ -112,6 +118,7 @@ const std::vector<ScriptFunction>& gui_base_functions()
 {
     static const std::vector<ScriptFunction> functions = {
         METHOD("wxNewId", new_id),       METHOD("wxLogMessage", log_message), METHOD("wxLogError", log_error),
-        METHOD("wxStopWatch", new_stop_watch), METHOD("wxGetLocalTime", get_local_time)};
+        METHOD("wxStopWatch", new_stop_watch), METHOD("wxGetLocalTime", get_local_time),
+        METHOD("wxGetCwd", get_cwd)};
     return functions;
 }

@@ -63,6 +63,7 @@ extern const GuiClass GUI_SIZE_EVENT_CLASS;
 extern const GuiClass GUI_CLOSE_EVENT_CLASS;
 extern const GuiClass GUI_FOCUS_EVENT_CLASS;
 extern const GuiClass GUI_PAINT_EVENT_CLASS;
+extern const GuiClass GUI_ACTIVATE_EVENT_CLASS;
 extern const GuiClass GUI_DC_CLASS;
 extern const GuiClass GUI_WINDOW_DC_CLASS;
 extern const GuiClass GUI_PAINT_DC_CLASS;

@@ -62,6 +62,16 @@ int handle_to_text(lua_State* state)
     return 1;
 }
 
+// delete(): what the handle owns (a value, a timer, a sizer or menu that nothing took over) goes
+// now instead of when it is collected; what the program or the window tree owns stays.
+int handle_delete(lua_State* state)
+{
+    GuiHandle* handle = handle_of(handle_block_at(state, 1));
+    if (handle && handle->owns_object())
+        handle->end_object();
+    return 0;
+}
+
 // Pushes the methods table of the class: its own methods, and its base's through __index.
 void push_methods(lua_State* state, const GuiClass& type)
 {
@@ -72,7 +82,10 @@ void push_methods(lua_State* state, const GuiClass& type)
         lua_pushcfunction(state, type.methods[i].function);  // push a method
         lua_setfield(state, -2, type.methods[i].name);       // pop it into the methods
     }
-    if (type.base) {
+    if (!type.base) {
+        lua_pushcfunction(state, handle_delete);  // push delete, which every class has
+        lua_setfield(state, -2, "delete");        // pop it into the methods
+    } else {
         lua_rawgetp(state, LUA_REGISTRYINDEX, type.base);  // push the base's metatable
         lua_createtable(state, 0, 1);                      // push the methods' metatable
         lua_getfield(state, -2, "__index");                // push the base's methods
@@ -203,12 +216,19 @@ GuiHandle::GuiHandle(const GuiClass& type, wxObject* o, wxTrackable* t, wxWindow
 
 GuiHandle::~GuiHandle()
 {
+    end_object();
+}
+
+void GuiHandle::end_object()
+{
     if (tracked)
         tracked->RemoveNode(this);
+    tracked = nullptr;  // the node is out of the list: the deletion need not tell us
+    window = nullptr;
     wxObject* const gone = object;
     object = nullptr;
     if (owned && gone) {
-        tracked = nullptr;  // the node is out of the list: the deletion need not tell us
+        owned = false;
         if (cls->delete_object)
             cls->delete_object(gone);
         else

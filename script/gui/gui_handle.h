@@ -60,6 +60,8 @@ public:
     // The object ends now for the script (an event after its handler returned).
     void invalidate();
     bool owns_object() const { return owned; }
+    // The object ends for the script now: an owned one is deleted.
+    void end_object();
     // Something else (the window tree) owns the object from now on.
     void release_object() { owned = false; }
 

@@ -123,6 +123,14 @@ int focus_get_window(lua_State* state)
 }
 
 const ScriptFunction FOCUS_EVENT_METHODS[] = {METHOD("GetWindow", focus_get_window)};
+
+// wxEVT_ACTIVATE: whether the window became the active one or stopped being it.
+int activate_get_active(lua_State* state)
+{
+    return gui_push_boolean(state, gui_get<wxActivateEvent>(state, 1, GUI_ACTIVATE_EVENT_CLASS)->GetActive());
+}
+
+const ScriptFunction ACTIVATE_EVENT_METHODS[] = {METHOD("GetActive", activate_get_active)};
 const ScriptFunction NO_METHODS[] = {{"", nullptr}};
 
 }  // namespace
@@ -132,4 +140,6 @@ GUI_CLASS(GUI_KEY_EVENT_CLASS, "wxKeyEvent", &GUI_EVENT_CLASS, KEY_EVENT_METHODS
 GUI_CLASS(GUI_SIZE_EVENT_CLASS, "wxSizeEvent", &GUI_EVENT_CLASS, SIZE_EVENT_METHODS, wxSizeEvent, nullptr);
 GUI_CLASS(GUI_CLOSE_EVENT_CLASS, "wxCloseEvent", &GUI_EVENT_CLASS, CLOSE_EVENT_METHODS, wxCloseEvent, nullptr);
 GUI_CLASS(GUI_FOCUS_EVENT_CLASS, "wxFocusEvent", &GUI_EVENT_CLASS, FOCUS_EVENT_METHODS, wxFocusEvent, nullptr);
+GUI_CLASS(GUI_ACTIVATE_EVENT_CLASS, "wxActivateEvent", &GUI_EVENT_CLASS, ACTIVATE_EVENT_METHODS, wxActivateEvent,
+          nullptr);
 GUI_CLASS(GUI_PAINT_EVENT_CLASS, "wxPaintEvent", &GUI_EVENT_CLASS, NO_METHODS, wxPaintEvent, nullptr);

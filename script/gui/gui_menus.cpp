@@ -4,6 +4,10 @@
 #include <wx/statusbr.h>
 #include <wx/window.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 #include "script/gui/gui_classes.h"
 #include "script/script_arguments.h"
 
@@ -251,7 +255,40 @@ int status_bar_get_fields_count(lua_State* state)
     return gui_push_integer(state, self_status_bar(state)->GetFieldsCount());
 }
 
+// SetStatusWidths(widths) or SetStatusWidths(count, widths): one width per field (a negative one is
+// a share of the rest), as many as the bar has fields.
+void set_status_widths(lua_State* state, wxStatusBar* bar)
+{
+    const int table = lua_gettop(state) >= 3 ? 3 : 2;
+    if (table == 3 && script_get_enum(state, 2) != bar->GetFieldsCount())
+        script_argument_problem(state, 2, "the count of the bar's fields (" + std::to_string(bar->GetFieldsCount()) +
+                                              ") expected");
+    if (!lua_istable(state, table))
+        script_argument_error(state, table, "table of widths");
+    const int count = bar->GetFieldsCount();
+    if (lua_rawlen(state, table) != static_cast<std::size_t>(count))
+        script_argument_problem(state, table, "one width for each of the bar's " + std::to_string(count) + " fields expected");
+    std::vector<int> widths;
+    for (int i = 1; i <= count; ++i) {
+        lua_rawgeti(state, table, i);  // push the width
+        int is_number = 0;
+        const lua_Number width = lua_tonumberx(state, -1, &is_number);
+        lua_pop(state, 1);             // pop it
+        if (!is_number || width != std::trunc(width) || width < -1000 || width > 100000)
+            script_argument_problem(state, table, "width " + std::to_string(i) + " is no whole number from -1000 to 100000");
+        widths.push_back(static_cast<int>(width));
+    }
+    bar->SetStatusWidths(count, widths.data());
+}
+
+int status_bar_set_status_widths(lua_State* state)
+{
+    set_status_widths(state, self_status_bar(state));
+    return 0;
+}
+
 const ScriptFunction STATUS_BAR_METHODS[] = {METHOD("SetStatusText", status_bar_set_status_text),
+                                             METHOD("SetStatusWidths", status_bar_set_status_widths),
                                              METHOD("GetStatusText", status_bar_get_status_text),
                                              METHOD("GetFieldsCount", status_bar_get_fields_count)};
 
@@ -320,7 +357,17 @@ int frame_set_status_text(lua_State* state)
     return 0;
 }
 
+int frame_set_status_widths(lua_State* state)
+{
+    wxStatusBar* bar = self_frame(state)->GetStatusBar();
+    if (!bar)
+        script_argument_problem(state, 1, "the frame has no status bar");
+    set_status_widths(state, bar);
+    return 0;
+}
+
 const ScriptFunction FRAME_METHODS[] = {
+    METHOD("SetStatusWidths", frame_set_status_widths),
     METHOD("SetMenuBar", frame_set_menu_bar),     METHOD("GetMenuBar", frame_get_menu_bar),
     METHOD("CreateStatusBar", frame_create_status_bar), METHOD("GetStatusBar", frame_get_status_bar),
     METHOD("SetStatusText", frame_set_status_text)};

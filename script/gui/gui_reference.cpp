@@ -22,10 +22,20 @@ wxWidgets documentation describes each call; the notes below say where this prog
   parent, by `Destroy`) every handle of it is dead: a call raises "window has been destroyed"
   instead of touching freed memory. A handle kept past its event (`wxEvent`) or its paint
   (`wxPaintDC`, `wxClientDC`) is dead the same way.
+- Reading a name that the `wx` or `dev` module does not have raises "wx.wxID_ADDD is not part of
+  the wx module" at that line, so a misspelt or missing name shows where it is written.
 - Arguments are checked: a wrong type, a value out of range or a missing required argument raises
-  a Lua error that names the argument. An optional number may be left out, but not given as
-  `nil`: `nil` is what a misspelt or missing constant (`wx.wxID_ADDD`) gives, and taking the
-  default then would hide the mistake.
+  a Lua error that names the argument (and, for a call of several forms given none of them, the
+  forms). An optional number may be left out, but not given as `nil`.
+- Calls take the forms wxWidgets documents: `SetSize(x, y, width, height [, sizeFlags])`,
+  `SetSize(width, height)` or `SetSize(size)`; `Move(x, y)` or `Move(point)`;
+  `SetClientSize(width, height)` or `SetClientSize(size)`; `SetStatusWidths(widths)` or
+  `SetStatusWidths(count, widths)`. `GetSizeWH`, `GetClientSizeWH` and `GetPositionXY` give two
+  numbers. `Thaw` without `Freeze`, `ReleaseMouse` without `CaptureMouse` and a slider or spin
+  control whose minimum lies above its maximum are refused.
+- Every handle has `delete()`: what the handle owns (a colour, pen, timer, or a sizer or menu that
+  nothing took) goes at once; for what the program or the window tree owns it does nothing.
+  `wxGetApp():MainLoop()` returns at once: the program runs the event loop.
 - Each connected function runs as a protected call under the script's time and memory limits; an
   error in it is the script's error event, and the window goes on. A function that raised is
   disconnected, whatever its event (a paint, a button, a timer: a timer stops too), so its error
@@ -150,13 +160,40 @@ void write_gui_module(std::ostringstream& page, const ScriptBinding& module)
     write_constants(page, module);
 }
 
-void write_plain_module(std::ostringstream& page, const ScriptBinding& module)
+// One function per item: its call with the arguments, its results, and what it does.
+void write_noted_functions(std::ostringstream& page, const ScriptBinding& module, const ScriptModuleNotes& notes)
 {
     const std::string space = module.namespace_name();
-    page << "\n## Module `" << space << "`\n\n### Functions (" << module.function_count() << ")\n\n";
-    write_list(page, sorted_function_names(module), (space + ".").c_str());
+    for (const std::string& name : sorted_function_names(module)) {
+        const ScriptFunctionNote* note = nullptr;
+        for (const ScriptFunctionNote& candidate : notes.functions)
+            if (candidate.name == name)
+                note = &candidate;
+        page << "- `" << space << "." << name << "(";
+        if (note)
+            page << note->arguments << ")` gives `" << note->results << "`" << (note->summary.empty() ? "." : ". ")
+                 << note->summary;
+        else
+            page << "...)`";
+        page << "\n";
+    }
+}
+
+void write_plain_module(std::ostringstream& page, const ScriptBinding& module, const ScriptModuleNotes* notes)
+{
+    const std::string space = module.namespace_name();
+    page << "\n## Module `" << space << "`\n\n";
+    if (notes)
+        page << notes->introduction;
+    else
+        page << "### Functions\n";
+    page << "\n" << module.function_count() << " functions.\n\n";
+    if (notes)
+        write_noted_functions(page, module, *notes);
+    else
+        write_list(page, sorted_function_names(module), (space + ".").c_str());
     if (module.class_count() > 0) {
-        page << "\n### Record classes\n\nRead-only records the functions return.\n";
+        page << "\n### Record classes\n\nRead-only records; each method reads one field.\n";
         for (std::size_t i = 0; i < module.class_count(); ++i) {
             const ScriptClass& type = module.classes()[i];
             page << "\n#### " << type.name << "\n\n";
@@ -164,6 +201,14 @@ void write_plain_module(std::ostringstream& page, const ScriptBinding& module)
         }
     }
     write_constants(page, module);
+}
+
+const ScriptModuleNotes* module_notes(const std::vector<ScriptModuleNotes>& notes, const std::string& space)
+{
+    for (const ScriptModuleNotes& module : notes)
+        if (module.space == space)
+            return &module;
+    return nullptr;
 }
 
 std::string read_text(const std::string& path)
@@ -177,7 +222,8 @@ std::string read_text(const std::string& path)
 }  // namespace
 
 std::string script_reference_text(const std::vector<const ScriptBinding*>& modules,
-                                  const std::vector<ScriptExample>& examples)
+                                  const std::vector<ScriptExample>& examples,
+                                  const std::vector<ScriptModuleNotes>& notes)
 {
     std::ostringstream page;
     page << INTRODUCTION;
@@ -185,7 +231,7 @@ std::string script_reference_text(const std::vector<const ScriptBinding*>& modul
         if (module == &gui_binding())
             write_gui_module(page, *module);
         else
-            write_plain_module(page, *module);
+            write_plain_module(page, *module, module_notes(notes, module->namespace_name()));
     }
     page << "\n## Worked examples\n\nEach one runs as a test; the files are in `resources/scripts/`.\n";
     for (const ScriptExample& example : examples)

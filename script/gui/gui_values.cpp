@@ -96,7 +96,14 @@ int app_get_top_window(lua_State* state)
     return 1;
 }
 
-const ScriptFunction APP_METHODS[] = {METHOD("GetTopWindow", app_get_top_window)};
+// The program runs the event loop: a script's MainLoop returns at once, and its windows go on.
+int app_main_loop(lua_State* state)
+{
+    gui_get<wxAppConsole>(state, 1, GUI_APP_CLASS);
+    return gui_push_integer(state, 0);
+}
+
+const ScriptFunction APP_METHODS[] = {METHOD("GetTopWindow", app_get_top_window), METHOD("MainLoop", app_main_loop)};
 
 wxWindow* optional_window(lua_State* state, int index)
 {

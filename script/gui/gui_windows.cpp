@@ -17,6 +17,8 @@
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
 
+#include <string>
+
 #include "script/gui/gui_classes.h"
 #include "script/gui/gui_window_making.h"
 #include "script/gui/gui_item_methods.h"
@@ -51,15 +53,109 @@ int window_get_label(lua_State* state)
     return gui_push_text(state, self_window(state)->GetLabel());
 }
 
+const char* const SET_SIZE_FORMS = "SetSize(x, y, width, height [, sizeFlags]), SetSize(width, height) or SetSize(size)";
+
+// SetSize(x, y, width, height [, sizeFlags]), SetSize(width, height) or SetSize(size), as wx has them.
 int window_set_size(lua_State* state)
 {
     wxWindow* window = self_window(state);
-    if (lua_type(state, 2) == LUA_TNUMBER || lua_type(state, 3) == LUA_TNUMBER)
-        window->SetSize(script_get_integer(state, 2), script_get_integer(state, 3));
-    else
+    const int count = lua_gettop(state) - 1;
+    if (count == 1) {
         window->SetSize(gui_get<GuiValue<wxSize>>(state, 2, GUI_SIZE_CLASS)->value);
+        return 0;
+    }
+    if (count == 2) {
+        const int width = script_get_integer(state, 2);
+        window->SetSize(width, script_get_integer(state, 3));
+        return 0;
+    }
+    if (count != 4 && count != 5)
+        script_argument_problem(state, count < 4 ? count + 2 : 7, std::string(SET_SIZE_FORMS) + " expected");
+    const int x = script_get_integer(state, 2);
+    const int y = script_get_integer(state, 3);
+    const int width = script_get_integer(state, 4);
+    const int height = script_get_integer(state, 5);
+    window->SetSize(x, y, width, height, gui_opt_integer(state, 6, wxSIZE_AUTO));
     return 0;
 }
+
+// SetClientSize(width, height) or SetClientSize(size)
+int window_set_client_size(lua_State* state)
+{
+    wxWindow* window = self_window(state);
+    if (lua_gettop(state) <= 2) {
+        window->SetClientSize(gui_get<GuiValue<wxSize>>(state, 2, GUI_SIZE_CLASS)->value);
+        return 0;
+    }
+    const int width = script_get_integer(state, 2);
+    window->SetClientSize(width, script_get_integer(state, 3));
+    return 0;
+}
+
+// The wxLua forms that give two numbers instead of a wxSize or wxPoint.
+int push_pair(lua_State* state, int first, int second)
+{
+    lua_pushinteger(state, first);   // push the width or x
+    lua_pushinteger(state, second);  // push the height or y
+    return 2;
+}
+
+int window_get_size_wh(lua_State* state)
+{
+    const wxSize size = self_window(state)->GetSize();
+    return push_pair(state, size.x, size.y);
+}
+
+int window_get_client_size_wh(lua_State* state)
+{
+    const wxSize size = self_window(state)->GetClientSize();
+    return push_pair(state, size.x, size.y);
+}
+
+int window_get_position_xy(lua_State* state)
+{
+    const wxPoint position = self_window(state)->GetPosition();
+    return push_pair(state, position.x, position.y);
+}
+
+// Freeze and Thaw nest; a Thaw without its Freeze is the script's error, not the toolkit's assertion.
+int window_freeze(lua_State* state)
+{
+    self_window(state)->Freeze();
+    return 0;
+}
+
+int window_thaw(lua_State* state)
+{
+    wxWindow* window = self_window(state);
+    if (!window->IsFrozen())
+        throw ScriptArgumentError("Thaw without Freeze: the window is not frozen");
+    window->Thaw();
+    return 0;
+}
+
+int window_is_frozen(lua_State* state) { return gui_push_boolean(state, self_window(state)->IsFrozen()); }
+
+// The mouse is captured once at a time per window: a second capture or a release without one is refused.
+int window_capture_mouse(lua_State* state)
+{
+    wxWindow* window = self_window(state);
+    if (window->HasCapture())
+        throw ScriptArgumentError("the window has captured the mouse already");
+    window->CaptureMouse();
+    return 0;
+}
+
+int window_release_mouse(lua_State* state)
+{
+    wxWindow* window = self_window(state);
+    if (!window->HasCapture())
+        throw ScriptArgumentError("the window has not captured the mouse");
+    window->ReleaseMouse();
+    return 0;
+}
+
+int window_has_capture(lua_State* state) { return gui_push_boolean(state, self_window(state)->HasCapture()); }
 
 int window_get_size(lua_State* state)
 {
@@ -175,7 +271,7 @@ int push_point(lua_State* state, const wxPoint& point)
 
 int window_get_position(lua_State* state) { return push_point(state, self_window(state)->GetPosition()); }
 
-// SetPosition(point) or Move(x, y)
+// SetPosition(point); Move(x, y) or Move(point)
 int window_set_position(lua_State* state)
 {
     wxWindow* window = self_window(state);
@@ -186,6 +282,8 @@ int window_set_position(lua_State* state)
 int window_move(lua_State* state)
 {
     wxWindow* window = self_window(state);
+    if (lua_gettop(state) <= 2)
+        return window_set_position(state);
     const int x = script_get_integer(state, 2);
     const int y = script_get_integer(state, 3);
     window->Move(x, y);
@@ -233,7 +331,11 @@ const ScriptFunction WINDOW_METHODS[] = {
     METHOD("GetPosition", window_get_position), METHOD("SetPosition", window_set_position),
     METHOD("Move", window_move), METHOD("GetClientSize", window_get_client_size), METHOD("Raise", window_raise),
     METHOD("GetParent", window_get_parent), METHOD("HasFocus", window_has_focus),
-    METHOD("PopupMenu", gui_window_popup_menu),
+    METHOD("PopupMenu", gui_window_popup_menu), METHOD("SetClientSize", window_set_client_size),
+    METHOD("GetSizeWH", window_get_size_wh), METHOD("GetClientSizeWH", window_get_client_size_wh),
+    METHOD("GetPositionXY", window_get_position_xy), METHOD("Freeze", window_freeze), METHOD("Thaw", window_thaw),
+    METHOD("IsFrozen", window_is_frozen), METHOD("CaptureMouse", window_capture_mouse),
+    METHOD("ReleaseMouse", window_release_mouse), METHOD("HasCapture", window_has_capture),
 };
 
 // wxTopLevelWindow, wxFrame, wxDialog
@@ -483,12 +585,21 @@ int set_number(lua_State* state)
     return 0;
 }
 
+// The toolkit asserts on a range whose minimum lies above its maximum.
+void check_range(lua_State* state, int minimum_index, int minimum, int maximum)
+{
+    if (minimum > maximum)
+        script_argument_problem(state, minimum_index + 1, "the maximum " + std::to_string(maximum) +
+                                                              " is below the minimum " + std::to_string(minimum));
+}
+
 template <typename Control, const GuiClass& Type>
 int set_number_range(lua_State* state)
 {
     Control* control = gui_get<Control>(state, 1, Type);
     const int minimum = script_get_enum(state, 2);
     const int maximum = script_get_enum(state, 3);
+    check_range(state, 2, minimum, maximum);
     control->SetRange(minimum, maximum);
     return 0;
 }
@@ -517,6 +628,7 @@ int new_slider(lua_State* state)
     const wxPoint position = gui_opt_point(state, 6);
     const wxSize size = gui_opt_size(state, 7);
     const long style = gui_opt_style(state, 8, wxSL_HORIZONTAL);
+    check_range(state, 4, minimum, maximum);
     return gui_push_new(state, GUI_SLIDER_CLASS, new wxSlider(parent, id, value, minimum, maximum, position, size, style));
 }
 
@@ -536,6 +648,7 @@ int new_spin_ctrl(lua_State* state)
     const int minimum = gui_opt_integer(state, 7, 0);
     const int maximum = gui_opt_integer(state, 8, 100);
     const int initial = gui_opt_integer(state, 9, minimum);
+    check_range(state, 7, minimum, maximum);
     return gui_push_new(state, GUI_SPIN_CTRL_CLASS,
                     new wxSpinCtrl(parent, id, value, position, size, style, minimum, maximum, initial));
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "device/device_api_binding.h"
+#include "device/device_script_reference.h"
 #include "script/gui/gui_binding.h"
 #include "script/gui/gui_reference.h"
 
@@ -19,6 +20,6 @@ int main(int argc, char** argv)
     const std::vector<ScriptBinding*>& registered = script_registered_bindings();
     const std::vector<const ScriptBinding*> modules(registered.begin(), registered.end());
     std::ofstream out(argv[2]);
-    out << script_reference_text(modules, script_reference_examples(argv[1]));
+    out << script_reference_text(modules, script_reference_examples(argv[1]), {device_script_reference_notes()});
     return out ? 0 : 1;
 }

@@ -383,3 +383,13 @@ TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilStart)
     input.MouseClick();
     EXPECT_TRUE(wait_for([&] { return motion_calls() > 0; })) << "after Start the tick moves axis 2 again";
 }
+
+TEST_F(MainScriptTest, TheMainScriptFindsTheConfigurationFolderAndSavesAFileThere)
+{
+    prepare("local file = io.open(dev.configuration_folder() .. '/saved.txt', 'w')\n"
+            "file:write('kept')\n"
+            "file:close()\n");
+    start();
+    EXPECT_TRUE(messages.shown().empty());
+    EXPECT_EQ(file_bytes(workspace.path() + "/configurations/" + start_folder + "/saved.txt"), "kept");
+}

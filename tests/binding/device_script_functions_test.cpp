@@ -137,9 +137,9 @@ const std::vector<CallCase>& call_cases()
          0xFFFFFFFF); },
          "dev.device_get_item_text(0, 4, '')", "\"\" -1001", -1, {}},
         {"item text: the third argument must be a text", [] {},
-         "dev.device_get_item_text(0, 4)", "error: test:1: bad argument #3 to 'device_get_item_text' (string expected, got no value)", -1, {}},
+         "dev.device_get_item_text(0, 4)", "error: test:1: bad argument #3 to 'dev.device_get_item_text' (string expected, got no value)", -1, {}},
         {"the argument error names the last wrong argument", [] {},
-         "dev.device_e051_isss(nil, 1, nil, {})", "error: test:1: bad argument #4 to 'device_e051_isss' (string expected, got table)", -1, {}},
+         "dev.device_e051_isss(nil, 1, nil, {})", "error: test:1: bad argument #4 to 'dev.device_e051_isss' (string expected, got table)", -1, {}},
         {"next child: the function's own storage comes back", [] { sim_preset_output_int(ENTRY_device_next_child, 0,
          77); sim_preset_status(ENTRY_device_next_child, 0); },
          "dev.device_next_child(5, 6)", "77 0", ENTRY_device_next_child, {int64_t{5}, int64_t{6}}},
@@ -147,13 +147,16 @@ const std::vector<CallCase>& call_cases()
          sim_preset_status(ENTRY_device_next_object_b, 0); },
          "dev.device_next_object_b(0, 2, 6)", "78 0", ENTRY_device_next_object_b, {int64_t{0}, int64_t{2}, int64_t{6}}},
         {"no address from a script", [] {},
-         "dev.device_next_child(5, 6, io.stdout)", "error: test:1: bad argument #3 to 'device_next_child' (no value expected, got userdata)", -1, {}},
+         "dev.device_next_child(5, 6, io.stdout)", "error: test:1: bad argument #3 to 'dev.device_next_child' (no value expected, got userdata)", -1, {}},
         {"no NaN reaches a move", [] {}, "dev.device_move_relative(0, 1, 0/0)",
-         "error: test:1: bad argument #3 to 'device_move_relative' (finite number expected, got nan)", -1, {}},
+         "error: test:1: bad argument #3 to 'dev.device_move_relative' (finite number expected, got nan)", -1, {}},
         {"nor an infinity a jog or a position", [] {}, "dev.device_set_position(0, 1, -1/0) or dev.device_jog_start(0, 1, 1/0)",
-         "error: test:1: bad argument #3 to 'device_set_position' (finite number expected, got -inf)", -1, {}},
+         "error: test:1: bad argument #3 to 'dev.device_set_position' (finite number expected, got -inf)", -1, {}},
+        {"the error names the function however the script reached it", [] {},
+         "(function() local jog = dev.device_jog_start; return jog(0, 1, 'fast') end)()",
+         "error: test:1: bad argument #3 to 'dev.device_jog_start' (number expected, got string)", -1, {}},
         {"no nil in its place either", [] {},
-         "dev.device_e246_ip(0, nil)", "error: test:1: bad argument #2 to 'device_e246_ip' (no value expected, got nil)", -1, {}},
+         "dev.device_e246_ip(0, nil)", "error: test:1: bad argument #2 to 'dev.device_e246_ip' (no value expected, got nil)", -1, {}},
     };
     return cases;
 }
@@ -191,8 +194,8 @@ TEST_F(ScriptDeviceFunctions, EveryEntryIsRegisteredAndCallable)
     std::set<std::string> names;
     for (const ScriptFunction& function : device_script_functions())
         names.insert(function.name);
-    EXPECT_EQ(device_script_functions().size(), 318u);
-    EXPECT_EQ(names.size(), 318u);
+    EXPECT_EQ(device_script_functions().size(), 319u);
+    EXPECT_EQ(names.size(), 319u);
     int script_entries = 0;
     for (const DeviceEntryRow& row : DEVICE_ENTRY_ROWS) {
         if (row.use != DeviceEntryUse::SCRIPT) {

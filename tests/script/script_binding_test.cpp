@@ -129,3 +129,24 @@ TEST(ScriptBinding, ObjectsAreTypeCheckedAndFreedWhenCollected)
     }
     EXPECT_EQ(deleted, 2);  // the rest goes with the state
 }
+
+TEST(ScriptBinding, RequireGivesTheModuleAndErrorsNameItsFunctionHoweverReached)
+{
+    static TestBinding binding;
+    script_register_binding(binding);
+    ScriptTestOwner owner;
+    ScriptState state(&owner, 1);
+    EXPECT_EQ(state.run_string("local t = require('tst')\nassert(t == tst and package.loaded.tst == tst)", "c"), 0);
+    const char* const calls[] = {"tst.twice('x')", "local f = tst.twice; f('x')", "assert(not pcall(tst.twice, 'x')); tst.twice('x')",
+                                 "return tst.twice('x')"};
+    for (const char* call : calls) {
+        SCOPED_TRACE(call);
+        owner.events.clear();
+        EXPECT_NE(state.run_string(call, "=c"), 0);
+        ASSERT_EQ(owner.events.size(), 1u);
+        EXPECT_EQ(owner.events[0].text, "c:1: bad argument #1 to 'tst.twice' (number expected, got string)");
+    }
+    owner.events.clear();
+    ASSERT_EQ(state.run_string("local ok, message = pcall(tst.twice, 'x'); error(message, 0)", "=c"), 2);
+    EXPECT_NE(owner.events.at(0).text.find("bad argument #1 to 'tst.twice'"), std::string::npos);
+}

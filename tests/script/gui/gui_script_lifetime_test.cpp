@@ -43,7 +43,7 @@ frame:Show(true)
         {"frame:SetLabel('x')", "test:1: window has been destroyed"},
         {"button:GetLabel()", "test:1: window has been destroyed"},
         {"frame:Connect(wx.wxEVT_CLOSE_WINDOW, print)", "test:1: window has been destroyed"},
-        {"wx.wxButton(frame, 1, 'late')", "test:1: bad argument #1 to 'wxButton' (window has been destroyed)"},
+        {"wx.wxButton(frame, 1, 'late')", "test:1: bad argument #1 to 'wx.wxButton' (window has been destroyed)"},
     };
     for (const Call& call : calls) {
         SCOPED_TRACE(call.code);
@@ -161,7 +161,8 @@ end)
     struct Call { const char* code; const char* error; };
     const Call calls[] = {
         {"button:Disconnect()", "test:1: bad argument #1 to 'Disconnect' (number expected, got no value)"},
-        {"button:Disconnect(wx.wxEVT_NO_SUCH_EVENT)", "test:1: bad argument #1 to 'Disconnect' (number expected, got nil)"},
+        {"button:Disconnect(nil)", "test:1: bad argument #1 to 'Disconnect' (number expected, got nil)"},
+        {"button:Disconnect(wx.wxEVT_NO_SUCH_EVENT)", "test:1: wx.wxEVT_NO_SUCH_EVENT is not part of the wx module"},
         {"button:Disconnect(7401, 0)", "test:1: bad argument #2 to 'Disconnect' (event type expected)"},
         {"button:Destroy(); button:Disconnect(wx.wxEVT_LEFT_DOWN)", "test:1: window has been destroyed"},
     };
@@ -237,21 +238,23 @@ TEST_F(GuiScriptTest, WrongArgumentsAreNamedLuaErrors)
         {"sizer:Add(nil)", "bad argument #1 to 'Add' (wxWindow expected, got nil)"},
         {"sizer:Add(panel, 'one')", "bad argument #2 to 'Add' (number expected, got string)"},
         {"sizer.Add(panel, panel)", "bad argument #1 to 'Add' (wxSizer expected, got wxPanel)"},
-        {"wx.wxButton(nil, 1, 'x')", "bad argument #1 to 'wxButton' (wxWindow expected, got nil)"},
-        {"wx.wxButton(panel, 1, {})", "bad argument #3 to 'wxButton' (string expected, got table)"},
+        {"wx.wxButton(nil, 1, 'x')", "bad argument #1 to 'wx.wxButton' (wxWindow expected, got nil)"},
+        {"wx.wxButton(panel, 1, {})", "bad argument #3 to 'wx.wxButton' (string expected, got table)"},
         {"panel:SetBackgroundColour(wx.wxSize(1, 2))", "bad argument #1 to 'SetBackgroundColour' (wxColour expected, got wxSize)"},
-        {"wx.wxColour(300, 0, 0)", "bad argument #1 to 'wxColour' (a value from 0 to 255 expected)"},
+        {"wx.wxColour(300, 0, 0)", "bad argument #1 to 'wx.wxColour' (a value from 0 to 255 expected)"},
         {"panel:Connect(wx.wxEVT_TIMER, 5)", "bad argument #2 to 'Connect' (function expected, got number)"},
         {"choice:GetString(1)", "bad argument #1 to 'GetString' (no such item)"},
         {"wx.wxDialog(top, -1, 'd'):EndModal(wx.wxID_OK)", "the dialog is not shown modally"},
         {"local s = wx.wxBoxSizer(wx.wxVERTICAL); panel:SetSizer(s); wx.wxPanel(top):SetSizer(s)",
          "bad argument #1 to 'SetSizer' (the sizer belongs to a window or a sizer already)"},
         {"sizer:Add(sizer)", "bad argument #1 to 'Add' (a sizer cannot hold itself)"},
-        {"wx.wxChoice(panel, 1, nil, nil, {'a', 2, {}})", "bad argument #5 to 'wxChoice' (table of strings expected, element 3 is not a string)"},
-        // A constant the module lacks is nil: it must not become the default.
-        {"wx.wxButton(panel, wx.wxID_NO_SUCH_ID, 'x')", "bad argument #2 to 'wxButton' (number expected, got nil)"},
-        {"wx.wxButton(panel, 1, 'x', nil, nil, wx.wxBU_MISSPELT)", "bad argument #6 to 'wxButton' (number expected, got nil)"},
-        {"wx.wxTimer(nil, nil)", "bad argument #2 to 'wxTimer' (number expected, got nil)"},
+        {"wx.wxChoice(panel, 1, nil, nil, {'a', 2, {}})", "bad argument #5 to 'wx.wxChoice' (table of strings expected, element 3 is not a string)"},
+        // A name the module lacks is named where it is read; an explicit nil is not the default.
+        {"wx.wxButton(panel, wx.wxID_NO_SUCH_ID, 'x')", "wx.wxID_NO_SUCH_ID is not part of the wx module"},
+        {"wx.wxButton(panel, 1, 'x', nil, nil, wx.wxBU_MISSPELT)", "wx.wxBU_MISSPELT is not part of the wx module"},
+        {"wx.wxButton(panel, nil, 'x')", "bad argument #2 to 'wx.wxButton' (number expected, got nil)"},
+        {"local x = dev.device_no_such_function", "dev.device_no_such_function is not part of the dev module"},
+        {"wx.wxTimer(nil, nil)", "bad argument #2 to 'wx.wxTimer' (number expected, got nil)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);

@@ -163,14 +163,14 @@ after = c.table:GetItemText(0) .. " " .. c.table:GetItemCount()
     const Case cases[] = {
         {"controls.table:SetItem(5, 0, 'x')", "bad argument #1 to 'SetItem' (no such row)"},
         {"controls.table:GetItemText(0, 7)", "bad argument #2 to 'GetItemText' (no such column)"},
-        {"wx.wxListCtrl(frame, 1, nil, nil, 4)", "bad argument #5 to 'wxListCtrl' (only the report view (wxLC_REPORT) is offered)"},
-        {"wx.wxRadioBox(frame, 1, 'm', nil, nil, {})", "bad argument #6 to 'wxRadioBox' (at least one choice expected)"},
+        {"wx.wxListCtrl(frame, 1, nil, nil, 4)", "bad argument #5 to 'wx.wxListCtrl' (only the report view (wxLC_REPORT) is offered)"},
+        {"wx.wxRadioBox(frame, 1, 'm', nil, nil, {})", "bad argument #6 to 'wx.wxRadioBox' (at least one choice expected)"},
         {"controls.axes:Check(3)", "bad argument #1 to 'Check' (no such item)"},
         {"controls.combo:Insert('x', 9)", "bad argument #2 to 'Insert' (no such position)"},
-        {"wx.wxBitmap('/no/such/file.png')", "bad argument #1 to 'wxBitmap' (no readable file)"},
-        {"wx.wxImage(MARKER .. 'x')", "bad argument #1 to 'wxImage' (no readable file)"},
-        {"wx.wxBitmap(20000, 20)", "bad argument #1 to 'wxBitmap' (width from 1 to 16384 expected)"},
-        {"wx.wxStaticBitmap(frame, 1, wx.wxNullBitmap)", "bad argument #3 to 'wxStaticBitmap' (the bitmap is empty)"},
+        {"wx.wxBitmap('/no/such/file.png')", "bad argument #1 to 'wx.wxBitmap' (no readable file)"},
+        {"wx.wxImage(MARKER .. 'x')", "bad argument #1 to 'wx.wxImage' (no readable file)"},
+        {"wx.wxBitmap(20000, 20)", "bad argument #1 to 'wx.wxBitmap' (width from 1 to 16384 expected)"},
+        {"wx.wxStaticBitmap(frame, 1, wx.wxNullBitmap)", "bad argument #3 to 'wx.wxStaticBitmap' (the bitmap is empty)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -264,11 +264,11 @@ frame:Show(true)
     EXPECT_EQ(run("kept_dc:DrawLine(0, 0, 1, 1)"), "test:1: object has been destroyed");  // it ended with its paint
     struct Case { const char* code; const char* error; };
     const Case cases[] = {
-        {"wx.wxPaintDC(readout)", "bad argument #1 to 'wxPaintDC' (a wxPaintDC is made only in the window's own wxEVT_PAINT function)"},
-        {"wx.wxClientDC(readout)", "bad argument #1 to 'wxClientDC' (a wxClientDC is made only inside an event or timer function)"},
+        {"wx.wxPaintDC(readout)", "bad argument #1 to 'wx.wxPaintDC' (a wxPaintDC is made only in the window's own wxEVT_PAINT function)"},
+        {"wx.wxClientDC(readout)", "bad argument #1 to 'wx.wxClientDC' (a wxClientDC is made only inside an event or timer function)"},
         {"wx.wxMemoryDC(wx.wxBitmap(8, 8)):DrawLines({{1, 2}, 3})", "bad argument #1 to 'DrawLines' (table of points expected, element 2 is neither a wxPoint nor {x, y})"},
-        {"wx.wxPen(wx.wxRED, 2, 999)", "bad argument #3 to 'wxPen' (a wxPENSTYLE_ value expected)"},
-        {"wx.wxFont(0)", "bad argument #1 to 'wxFont' (point size from 1 to 1000 expected)"},
+        {"wx.wxPen(wx.wxRED, 2, 999)", "bad argument #3 to 'wx.wxPen' (a wxPENSTYLE_ value expected)"},
+        {"wx.wxFont(0)", "bad argument #1 to 'wx.wxFont' (point size from 1 to 1000 expected)"},
         {"wx.wxMemoryDC():DrawCircle(1, 1, 1)", "calling 'DrawCircle' on bad self (the DC cannot draw (no bitmap selected))"},
     };
     for (const Case& c : cases) {
@@ -277,7 +277,7 @@ frame:Show(true)
     }
     // Drawing on a bitmap shows in the bitmap once it is drawn on a window.
     ASSERT_EQ(run("local b = wx.wxBitmap(20, 20); local m = wx.wxMemoryDC(b)\n"
-                  "m:SetBackground(wx.wxRED_BRUSH or wx.wxBrush(wx.wxRED)); m:Clear(); m:SelectObject(wx.wxNullBitmap)\n"
+                  "m:SetBackground(wx.wxRED_BRUSH); m:Clear(); m:SelectObject(wx.wxNullBitmap)\n"
                   "image = b:ConvertToImage(); assert(image:GetWidth() == 20)"),
               "");
 }
@@ -313,8 +313,8 @@ frame:Layout()
         {"bag:Add(wx.wxButton(frame, 1, 'x'), wx.wxGBPosition(1, 1))", "bad argument #2 to 'Add' (the cells are taken by another item)"},
         {"bag:Add(wx.wxButton(frame, 1, 'x'))", "bad argument #2 to 'Add' (wxGBPosition expected, got no value)"},
         {"bag:AddSpacer(5)", "a grid bag sizer places each item at a position: use Add(item, wx.wxGBPosition(row, column))"},
-        {"wx.wxGBSpan(0, 1)", "bad argument #1 to 'wxGBSpan' (row span from 1 to 1000 expected)"},
-        {"wx.wxGridSizer(0, 0)", "bad argument #2 to 'wxGridSizer' (rows or columns must not be 0 both)"},
+        {"wx.wxGBSpan(0, 1)", "bad argument #1 to 'wx.wxGBSpan' (row span from 1 to 1000 expected)"},
+        {"wx.wxGridSizer(0, 0)", "bad argument #2 to 'wx.wxGridSizer' (rows or columns must not be 0 both)"},
         {"local s = wx.wxGridBagSizer(); local t = wx.wxBoxSizer(wx.wxVERTICAL); t:Add(s); s:Add(t, wx.wxGBPosition(0, 0))",
          "bad argument #1 to 'Add' (a sizer cannot hold itself)"},
         {"wx.wxSizerFlags(1):Border(wx.wxEXPAND, 2)", "bad argument #1 to 'Border' (wxLEFT, wxRIGHT, wxTOP, wxBOTTOM or wxALL expected)"},
@@ -380,9 +380,9 @@ now = wx.wxGetLocalTime()
     EXPECT_EQ(run("assert(id_b > id_a and elapsed >= 0 and now > 1.6e9)"), "");
     struct Case { const char* code; const char* error; };
     const Case cases[] = {
-        {"wx.wxSingleChoiceDialog(top, 'm', 'c', {})", "bad argument #4 to 'wxSingleChoiceDialog' (at least one choice expected)"},
-        {"wx.wxProgressDialog('t', 'm', 0)", "bad argument #3 to 'wxProgressDialog' (maximum from 1 expected)"},
-        {"wx.wxLogMessage({})", "bad argument #1 to 'wxLogMessage' (string expected, got table)"},
+        {"wx.wxSingleChoiceDialog(top, 'm', 'c', {})", "bad argument #4 to 'wx.wxSingleChoiceDialog' (at least one choice expected)"},
+        {"wx.wxProgressDialog('t', 'm', 0)", "bad argument #3 to 'wx.wxProgressDialog' (maximum from 1 expected)"},
+        {"wx.wxLogMessage({})", "bad argument #1 to 'wx.wxLogMessage' (string expected, got table)"},
         {"wx.wxDialog(top, -1, 'd'):CreateButtonSizer(wx.wxEXPAND)",
          "bad argument #1 to 'CreateButtonSizer' (wxOK, wxCANCEL, wxYES, wxNO, wxAPPLY, wxCLOSE, wxHELP or wxNO_DEFAULT expected)"},
         {"wx.wxStopWatch():Start(-1)", "bad argument #1 to 'Start' (milliseconds from 0 expected)"},
@@ -458,4 +458,65 @@ TEST_F(GuiScriptTest, ColourDialogGoesWithTheState)
     ASSERT_TRUE(dialog);
     state.close();
     EXPECT_TRUE(wait_for([&] { return !dialog; }));
+}
+
+// The forms wxWidgets documents for a call are all taken, as many arguments as each has; any other
+// is refused with the forms named, never taken as a shorter one.
+TEST_F(GuiScriptTest, CallsTakeEachFormTheToolkitDocuments)
+{
+    ASSERT_EQ(run("frame = wx.wxFrame(wx.NULL, 7801, 'forms')\n"
+                  "panel = wx.wxPanel(frame)\n"
+                  "status = frame:CreateStatusBar(2)"),
+              "");
+    struct Case { const char* code; const char* error; };
+    const Case cases[] = {
+        {"frame:SetSize(100, 120, 300, 200); local x, y = frame:GetPositionXY(); local w, h = frame:GetSizeWH()\n"
+         "assert(w == 300 and h == 200, w .. 'x' .. h)", ""},
+        {"frame:SetSize(110, 130, 310, 210, wx.wxSIZE_AUTO); local w, h = frame:GetSizeWH(); assert(w == 310 and h == 210)", ""},
+        {"frame:SetSize(320, 220); local w, h = frame:GetSizeWH(); assert(w == 320 and h == 220)", ""},
+        {"frame:SetSize(wx.wxSize(330, 230)); assert(frame:GetSize():GetWidth() == 330)", ""},
+        {"panel:SetClientSize(50, 40); local w, h = panel:GetClientSizeWH(); assert(w == 50 and h == 40)", ""},
+        {"panel:SetClientSize(wx.wxSize(60, 45)); local w = panel:GetClientSizeWH(); assert(w == 60)", ""},
+        {"panel:Move(5, 6); panel:Move(wx.wxPoint(7, 8)); local x, y = panel:GetPositionXY(); assert(x == 7 and y == 8)", ""},
+        {"frame:SetSize(100, 120, 300)",
+         "bad argument #4 to 'SetSize' (SetSize(x, y, width, height [, sizeFlags]), SetSize(width, height) or SetSize(size) expected)"},
+        {"frame:SetSize(1, 2, 3, 4, 0, 6)",
+         "bad argument #6 to 'SetSize' (SetSize(x, y, width, height [, sizeFlags]), SetSize(width, height) or SetSize(size) expected)"},
+        {"frame:SetSize()",
+         "bad argument #1 to 'SetSize' (SetSize(x, y, width, height [, sizeFlags]), SetSize(width, height) or SetSize(size) expected)"},
+        {"status:SetStatusWidths({-1, 80}); frame:SetStatusWidths(2, {-2, -1})", ""},
+        {"status:SetStatusWidths({-1})", "bad argument #1 to 'SetStatusWidths' (one width for each of the bar's 2 fields expected)"},
+        {"frame:SetStatusWidths(3, {1, 2, 3})", "bad argument #1 to 'SetStatusWidths' (the count of the bar's fields (2) expected)"},
+        {"status:SetStatusWidths({-1, 'x'})", "bad argument #1 to 'SetStatusWidths' (width 2 is no whole number from -1000 to 100000)"},
+        {"panel:Freeze(); panel:Freeze(); assert(panel:IsFrozen()); panel:Thaw(); panel:Thaw(); assert(not panel:IsFrozen())", ""},
+        {"panel:Thaw()", "Thaw without Freeze: the window is not frozen"},
+        {"panel:ReleaseMouse()", "the window has not captured the mouse"},
+        {"assert(wx.wxGetApp():MainLoop() == 0); assert(wx.wxGetCwd() == os.getenv('PWD') or #wx.wxGetCwd() > 0)", ""},
+        {"local c = wx.wxColour(1, 2, 3); c:delete(); c:delete(); c:Red()", "object has been destroyed"},
+        {"panel:delete(); assert(panel:IsShown() ~= nil)", ""},  // the window tree owns it: nothing happens
+        {"assert(wx.wxSOLID == wx.wxPENSTYLE_SOLID and wx.wxTRANSPARENT == wx.wxBRUSHSTYLE_TRANSPARENT)\n"
+         "wx.wxPen(wx.wxRED, 1, wx.wxSOLID); wx.wxBrush(wx.wxRED, wx.wxCROSS_HATCH); wx.wxPen(wx.wxRED, 1, wx.wxDOT)", ""},
+        {"wx.wxSlider(panel, -1, 5, 10, 0)", "bad argument #5 to 'wx.wxSlider' (the maximum 0 is below the minimum 10)"},
+        {"wx.wxSlider(panel, -1, 5, 0, 10):SetRange(20, 10)", "bad argument #2 to 'SetRange' (the maximum 10 is below the minimum 20)"},
+        {"wx.wxSpinCtrl(panel, -1, '', nil, nil, 0, 9, 1)", "bad argument #8 to 'wx.wxSpinCtrl' (the maximum 1 is below the minimum 9)"},
+        {"frame:Connect(wx.wxEVT_ACTIVATE, function(event) active = event:GetActive() end)\n"
+         "frame:Connect(wx.wxEVT_COMMAND_LIST_COL_CLICK, function(event) column = event:GetColumn() end)", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(run(c.code), c.error[0] ? std::string("test:1: ") + c.error : std::string());
+    }
+    // A frame's activation reaches its function as the event's own class.
+    wxWindow* frame = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (top->GetId() == 7801)
+            frame = top;
+    ASSERT_NE(frame, nullptr);
+    wxActivateEvent deactivation(wxEVT_ACTIVATE, false, 7801);
+    frame->GetEventHandler()->ProcessEvent(deactivation);
+    EXPECT_EQ(run("assert(active == false)"), "");
+    wxActivateEvent activation(wxEVT_ACTIVATE, true, 7801);
+    frame->GetEventHandler()->ProcessEvent(activation);
+    EXPECT_EQ(run("assert(active == true)"), "");
+    EXPECT_EQ(run("frame:Destroy()"), "");
 }

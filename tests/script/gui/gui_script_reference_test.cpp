@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "device/device_script_reference.h"
 #include "script/gui/gui_reference.h"
 #include "script/script_binding.h"
 #include "tests/script/gui/gui_script_fixture.h"
@@ -12,7 +13,8 @@ TEST_F(GuiScriptTest, ReferencePageIsTheOneTheTablesMake)
 {
     const std::vector<ScriptBinding*>& registered = script_registered_bindings();
     const std::vector<const ScriptBinding*> modules(registered.begin(), registered.end());
-    const std::string made = script_reference_text(modules, script_reference_examples(DEMO_SCRIPT_FOLDER));
+    const std::string made =
+        script_reference_text(modules, script_reference_examples(DEMO_SCRIPT_FOLDER), {device_script_reference_notes()});
     std::ifstream file(REFERENCE_PAGE);
     std::stringstream stored;
     stored << file.rdbuf();
