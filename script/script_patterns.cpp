@@ -349,9 +349,11 @@ std::size_t relative_position(lua_Integer position, std::size_t length)
 {
     if (position >= 0)
         return static_cast<std::size_t>(position);
-    if (static_cast<std::size_t>(-position) > length)
+    // Negated unsigned: the most negative integer (also what NaN becomes) has no signed opposite.
+    const std::size_t back = 0u - static_cast<std::size_t>(position);
+    if (back > length)
         return 0;
-    return length - static_cast<std::size_t>(-position) + 1;
+    return length - back + 1;
 }
 
 bool has_specials(const char* pattern, std::size_t length)

@@ -20,8 +20,8 @@
 #include "ui/controls/device_text.h"
 #include "ui/toolkit/dialog_parts.h"
 #include "ui/toolkit/file_dialog.h"
+#include "script/gui/picture_file.h"
 #include "device/device_entries.h"
-#include "platform/regular_file.h"
 #include "tool_windows/device_info_texts.h"
 #include "tool_windows/tool_pictures.h"
 
@@ -58,6 +58,8 @@ const char* const CHOOSE_PICTURE_MESSAGE = wxTRANSLATE("Choose a picture of the 
 const char* const PICTURE_WILDCARD =
     wxTRANSLATE("Pictures (*.png;*.jpg;*.gif;*.xpm)|*.png;*.jpg;*.jpeg;*.gif;*.xpm|All files (*)|*");
 const char* const UNRECOGNISED_FILE_TEXT = wxTRANSLATE("The file is not a picture that the program recognises.");
+const char* const TOO_LARGE_PICTURE_TEXT =
+    wxTRANSLATE("The picture is larger than the program shows: at most 16 M pixels, in a file of at most 64 MiB.");
 const char* const COPIED_TEXT = wxTRANSLATE("The picture was copied into the device's folder.");
 const char* const COPY_FAILED_TEXT = wxTRANSLATE("The picture could not be copied.");
 const char* const REPLACE_QUESTION = wxTRANSLATE("The device's folder already holds a picture of this kind. Replace it?");
@@ -322,18 +324,17 @@ void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
     if (!wxDirExists(picture_folder))
         wxMkdir(picture_folder);
 
-    // A pipe chosen through "All files" would block the open until something writes to it.
-    if (!platform_is_regular_file(path.utf8_str())) {
-        tell(UNRECOGNISED_FILE_TEXT);
+    // A picture is known by how its file begins, not by a word somewhere in it (a pipe chosen
+    // through "All files" is not read); one larger than the program loads is refused by its
+    // header, before anything of it is decoded.
+    std::string bytes;
+    PictureHeader header;
+    const PictureLoad read = read_picture_file(path, bytes, header);
+    if (read == PictureLoad::FILE_TOO_LARGE || read == PictureLoad::TOO_MANY_PIXELS) {
+        tell(TOO_LARGE_PICTURE_TEXT);
         return;
     }
-    // A picture is known by how its file begins, not by a word somewhere in it.
-    std::string start(PICTURE_SIGNATURE_BYTES, '\0');
-    {
-        wxFFile file(path, "rb");
-        start.resize(file.IsOpened() ? file.Read(start.data(), start.size()) : 0);
-    }
-    const wxString target = picture_target_name(start);
+    const wxString target = picture_target_name(std::string_view(bytes).substr(0, PICTURE_SIGNATURE_BYTES));
     if (target.empty()) {
         tell(UNRECOGNISED_FILE_TEXT);
         return;

@@ -156,7 +156,9 @@ wxString directory_problem(const std::vector<ZipDirectoryEntry>& entries, uint64
 {
     declared_total = 0;
     for (const ZipDirectoryEntry& entry : entries) {
-        declared_total += entry.declared_size;  // each at most 2^32: no overflow within the entry bound
+        // A ZIP64 size may be up to 2^64 - 1: the sum stops at the largest value instead of wrapping.
+        declared_total = entry.declared_size > UINT64_MAX - declared_total ? UINT64_MAX
+                                                                           : declared_total + entry.declared_size;
         if (name_depth(entry.stored_name) > MAX_FOLDER_DEPTH)
             return wxString::Format(_("it holds folders nested deeper than %d levels"), MAX_FOLDER_DEPTH);
     }
@@ -191,10 +193,34 @@ AppPaths::AppPaths(const wxString& base, const wxString& name)
 {
 }
 
+wxString AppPaths::missing_template() const
+{
+    const wxString template_entry = read_folder_document_template(join_path(project_folder, FOLDER_DOCUMENT_NAME));
+    if (template_entry.empty() || !is_single_path_component(template_entry.utf8_string()))
+        return wxString();
+    std::error_code error;
+    const wxString template_path = join_path(join_path(base_folder, TEMPLATE_FOLDER_NAME), template_entry);
+    return fs::is_regular_file(native_path(template_path), error) ? wxString() : template_entry;
+}
+
+bool AppPaths::tells_missing_template(const wxString& caption, wxWindow* parent) const
+{
+    const wxString missing = missing_template();
+    if (missing.empty())
+        return false;
+    wxMessageBox(wxString::Format(_("The project \"%s\" was not packed: its template \"%s\" is not in the folder "
+                                    "\"%s\"."),
+                                  project_name, missing, TEMPLATE_FOLDER_NAME),
+                 caption, wxOK | wxCENTRE | wxICON_ERROR, parent);
+    return true;
+}
+
 wxString AppPaths::pack_project_archive(const WorkProgress& progress) const
 {
     const wxString archive_path = join_path(archive_folder, archive_name);
     const wxString template_entry = read_folder_document_template(join_path(project_folder, FOLDER_DOCUMENT_NAME));
+    if (!missing_template().empty())
+        return wxString();  // an empty entry in its place would unpack as a broken template
     std::vector<fs::path> files;
     collect_files(native_path(project_folder), fs::path(), 0, files);
     if (files.empty())
@@ -227,7 +253,7 @@ wxString AppPaths::pack_project_archive(const WorkProgress& progress) const
 bool AppPaths::pack_for_operator(wxWindow* parent) const
 {
     const wxString path = join_path(archive_folder, archive_name);
-    if (!may_replace_archive(path, _("Pack project"), parent))
+    if (tells_missing_template(_("Pack project"), parent) || !may_replace_archive(path, _("Pack project"), parent))
         return false;
     wxString archive;
     {
@@ -256,7 +282,8 @@ bool AppPaths::run_aux_library(const wxString& recipient, const wxString& librar
                      _("Send project"), wxOK | wxCENTRE | wxICON_ERROR);
         return false;
     }
-    if (!may_replace_archive(join_path(archive_folder, archive_name), _("Send project"), nullptr))
+    if (tells_missing_template(_("Send project"), nullptr) ||
+        !may_replace_archive(join_path(archive_folder, archive_name), _("Send project"), nullptr))
         return false;
     wxString archive;
     {

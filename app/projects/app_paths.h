@@ -19,8 +19,8 @@ public:
     void set_archive_name(const wxString& name) { archive_name = name; }
 
     // Writes the archive (the folder document's template archive first, then every file of the
-    // project folder) and returns its path; empty when the project holds no file or the archive
-    // could not be written (then no file of that name was made).
+    // project folder) and returns its path; empty when the project holds no file, its template
+    // archive is missing or the archive could not be written (then no file of that name was made).
     wxString pack_project_archive(const WorkProgress& progress = WorkProgress()) const;
 
     // The pack command after its file dialog: asks before an existing archive is replaced, packs
@@ -40,6 +40,12 @@ public:
     static wxString default_aux_library_path();
 
 private:
+    // The template archive the folder document names when the template folder does not hold it;
+    // empty when it names none, names one that is there, or names no single file.
+    wxString missing_template() const;
+    // Says so and returns true when the template archive is missing.
+    bool tells_missing_template(const wxString& caption, wxWindow* parent) const;
+
     wxString base_folder;
     wxString entry_base_folder;
     wxString project_folder;

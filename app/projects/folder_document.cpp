@@ -26,13 +26,20 @@ constexpr long DOCUMENT_STYLE = wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_RELATIVE_
 
 bool write_folder_document(const wxString& document_path, const wxString& name, const wxString* template_name)
 {
-    wxFileConfig document(wxEmptyString, wxEmptyString, document_path, wxEmptyString, DOCUMENT_STYLE);
-    CurrentConfiguration current(document);
-    document.SetPath(FOLDER_DOCUMENT_GROUP);
-    bool written = document.Write(FOLDER_DOCUMENT_NAME_KEY, name);
-    if (template_name != nullptr)
-        written = document.Write(FOLDER_DOCUMENT_TEMPLATE_KEY, *template_name) && written;
-    written = document.Flush() && written;
+    bool written = false;
+    {
+        // The toolkit's own box ("Failed to update user configuration file") would say less than ours.
+        wxLogNull quiet;
+        wxFileConfig document(wxEmptyString, wxEmptyString, document_path, wxEmptyString, DOCUMENT_STYLE);
+        CurrentConfiguration current(document);
+        document.SetPath(FOLDER_DOCUMENT_GROUP);
+        written = document.Write(FOLDER_DOCUMENT_NAME_KEY, name);
+        if (template_name != nullptr)
+            written = document.Write(FOLDER_DOCUMENT_TEMPLATE_KEY, *template_name) && written;
+        written = document.Flush() && written;
+        if (!written)
+            document.DisableAutoSave();  // the destructor would try, and fail, once more
+    }
     if (!written)
         wxLogError(_("The folder document \"%s\" could not be written."), document_path);
     return written;

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -293,8 +294,12 @@ void StartupDialog::on_import_archive(wxCommandEvent&)
     // unless it is merged into a folder that has one.
     const wxString document = join_path(join_path(imported_root, name), FOLDER_DOCUMENT_NAME);
     const wxString no_template;
+    const auto written_quietly = [&] {
+        wxLogNull quiet;  // the message below says it: no log box of its own before it
+        return write_folder_document(document, name, &no_template);
+    };
     if (!wxFileExists(document) && !wxFileExists(join_path(configuration_folder(working, name), FOLDER_DOCUMENT_NAME)) &&
-        !write_folder_document(document, name, &no_template)) {
+        !written_quietly()) {
         remove_work();
         show_message(wxString::Format(_("The imported folder \"%s\" has no folder document, and none could be "
                                         "written: nothing was imported."),

@@ -11,7 +11,7 @@
 struct ZipDirectoryEntry {
     std::string stored_name;
     uint64_t compressed_size = 0;
-    uint64_t declared_size = 0;  // 0xFFFFFFFF stands for "4 GiB or more" (a ZIP64 size)
+    uint64_t declared_size = 0;  // sizes and offset from the entry's ZIP64 field where it has one
     uint64_t local_header_offset = 0;
 };
 
@@ -22,7 +22,7 @@ enum class ZipDirectoryResult {
     TOO_MANY_ENTRIES,  // more than the bound the caller gave, by the end record or by counting
 };
 
-// Reads at most max_entries entries of the archive at path. The end record's entry count and the
-// entries found must agree.
+// Reads at most max_entries entries of the archive at path, ZIP64 archives too. The end record's
+// entry count and the entries found must agree.
 ZipDirectoryResult read_zip_directory(const std::string& path, std::size_t max_entries,
                                       std::vector<ZipDirectoryEntry>& entries);

@@ -17,6 +17,10 @@ namespace {
 
 // DrawLines takes at most this many points.
 constexpr std::size_t MAX_POINTS = 100000;
+// Coordinates and sizes reach the toolkit within this bound: far past any window or bitmap, and
+// small enough that its own sums (a circle's x - r and 2 r, a point plus an offset) hold in an int.
+constexpr int MAX_DRAW_MAGNITUDE = 1000000;
+const char* const DRAW_RANGE_PROBLEM = "a coordinate or size from -1000000 to 1000000 expected";
 
 class GuiDC : public wxObject, public wxTrackable {
 public:
@@ -33,7 +37,24 @@ wxDC* self_dc(lua_State* state)
     return holder->dc.get();
 }
 
-int integer(lua_State* state, int index) { return script_get_integer(state, index); }
+bool drawable(double value)
+{
+    return value >= -MAX_DRAW_MAGNITUDE && value <= MAX_DRAW_MAGNITUDE;  // false for NaN too
+}
+
+// A coordinate or a size, truncated toward zero as other integer arguments are.
+int integer(lua_State* state, int index)
+{
+    const double value = script_get_number(state, index);
+    if (!drawable(value))
+        script_argument_problem(state, index, DRAW_RANGE_PROBLEM);
+    return static_cast<int>(value);
+}
+
+int optional_integer(lua_State* state, int index)
+{
+    return lua_isnoneornil(state, index) ? 0 : integer(state, index);
+}
 
 int dc_draw_line(lua_State* state)
 {
@@ -51,30 +72,35 @@ int dc_draw_lines(lua_State* state)
     const std::size_t count = lua_rawlen(state, 2);
     if (count > MAX_POINTS)
         script_argument_problem(state, 2, "more than 100000 points");
-    const int dx = gui_opt_integer(state, 3, 0);
-    const int dy = gui_opt_integer(state, 4, 0);
+    const int dx = optional_integer(state, 3);
+    const int dy = optional_integer(state, 4);
     std::vector<wxPoint> points;
     points.reserve(count);
     for (std::size_t i = 1; i <= count; ++i) {
         lua_rawgeti(state, 2, static_cast<int>(i));  // push the point
         bool ok = false;
+        bool in_range = true;
         wxPoint point;
         if (const GuiHandle* handle = gui_handle_at(state, -1)) {
             if (auto* value = dynamic_cast<GuiValue<wxPoint>*>(handle->live_object()))
-                point = value->value, ok = true;
+                point = value->value, ok = true, in_range = drawable(point.x) && drawable(point.y);
         } else if (lua_istable(state, -1)) {
             lua_rawgeti(state, -1, 1);  // push x
             lua_rawgeti(state, -2, 2);  // push y
             ok = lua_type(state, -2) == LUA_TNUMBER && lua_type(state, -1) == LUA_TNUMBER;
-            if (ok)
-                point = wxPoint(static_cast<int>(script_number_to_bits32(lua_tonumber(state, -2))),
-                                static_cast<int>(script_number_to_bits32(lua_tonumber(state, -1))));
+            const double x = lua_tonumber(state, -2);
+            const double y = lua_tonumber(state, -1);
+            in_range = drawable(x) && drawable(y);
+            if (ok && in_range)
+                point = wxPoint(static_cast<int>(x), static_cast<int>(y));
             lua_pop(state, 2);          // pop x and y
         }
         lua_pop(state, 1);                           // pop the point
         if (!ok)
             script_argument_problem(state, 2, "table of points expected, element " + std::to_string(i) +
                                                   " is neither a wxPoint nor {x, y}");
+        if (!in_range)
+            script_argument_problem(state, 2, "element " + std::to_string(i) + ": " + DRAW_RANGE_PROBLEM);
         points.push_back(point);
     }
     if (points.size() >= 2)
@@ -92,8 +118,11 @@ int dc_draw_rectangle(lua_State* state)
 int dc_draw_rounded_rectangle(lua_State* state)
 {
     wxDC* dc = self_dc(state);
-    dc->DrawRoundedRectangle(integer(state, 2), integer(state, 3), integer(state, 4), integer(state, 5),
-                             script_get_number(state, 6));
+    const int x = integer(state, 2), y = integer(state, 3), width = integer(state, 4), height = integer(state, 5);
+    const double radius = script_get_number(state, 6);  // negative: a share of the smaller side
+    if (!drawable(radius))
+        script_argument_problem(state, 6, DRAW_RANGE_PROBLEM);
+    dc->DrawRoundedRectangle(x, y, width, height, radius);
     return 0;
 }
 

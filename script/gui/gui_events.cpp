@@ -8,6 +8,7 @@
 #include <wx/window.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -373,9 +374,13 @@ constexpr int SHORTEST_TIMER_INTERVAL = 10;
 int timer_start(lua_State* state)
 {
     GuiTimer* timer = self_timer(state);
-    const int interval = gui_opt_integer(state, 2, -1);
+    // Checked before it becomes an int: 1e10 would wrap to an interval nobody asked for.
+    const double requested = lua_isnoneornil(state, 2) ? -1 : script_get_number(state, 2);
     const bool one_shot = gui_opt_boolean(state, 3, false);
-    if (interval < -1 || (interval == -1 && timer->GetInterval() <= 0))
+    if (!(requested >= -1 && requested <= std::numeric_limits<int>::max()))
+        script_argument_problem(state, 2, "interval from 0 to 2147483647 milliseconds expected");
+    const int interval = static_cast<int>(requested);
+    if (interval == -1 && timer->GetInterval() <= 0)
         script_argument_problem(state, 2, "interval in milliseconds expected");
     const int bounded = interval == -1 ? -1 : std::max(interval, SHORTEST_TIMER_INTERVAL);
     return gui_push_boolean(state, timer->Start(bounded, one_shot));

@@ -3,14 +3,13 @@
 #include <wx/bitmap.h>
 #include <wx/brush.h>
 #include <wx/colour.h>
-#include <wx/filename.h>
 #include <wx/font.h>
 #include <wx/gdicmn.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/pen.h>
 #include <wx/settings.h>
 
+#include "script/gui/picture_file.h"
 #include "script/gui/gui_classes.h"
 #include "script/script_arguments.h"
 
@@ -18,11 +17,8 @@
 
 namespace {
 
-// An image or bitmap a script makes or loads may not hold more pixels than this (a small
-// compressed file can unpack to gigabytes), nor be read from a larger file.
-constexpr long long MAX_PIXELS = 16LL * 1024 * 1024;
+// An image or bitmap a script makes may not be larger than one it may load.
 constexpr int MAX_SIDE = 16384;
-constexpr unsigned long long MAX_IMAGE_FILE_BYTES = 64ULL * 1024 * 1024;
 
 template <typename Value>
 int push_value(lua_State* state, const GuiClass& type, const Value& value)
@@ -177,7 +173,7 @@ wxSize picture_size(lua_State* state, int index)
     const int height = script_get_enum(state, index + 1);
     if (width < 1 || width > MAX_SIDE)
         script_argument_problem(state, index, "width from 1 to 16384 expected");
-    if (height < 1 || height > MAX_SIDE || static_cast<long long>(width) * height > MAX_PIXELS)
+    if (height < 1 || height > MAX_SIDE || int64_t{width} * height > MAX_PICTURE_PIXELS)
         script_argument_problem(state, index + 1, "height from 1 to 16384 expected, at most 16 M pixels in all");
     return {width, height};
 }
@@ -185,21 +181,19 @@ wxSize picture_size(lua_State* state, int index)
 // An image read from the file at index: the argument error when it cannot be read or is too big.
 wxImage image_from_file(lua_State* state, int index)
 {
-    const wxString path = gui_get_text(state, index);
-    const wxULongLong bytes = wxFileName::GetSize(path);
-    if (bytes == wxInvalidSize)
-        script_argument_problem(state, index, "no readable file");
-    if (bytes.GetValue() > MAX_IMAGE_FILE_BYTES)
-        script_argument_problem(state, index, "the file is larger than 64 MiB");
     wxImage image;
-    {
-        const wxLogNull quiet;  // the script hears of a failure; no message box of the library
-        image.LoadFile(path);
-    }
-    if (!image.IsOk())
+    switch (load_picture_file(gui_get_text(state, index), image)) {
+    case PictureLoad::LOADED:
+        break;
+    case PictureLoad::NO_FILE:
+        script_argument_problem(state, index, "no readable file");
+    case PictureLoad::FILE_TOO_LARGE:
+        script_argument_problem(state, index, "the file is larger than 64 MiB");
+    case PictureLoad::NOT_A_PICTURE:
         script_argument_problem(state, index, "not an image file the program can read");
-    if (static_cast<long long>(image.GetWidth()) * image.GetHeight() > MAX_PIXELS)
+    case PictureLoad::TOO_MANY_PIXELS:
         script_argument_problem(state, index, "the image has more than 16 M pixels");
+    }
     return image;
 }
 

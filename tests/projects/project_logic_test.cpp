@@ -282,6 +282,44 @@ TEST_F(ProjectArchives, UnreadableArchivesAreReportedAsFailures)
     }
 }
 
+// ZIP64 archives (as `zip -fz` writes them) are read by their ZIP64 fields, with the same bounds.
+TEST_F(ProjectArchives, Zip64ArchivesAreReadByTheirZip64Fields)
+{
+    const std::vector<RawZipEntry> two{{"configurations/wide/project.ini", "[ProjectInfo]\nName=wide\n"},
+                                       {"configurations/wide/a.txt", "hello"}};
+    const std::string good = raw_zip_of(two, true);
+    const auto unpack = [&](const std::string& bytes, wxString& failure) {
+        write_file(workspace.path() + "/wide.zip", bytes);
+        fs::remove_all(workspace.path() + "/out");
+        return unpack_project_archive(wx(workspace.path() + "/wide.zip"), wx(workspace.path() + "/out"), failure);
+    };
+    wxString failure;
+    ASSERT_TRUE(unpack(good, failure)) << failure;
+    EXPECT_EQ(read_file(workspace.path() + "/out/configurations/wide/a.txt"), "hello");
+
+    std::vector<RawZipEntry> many;
+    for (int index = 0; index <= 20000; ++index)
+        many.push_back({"configurations/many/" + std::to_string(index), ""});
+    std::string no_end_record = good;  // the locator points at bytes that are no ZIP64 end record
+    no_end_record[no_end_record.find("PK\x06\x06")] = 'X';
+    std::string no_field = good;  // a marked size without the ZIP64 field that holds it
+    no_field[no_field.find(std::string("\x01\x00\x08\x00", 4))] = '\x09';
+    struct Case { const char* label; std::string bytes; const char* said; };
+    const Case cases[] = {
+        {"an entry's ZIP64 size counts", raw_zip_of({{"configurations/big/x", "small", 5LL << 30}}, true),
+         "it unpacks to 5.0 GB"},
+        {"the ZIP64 end record's count counts", raw_zip_of(many, true), "more entries than a project does"},
+        {"no ZIP64 end record where the locator points", no_end_record, "damaged or cut short"},
+        {"a marked size without its field", no_field, "damaged or cut short"},
+        {"cut short", good.substr(0, good.size() - 30), "damaged or cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        EXPECT_FALSE(unpack(c.bytes, failure));
+        EXPECT_NE(failure.Find(c.said), wxNOT_FOUND) << failure;
+    }
+}
+
 TEST_F(ProjectFolders, TemplateArchiveGetsItsOwnName)
 {
     const char* document =

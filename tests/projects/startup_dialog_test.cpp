@@ -531,6 +531,43 @@ TEST_F(StartupDialogTest, ImportOfHandMadeArchives)
     }
 }
 
+// Keeps the text of every error logged while it lives: a logged error is a box of its own.
+class LoggedErrors : public wxLog {
+public:
+    LoggedErrors() : previous(wxLog::SetActiveTarget(this)) {}
+    ~LoggedErrors() override { wxLog::SetActiveTarget(previous); }
+    wxArrayString texts;
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& text, const wxLogRecordInfo&) override
+    {
+        if (level <= wxLOG_Warning)
+            texts.Add(text);
+    }
+
+private:
+    wxLog* previous;
+};
+
+TEST_F(StartupDialogTest, AnArchiveWhoseDocumentIsAFolderIsRefusedInTheProgramsWordsOnly)
+{
+    const std::string archive = workspace.path() + "/archives/odd.zip";
+    fs::create_directories(workspace.path() + "/archives");
+    write_file(archive, raw_zip({{"configurations/odd/project.ini/", ""}, {"configurations/odd/a.txt", "a"}}));
+    ImportAnswers answers({});
+    {
+        const LoggedErrors logged;
+        {
+            FileAnswer file(wx(archive));
+            click(ID_IMPORT);
+        }
+        EXPECT_TRUE(logged.texts.empty()) << wxJoin(logged.texts, '|');  // no toolkit box before the message
+    }
+    ASSERT_EQ(answers.messages.size(), 1u) << answers.said();
+    EXPECT_NE(answers.said().Find("\"odd\" has no folder document"), wxNOT_FOUND) << answers.said();
+    EXPECT_FALSE(fs::exists(root() + "/odd"));
+}
+
 TEST_F(StartupDialogTest, FolderNameDialogBrowsesForATemplateName)
 {
     FolderNameDialog names(dialog, "New configuration folder", wxSize(250, 100));
@@ -628,6 +665,26 @@ TEST_F(MailMessages, TheOperatorLearnsWhereTheArchiveIs)
         EXPECT_NE(message.Find(archive), wxNOT_FOUND) << message;
         EXPECT_TRUE(fs::exists(archive.utf8_string()));
     }
+}
+
+// An empty entry in the missing template's place would have been packed, and success reported.
+TEST_F(MailMessages, AMissingTemplateIsNamedAndNothingIsPacked)
+{
+    make_configuration(workspace.path(), "demo", "gone.zip");
+    const AppPaths paths(wx(workspace.path()), "demo");
+    const std::string archive = workspace.path() + "/demo.zip";
+    wxString packed, sent;
+    wxTEST_DIALOG(EXPECT_FALSE(paths.pack_for_operator(nullptr)), AnswerMessage(wxID_OK, packed));
+    wxTEST_DIALOG(EXPECT_FALSE(paths.run_aux_library("service@example.com", AUX_LIBRARY)), AnswerMessage(wxID_OK, sent));
+    for (const wxString& message : {packed, sent})
+        EXPECT_NE(message.Find("its template \"gone.zip\" is not in the folder \"templates\""), wxNOT_FOUND) << message;
+    EXPECT_TRUE(paths.pack_project_archive().empty());
+    EXPECT_FALSE(fs::exists(archive));
+
+    write_file(workspace.path() + "/templates/gone.zip", "template bytes");
+    wxString told;
+    wxTEST_DIALOG(EXPECT_TRUE(paths.pack_for_operator(nullptr)), AnswerMessage(wxID_OK, told));
+    EXPECT_TRUE(fs::exists(archive)) << told;
 }
 
 TEST_F(MailMessages, ARecipientThatIsNoPlainAddressIsRefusedBeforeAnythingIsPacked)

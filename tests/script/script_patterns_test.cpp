@@ -57,6 +57,9 @@ const char* const EXPRESSIONS[] = {
     "string.find('a', '%b')", "string.find('a', '%fa')", "string.find('a', '%1')", "string.find('a', '(()')",
     "string.match(string.rep('a', 300), string.rep('(a)', 33))", "string.find(string.rep('a', 10), string.rep('a?', 250))",
     "string.match(nil, 'a')", "string.gsub('a', 'a')",
+    // Start positions whose magnitude no integer holds: NaN and the most negative integer.
+    "string.find('abc', 'a', 0/0)", "string.find('abc', 'a', -2^63)", "string.find('abc', '%a', -2^63)",
+    "string.match('abc', 'c', 0/0)", "string.find('abc', 'c', -2^63 + 1)",
 };
 
 }  // namespace

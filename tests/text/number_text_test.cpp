@@ -67,6 +67,10 @@ const ParseCase PARSE_CASES[] = {
     {"infinity", false, false, 0, 0},
     {"1e999", false, false, 0, 0},        // out of range
     {"-1e999", false, false, 0, 0},
+    {"1e-400", true, true, 0, 0},         // too small to hold: 0, as other values are rounded
+    {"-2,5e-400", true, true, -0.0, -2},
+    {"1e-400mm", false, true, 0, 0},
+    {"4.9e-324", true, true, 4.9e-324, 4.9e-324},
 };
 
 }  // namespace

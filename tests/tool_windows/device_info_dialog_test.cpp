@@ -15,6 +15,7 @@
 #include "device/device_entries.h"
 #include "simulator/sim_demo.h"
 #include "tests/projects/dialog_answers.h"
+#include "tests/support/picture_bytes.h"
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
 #include "tool_windows/device_info_dialog.h"
@@ -209,6 +210,11 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsKnownByItsStartAndReplacesAnOlderOn
         EXPECT_EQ(copied(), latin1(png_start + (answer == wxID_YES ? "second" : "first")));
         EXPECT_EQ(told, answer == wxID_YES ? "The picture was copied into the device's folder." : "");
     }
+
+    // A picture larger than the program loads is refused by its header, and leaves the device's alone.
+    EXPECT_EQ(choose_picture(write_file("huge.png", png_header_bytes(20000, 20000))),
+              "The picture is larger than the program shows: at most 16 M pixels, in a file of at most 64 MiB.");
+    EXPECT_EQ(copied(), latin1(png_start + "second"));
 
     // A camera's JPEG (Exif, no JFIF segment) is a picture.
     const wxString photo = write_file("photo.jpg", std::string("\xFF\xD8\xFF\xE1\0\x20" "Exif\0\0", 12));

@@ -3,10 +3,30 @@
 #include "ui/text/translatable_text.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace {
+
+// from_chars, except that a value too small for a double reads as the nearest one (0 or a
+// subnormal), as any value is rounded to one the double holds; too large stays out of range.
+std::from_chars_result read_double(const char* first, const char* last, double& value)
+{
+    std::from_chars_result result = std::from_chars(first, last, value);
+    if (result.ec == std::errc::result_out_of_range) {
+        static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", nullptr);  // a '.', whatever the interface's
+        const std::string matched(first, result.ptr);
+        const double rounded = c_locale ? strtod_l(matched.c_str(), nullptr, c_locale) : HUGE_VAL;
+        if (std::isfinite(rounded)) {
+            value = rounded;
+            result.ec = std::errc();
+        }
+    }
+    return result;
+}
 
 // Reads the number at the start of text; the count of characters it took, 0 when none.
 std::size_t read_number(std::string_view text, double& value)
@@ -20,7 +40,7 @@ std::size_t read_number(std::string_view text, double& value)
     }
     double result = 0;
     const char* first = text.data() + start;
-    const auto [end, error] = std::from_chars(first, text.data() + text.size(), result);
+    const auto [end, error] = read_double(first, text.data() + text.size(), result);
     if (error != std::errc() || !std::isfinite(result))
         return 0;
     value = result;
@@ -108,7 +128,7 @@ bool parse_number(std::string_view text, double& value)
         return false;
     double result = 0;
     const char* const end = number.data() + number.size();
-    const auto [stop, error] = std::from_chars(number.data(), end, result);
+    const auto [stop, error] = read_double(number.data(), end, result);
     if (error != std::errc() || stop != end || !std::isfinite(result))
         return false;
     value = result;

@@ -393,6 +393,13 @@ TEST_F(GuiScriptTest, TimerRunsNoFasterThanItsFloor)
               "");
     EXPECT_EQ(global("zero"), "10");
     EXPECT_EQ(global("later"), "25");
+    // An interval past the toolkit's int is refused, not wrapped to 1,410,065,408 ms.
+    for (const char* interval : {"1e10", "2^31", "0/0", "-2"}) {
+        SCOPED_TRACE(interval);
+        EXPECT_EQ(run(std::string("timer:Start(") + interval + ")"),
+                  "test:1: bad argument #1 to 'Start' (interval from 0 to 2147483647 milliseconds expected)");
+    }
+    EXPECT_EQ(run("assert(not timer:IsRunning() and timer:GetInterval() == 25)"), "");
 }
 
 TEST_F(GuiScriptTest, AChainOfModalDialogsEndsTheRunAndTheCountSpansTheStatesRuns)

@@ -2,6 +2,7 @@
 // dialogs, each driven by a script and used as the operator would.
 #include <wx/checklst.h>
 #include <wx/colordlg.h>
+#include <wx/ffile.h>
 #include <wx/filedlg.h>
 #include <wx/image.h>
 #include <wx/listctrl.h>
@@ -17,6 +18,7 @@
 #include "script/gui/gui_handle.h"
 #include "script/script_event.h"
 #include "tests/script/gui/gui_script_fixture.h"
+#include "tests/support/picture_bytes.h"
 #include "tests/support/sim_workspace.h"
 #include "tests/support/wx_test_support.h"
 
@@ -280,6 +282,69 @@ frame:Show(true)
                   "m:SetBackground(wx.wxRED_BRUSH); m:Clear(); m:SelectObject(wx.wxNullBitmap)\n"
                   "image = b:ConvertToImage(); assert(image:GetWidth() == 20)"),
               "");
+}
+
+// A picture file's header is read first: a 20000 x 20000 PNG of 1 MB allocated 1.2 GB before its
+// size was checked. Files holding a header and no pixel data show that nothing was decoded: a
+// decoder would have called them unreadable.
+TEST_F(GuiScriptTest, APictureFileIsRefusedByItsHeaderBeforeItIsDecoded)
+{
+    const auto file = [&](const std::string& name, const std::string& bytes) {
+        const std::string path = workspace.path() + "/" + name;
+        wxFFile(wxString::FromUTF8(path), "wb").Write(bytes.data(), bytes.size());
+        return path;
+    };
+    const std::string big = file("big.png", png_header_bytes(20000, 20000));
+    const std::string bound = file("bound.png", png_header_bytes(4096, 4096));
+    const std::string text = file("notes.png", "The PNG and JFIF notes");
+    const std::string small = file("small.png", png_header_bytes(8, 8));  // no pixel data
+    wxImage picture(3, 2);
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(workspace.path() + "/real.png"), wxBITMAP_TYPE_PNG));
+    EXPECT_EQ(run("local p = '" + workspace.path() + "/real.png'\n"
+                  "assert(wx.wxImage(p):GetWidth() == 3 and wx.wxBitmap(p):GetHeight() == 2)"),
+              "");
+    struct Case { std::string code; const char* error; };
+    const Case cases[] = {
+        {"wx.wxImage('" + big + "')", "bad argument #1 to 'wx.wxImage' (the image has more than 16 M pixels)"},
+        {"wx.wxBitmap('" + big + "')", "bad argument #1 to 'wx.wxBitmap' (the image has more than 16 M pixels)"},
+        {"wx.wxImage('" + bound + "')", "bad argument #1 to 'wx.wxImage' (not an image file the program can read)"},
+        {"wx.wxImage('" + small + "')", "bad argument #1 to 'wx.wxImage' (not an image file the program can read)"},
+        {"wx.wxImage('" + text + "')", "bad argument #1 to 'wx.wxImage' (not an image file the program can read)"},
+        {"wx.wxImage('" + workspace.path() + "')", "bad argument #1 to 'wx.wxImage' (no readable file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(run(c.code), std::string("test:1: ") + c.error);
+    }
+}
+
+// What a drawing function passes on must fit the toolkit's int sums: a circle of radius 2^31 - 1
+// overflowed inside it.
+TEST_F(GuiScriptTest, DrawingRefusesCoordinatesTheToolkitCannotHold)
+{
+    ASSERT_EQ(run("dc = wx.wxMemoryDC(wx.wxBitmap(16, 16))\n"
+                  "dc:DrawCircle(8, 8, 1000000); dc:DrawLines({{-1000000, 0}, {1000000, 5}}, 0, -1000000)\n"
+                  "dc:DrawRoundedRectangle(0, 0, 10, 10, -0.25)"),
+              "") << "the bounds themselves draw";
+    const char* const range = "a coordinate or size from -1000000 to 1000000 expected";
+    struct Case { const char* code; int argument; const char* name; };
+    const Case cases[] = {
+        {"dc:DrawCircle(0, 0, 2^31 - 1)", 3, "DrawCircle"}, {"dc:DrawCircle(0/0, 0, 1)", 1, "DrawCircle"},
+        {"dc:DrawLine(0, 0, 2^32 + 5, 0)", 3, "DrawLine"}, {"dc:DrawRectangle(0, 0, 5, -2^31)", 4, "DrawRectangle"},
+        {"dc:DrawEllipse(1000001, 0, 5, 5)", 1, "DrawEllipse"}, {"dc:DrawPoint(0, 1/0)", 2, "DrawPoint"},
+        {"dc:DrawText('x', -2^40, 0)", 2, "DrawText"}, {"dc:DrawBitmap(wx.wxBitmap(2, 2), 0, 2^31)", 3, "DrawBitmap"},
+        {"dc:DrawRoundedRectangle(0, 0, 9, 9, 1e300)", 5, "DrawRoundedRectangle"},
+        {"dc:DrawLines({{0, 0}, {1, 1}}, 2^31 - 1)", 2, "DrawLines"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(run(c.code), "test:1: bad argument #" + std::to_string(c.argument) + " to '" + c.name + "' (" +
+                                   range + ")");
+    }
+    EXPECT_EQ(run("dc:DrawLines({{0, 0}, wx.wxPoint(5, 2^31 - 1)})"),
+              std::string("test:1: bad argument #1 to 'DrawLines' (element 2: ") + range + ")");
+    EXPECT_EQ(run("dc:DrawLines({{0, 0}, {5, -2^31}})"),
+              std::string("test:1: bad argument #1 to 'DrawLines' (element 2: ") + range + ")");
 }
 
 TEST_F(GuiScriptTest, GridBagAndGridSizersPlaceItemsInTheirCells)
