@@ -259,7 +259,8 @@ wxString AppPaths::pack_project_archive(const WorkProgress& progress, wxString* 
     const wxString archive_path = join_path(archive_folder, archive_name);
     const wxString template_entry = read_folder_document_template(join_path(project_folder, FOLDER_DOCUMENT_NAME));
     // A file's entry name is the project folder's name below the base, then its own parts.
-    const int max_parts = MAX_FOLDER_DEPTH - name_depth(entry_name(native_path(project_folder), entry_base_folder).utf8_string());
+    const int max_parts =
+        MAX_FOLDER_DEPTH - name_depth(entry_name(native_path(project_folder), entry_base_folder).utf8_string());
     ProjectFiles found;
     collect_files(native_path(project_folder), fs::path(), 0, max_parts, found);
     const std::vector<fs::path>& files = found.files;

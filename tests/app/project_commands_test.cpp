@@ -83,10 +83,10 @@ TEST_F(ProjectCommands, APackThatWouldLeaveFilesOutTellsWhyAndWritesNothing)
         frame->device_description_texts[0] = "service@example.com";
         FileAnswer file(wxString::FromUTF8(chosen));
         wxTEST_DIALOG(command(command_id), AnswerMessage(wxID_OK, told));
-        EXPECT_TRUE(told.StartsWith(wxString::Format("The project \"demo\" was not packed: its folder holds at least %zu "
-                                                     "files, and \"%s\"",
-                                                     packable, wxString::FromUTF8(deep))))
-            << told;
+        const wxString expected = wxString::Format(
+            "The project \"demo\" was not packed: its folder holds at least %zu files, and \"%s\"", packable,
+            wxString::FromUTF8(deep));
+        EXPECT_TRUE(told.StartsWith(expected)) << told;
         EXPECT_TRUE(told.Contains("lies more than 61 folders down; the archive would leave it out.")) << told;
         EXPECT_FALSE(fs::exists(chosen));
     }

@@ -266,7 +266,9 @@ TEST_F(ProjectArchives, APackItsImportWouldRefuseIsRefusedBeforeWriting)
 {
     const std::string archive = workspace.path() + "/plant.zip";
     write_file(archive, "the operator's archive");
-    const auto pack = [&](wxString& refusal) { return AppPaths(wx(workspace.path()), "plant").pack_project_archive({}, &refusal); };
+    const auto pack = [&](wxString& refusal) {
+        return AppPaths(wx(workspace.path()), "plant").pack_project_archive({}, &refusal);
+    };
     const auto accepted_by_import = [&] {
         std::vector<ZipDirectoryEntry> entries;
         if (read_zip_directory(archive, MAX_ARCHIVE_ENTRIES, entries) != ZipDirectoryResult::READ)
