@@ -58,8 +58,7 @@ bool Application::OnInit()
     wxUpdateUIEvent::SetMode(wxUPDATE_UI_PROCESS_SPECIFIED);
     wxIdleEvent::SetMode(wxIDLE_PROCESS_SPECIFIED);
     const wxString working_folder = wxGetCwd();
-    const wxString program_folder =
-        program_folder_of(argc > 0 ? wxString(argv[0]) : wxString(), working_folder, wxStandardPaths::Get().GetExecutablePath());
+    const wxString program_folder = program_folder_of(argc > 0 ? wxString(argv[0]) : wxString(), working_folder);
     const wxString catalog_folder = wxFileName(working_folder, CATALOG_FOLDER_NAME).GetFullPath();
     language_settings = std::make_unique<LanguageSettings>(*this, catalog_folder);
     language_settings->language_settings_load();  // first: even the refusal of a second start is translated

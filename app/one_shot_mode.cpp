@@ -24,12 +24,11 @@ wxString absolute_entry_file(const wxString& add_entry_file, const wxString& wor
 
 }  // namespace
 
-wxString program_folder_of(const wxString& first_argument, const wxString& working_folder,
-                           const wxString& executable_path)
+wxString program_folder_of(const wxString& first_argument, const wxString& working_folder)
 {
     wxFileName program(first_argument);
     if (first_argument.empty() || program.GetPath().empty())
-        return wxFileName(executable_path).GetPath();
+        return working_folder;
     program.MakeAbsolute(working_folder);  // no normalisation of links
     return program.GetPath();
 }

@@ -17,9 +17,8 @@ std::optional<DeviceStatus> run_one_shot_mode(const wxString& add_entry_file, co
 // The program's folder as the operator started it: the folder of the first argument, made absolute
 // against working_folder and never through its symbolic links (a link to the program names the
 // folder the link lies in, where the device library is). A bare name, found on the search path,
-// gives the folder of executable_path.
-wxString program_folder_of(const wxString& first_argument, const wxString& working_folder,
-                           const wxString& executable_path);
+// names no folder: the call stays in working_folder.
+wxString program_folder_of(const wxString& first_argument, const wxString& working_folder);
 
 // Why a one-shot mode failed with status, for stderr: the mode, its text and the reason (the
 // file to add not existing, when it does not).

@@ -7,6 +7,9 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/controls/device_text.h"
 #include "ui/toolkit/dialog_parts.h"
 #include "device/device_entries.h"
@@ -163,12 +166,90 @@ void InventoryFrame::inventory_frame_create_controls()
 
 bool InventoryFrame::Show(bool show)
 {
-    // Shown again while open: the operator's selection stays, the opener raises the frame.
-    if (show && !IsShown()) {
+    if (show && IsShown()) {
+        // Asked for while open (the opener raises it): the device as it is now, the window where
+        // the operator has it.
+        inventory_frame_refill_keeping_selection();
+    } else if (show) {
         inventory_frame_fill_tree();
         inventory_frame_restore_geometry();
     }
     return wxFrame::Show(show);
+}
+
+namespace {
+
+// An element of the tree as the operator sees it: its branch (the root's child number), and below
+// it its text and which of the elements of that text it is. branch -1: nothing is selected.
+struct TreePlace {
+    int branch = -1;
+    bool is_branch = true;
+    wxString text;
+    int occurrence = 0;
+};
+
+std::vector<wxTreeItemId> children_of(const wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    std::vector<wxTreeItemId> children;
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
+        children.push_back(child);
+    return children;
+}
+
+TreePlace place_of(const wxTreeCtrl& tree, const wxTreeItemId& item)
+{
+    TreePlace place;
+    if (!item.IsOk() || item == tree.GetRootItem())
+        return place;
+    const wxTreeItemId parent = tree.GetItemParent(item);
+    const wxTreeItemId branch = parent == tree.GetRootItem() ? item : parent;
+    const std::vector<wxTreeItemId> branches = children_of(tree, tree.GetRootItem());
+    place.branch = static_cast<int>(std::find(branches.begin(), branches.end(), branch) - branches.begin());
+    if (branch == item)
+        return place;
+    place.is_branch = false;
+    place.text = tree.GetItemText(item);
+    for (const wxTreeItemId& sibling : children_of(tree, parent)) {
+        if (sibling == item)
+            break;
+        place.occurrence += tree.GetItemText(sibling) == place.text ? 1 : 0;
+    }
+    return place;
+}
+
+// The element at place; not ok when the tree holds none there any more.
+wxTreeItemId item_at(const wxTreeCtrl& tree, const TreePlace& place)
+{
+    const std::vector<wxTreeItemId> branches = children_of(tree, tree.GetRootItem());
+    if (place.branch < 0 || place.branch >= static_cast<int>(branches.size()))
+        return wxTreeItemId();
+    const wxTreeItemId branch = branches[static_cast<std::size_t>(place.branch)];
+    if (place.is_branch)
+        return branch;
+    int occurrence = 0;
+    for (const wxTreeItemId& child : children_of(tree, branch))
+        if (tree.GetItemText(child) == place.text && occurrence++ == place.occurrence)
+            return child;
+    return wxTreeItemId();
+}
+
+}  // namespace
+
+void InventoryFrame::inventory_frame_refill_keeping_selection()
+{
+    const TreePlace selected = place_of(*inventory_tree, inventory_tree->GetSelection());
+    std::vector<bool> expanded;
+    for (const wxTreeItemId& branch : children_of(*inventory_tree, inventory_tree->GetRootItem()))
+        expanded.push_back(inventory_tree->IsExpanded(branch));
+    inventory_frame_fill_tree();
+    const std::vector<wxTreeItemId> branches = children_of(*inventory_tree, inventory_tree->GetRootItem());
+    for (std::size_t i = 0; i < branches.size() && i < expanded.size(); ++i)
+        if (expanded[i])
+            inventory_tree->Expand(branches[i]);
+    const wxTreeItemId item = item_at(*inventory_tree, selected);
+    if (item.IsOk())
+        inventory_tree->SelectItem(item);  // the list shows its rows as the device gives them now
 }
 
 void InventoryFrame::inventory_frame_fill_tree()

@@ -11,7 +11,7 @@ class wxTreeCtrl;
 class wxTreeEvent;
 
 // What the device enumerates, as a tree of its entries and its objects; selecting an element
-// lists its rows beside the tree. Every showing of the hidden frame rebuilds the tree; closing hides it.
+// lists its rows beside the tree. Every showing rebuilds the tree; closing hides it.
 class InventoryFrame : public wxFrame {
 public:
     // The id, position and style are the frame's own; those arguments are not used.
@@ -36,6 +36,9 @@ private:
     void inventory_frame_on_close(wxEvent& event);
     void inventory_frame_save_geometry();
     void inventory_frame_restore_geometry();
+    // Rebuilds the tree of the open frame; the selected element and the open branches stay where
+    // the tree still holds them.
+    void inventory_frame_refill_keeping_selection();
 
     WindowGeometryKeeper geometry;
 

@@ -31,21 +31,53 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Every file below folder (links are not followed and not packed), as paths relative to it.
-void collect_files(const fs::path& folder, const fs::path& relative, int depth, std::vector<fs::path>& files)
+// What the walk over a project folder found: the files to pack, how many the folder holds, and
+// why some would be left out of the archive.
+struct ProjectFiles {
+    enum class Cut { NONE, UNREADABLE, TOO_MANY_ENTRIES, TOO_DEEP };
+    std::vector<fs::path> files;  // at most MAX_ARCHIVE_ENTRIES; the count goes on
+    uint64_t count = 0;           // every regular file seen
+    Cut cut = Cut::NONE;          // the first reason the walk left something out
+    fs::path cut_folder;          // where, relative to the project folder
+};
+
+// Every file below folder (links are not followed and not packed), as paths relative to it. A
+// file may have at most max_parts parts, so that its entry name stays within what an import takes.
+void collect_files(const fs::path& folder, const fs::path& relative, int depth, int max_parts, ProjectFiles& found)
 {
+    const auto cut = [&](ProjectFiles::Cut reason, const fs::path& where) {
+        if (found.cut == ProjectFiles::Cut::NONE) {
+            found.cut = reason;
+            found.cut_folder = where;
+        }
+    };
     std::error_code error;
     int count = 0;
-    for (fs::directory_iterator it(folder / relative, error), end; !error && it != end; it.increment(error)) {
-        if (++count > MAX_FOLDER_ENTRIES)
-            break;
+    fs::directory_iterator it(folder / relative, error);
+    for (fs::directory_iterator end; !error && it != end; it.increment(error)) {
+        if (++count > MAX_FOLDER_ENTRIES) {
+            cut(ProjectFiles::Cut::TOO_MANY_ENTRIES, relative);
+            return;
+        }
         const fs::path entry = relative / it->path().filename();
-        const fs::file_type type = it->symlink_status(error).type();
-        if (type == fs::file_type::regular && files.size() < static_cast<std::size_t>(MAX_ARCHIVE_ENTRIES))
-            files.push_back(entry);
-        else if (type == fs::file_type::directory && depth < MAX_FOLDER_DEPTH)
-            collect_files(folder, entry, depth + 1, files);
+        std::error_code status_error;
+        const fs::file_type type = it->symlink_status(status_error).type();
+        if (type == fs::file_type::regular) {
+            ++found.count;
+            if (found.files.size() < static_cast<std::size_t>(MAX_ARCHIVE_ENTRIES))
+                found.files.push_back(entry);
+        } else if (type == fs::file_type::directory) {
+            if (depth + 2 <= max_parts) {
+                collect_files(folder, entry, depth + 1, max_parts, found);
+            } else {
+                std::error_code deep_error;
+                if (fs::directory_iterator(folder / entry, deep_error) != fs::directory_iterator() || deep_error)
+                    cut(ProjectFiles::Cut::TOO_DEEP, entry);
+            }
+        }
     }
+    if (error)
+        cut(ProjectFiles::Cut::UNREADABLE, relative);
 }
 
 // The entry name of path below base, with '/' between the parts.
@@ -179,6 +211,37 @@ bool may_replace_archive(const wxString& path, const wxString& caption, wxWindow
                         caption, wxYES_NO | wxNO_DEFAULT | wxCENTRE, parent) == wxYES;
 }
 
+// Why the project is not packed, for the operator; empty when it may be. entries counts the
+// template's entry too.
+wxString pack_refusal(const ProjectFiles& found, uint64_t entries, const wxString& project_name,
+                      const wxString& project_folder, int max_parts)
+{
+    const wxString files = wxString::Format("%llu", static_cast<unsigned long long>(found.count));
+    const wxString where = join_path(project_folder, wx_path(found.cut_folder));
+    switch (found.cut) {
+    case ProjectFiles::Cut::UNREADABLE:
+        return wxString::Format(_("The project \"%s\" was not packed: its folder holds at least %s files, and the "
+                                  "folder \"%s\" cannot be read; the archive would leave its files out."),
+                                project_name, files, where);
+    case ProjectFiles::Cut::TOO_MANY_ENTRIES:
+        return wxString::Format(_("The project \"%s\" was not packed: its folder holds at least %s files, and the "
+                                  "folder \"%s\" has more than %d entries; the archive would leave some out."),
+                                project_name, files, where, MAX_FOLDER_ENTRIES);
+    case ProjectFiles::Cut::TOO_DEEP:
+        return wxString::Format(_("The project \"%s\" was not packed: its folder holds at least %s files, and "
+                                  "\"%s\" lies more than %d folders down; the archive would leave it out."),
+                                project_name, files, where, max_parts - 1);
+    case ProjectFiles::Cut::NONE:
+        break;
+    }
+    if (entries > static_cast<uint64_t>(MAX_ARCHIVE_ENTRIES))
+        return wxString::Format(_("The project \"%s\" was not packed: its folder holds %s files, and a project "
+                                  "archive holds at most %d entries, its template included; its import would "
+                                  "refuse the archive."),
+                                project_name, files, MAX_ARCHIVE_ENTRIES);
+    return wxString();
+}
+
 }  // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(AppPaths, wxObject);
@@ -215,15 +278,24 @@ bool AppPaths::tells_missing_template(const wxString& caption, wxWindow* parent)
     return true;
 }
 
-wxString AppPaths::pack_project_archive(const WorkProgress& progress) const
+wxString AppPaths::pack_project_archive(const WorkProgress& progress, wxString* refusal) const
 {
     const wxString archive_path = join_path(archive_folder, archive_name);
     const wxString template_entry = read_folder_document_template(join_path(project_folder, FOLDER_DOCUMENT_NAME));
     if (!missing_template().empty())
         return wxString();  // an empty entry in its place would unpack as a broken template
-    std::vector<fs::path> files;
-    collect_files(native_path(project_folder), fs::path(), 0, files);
-    if (files.empty())
+    // A file's entry name is the project folder's name below the base, then its own parts.
+    const int max_parts =
+        MAX_FOLDER_DEPTH - name_depth(entry_name(native_path(project_folder), entry_base_folder).utf8_string());
+    ProjectFiles found;
+    collect_files(native_path(project_folder), fs::path(), 0, max_parts, found);
+    const std::vector<fs::path>& files = found.files;
+    const bool packs_template = !template_entry.empty() && is_single_path_component(template_entry.utf8_string());
+    const wxString refused =
+        pack_refusal(found, found.count + (packs_template ? 1 : 0), project_name, project_folder, max_parts);
+    if (refusal)
+        *refusal = refused;
+    if (!refused.empty() || files.empty())
         return wxString();
     const bool written = write_zip_file(archive_path, [&](wxZipOutputStream& zip) {
         if (!template_entry.empty()) {
@@ -256,9 +328,14 @@ bool AppPaths::pack_for_operator(wxWindow* parent) const
     if (tells_missing_template(_("Pack project"), parent) || !may_replace_archive(path, _("Pack project"), parent))
         return false;
     wxString archive;
+    wxString refusal;
     {
         BusyProgress busy(parent, _("Pack project"), _("Packing the project..."));
-        archive = pack_project_archive(busy.progress());
+        archive = pack_project_archive(busy.progress(), &refusal);
+    }
+    if (!refusal.empty()) {
+        wxMessageBox(refusal, _("Pack project"), wxOK | wxCENTRE | wxICON_ERROR, parent);
+        return false;
     }
     if (archive.empty()) {
         wxMessageBox(wxString::Format(_("No archive was written to \"%s\": the project \"%s\" holds no file, or the "
@@ -286,9 +363,14 @@ bool AppPaths::run_aux_library(const wxString& recipient, const wxString& librar
         !may_replace_archive(join_path(archive_folder, archive_name), _("Send project"), nullptr))
         return false;
     wxString archive;
+    wxString refusal;
     {
         BusyProgress busy(nullptr, _("Send project"), _("Packing the project..."));
-        archive = pack_project_archive(busy.progress());
+        archive = pack_project_archive(busy.progress(), &refusal);
+    }
+    if (!refusal.empty()) {
+        wxMessageBox(refusal, _("Send project"), wxOK | wxCENTRE | wxICON_ERROR);
+        return false;
     }
     if (archive.empty())
         return false;  // an empty project: nothing to send

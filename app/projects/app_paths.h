@@ -21,7 +21,10 @@ public:
     // Writes the archive (the folder document's template archive first, then every file of the
     // project folder) and returns its path; empty when the project holds no file, its template
     // archive is missing or the archive could not be written (then no file of that name was made).
-    wxString pack_project_archive(const WorkProgress& progress = WorkProgress()) const;
+    // A project the archive would not hold whole (more entries than MAX_ARCHIVE_ENTRIES with its template, a folder of more than
+    // MAX_FOLDER_ENTRIES entries, one too deep for an entry name or one that cannot be read) is
+    // refused before anything is written: then refusal gets the reason, with the folder's file count.
+    wxString pack_project_archive(const WorkProgress& progress = WorkProgress(), wxString* refusal = nullptr) const;
 
     // The pack command after its file dialog: asks before an existing archive is replaced, packs
     // with the busy cursor and tells the operator where the archive went, or why there is none.

@@ -55,8 +55,8 @@ struct ImportPlan {
 ImportPlan plan_import(const wxString& work_folder);
 
 // Merges the plan's project (under the name it has in work_folder by now) and template files into
-// the working folder. Every file that would replace an existing one is asked for first (Yes keeps a
-// numbered backup, No keeps the existing file); only then is anything copied.
+// the working folder. Every file that would replace an existing one is asked for first (Yes keeps the
+// old file as its newest backup, No keeps the existing file); only then is anything copied.
 enum class MergeOutcome {
     MERGED,     // every file the operator did not keep was copied
     REFUSED,    // the trees do not fit together (too deep, a file where a folder is): nothing copied

@@ -49,6 +49,16 @@ std::vector<fs::path> folder_entries(const fs::path& folder)
     return names;
 }
 
+// target + BACKUP_FILE_SUFFIX for number 1, then numbered: name.bak.2, name.bak.3, ...
+fs::path backup_path(const fs::path& target, int number)
+{
+    fs::path backup = target;
+    backup += BACKUP_FILE_SUFFIX;
+    if (number > 1)
+        backup += "." + std::to_string(number);
+    return backup;
+}
+
 bool create_folder(const fs::path& path)
 {
     std::error_code error;
@@ -156,26 +166,26 @@ int ask_before_replacing(const fs::path& target)
                         _("Replace file"), wxYES_NO | wxCANCEL | wxCENTRE);
 }
 
-fs::path free_backup_path(const fs::path& target)
-{
-    for (int number = 1; number <= MAX_BACKUPS_PER_FILE; ++number) {
-        fs::path backup = target;
-        backup += BACKUP_FILE_SUFFIX;
-        if (number > 1)
-            backup += "." + std::to_string(number);
-        if (!exists_no_follow(backup))
-            return backup;
-    }
-    return fs::path();
-}
-
 bool keep_backup(const fs::path& target)
 {
-    const fs::path backup = free_backup_path(target);
-    if (backup.empty()) {
+    // The backups up to the first free number move one up, so name.bak is free for the file just
+    // replaced; those beyond a gap are older still and stay where they are.
+    int free_number = 1;
+    while (free_number <= MAX_BACKUPS_PER_FILE && exists_no_follow(backup_path(target, free_number)))
+        ++free_number;
+    if (free_number > MAX_BACKUPS_PER_FILE) {
         wxLogError(_("\"%s\" has %d backups already; it is not replaced."), wx_path(target), MAX_BACKUPS_PER_FILE);
         return false;
     }
+    for (int number = free_number; number > 1; --number) {
+        std::error_code error;
+        fs::rename(backup_path(target, number - 1), backup_path(target, number), error);
+        if (error) {  // what moved so far keeps its order; nothing is replaced
+            wxLogError(_("Could not rename \"%s") + CLOSING_TEXT, wx_path(backup_path(target, number - 1)));
+            return false;
+        }
+    }
+    const fs::path backup = backup_path(target, 1);
     if (!copy_replacing(target, backup)) {
         wxLogError(_("Could not copy \"%s") + CLOSING_TEXT, wx_path(backup));
         return false;

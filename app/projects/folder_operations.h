@@ -15,7 +15,7 @@ wxString join_path(const wxString& folder, const wxString& name);
 
 // Copies everything below source into target (created when missing). With ask_before_overwrite,
 // an existing target file is replaced only after the operator says Yes (the old one is kept
-// beside it under its free backup name); No skips it, Cancel stops the copy. Stops at the first
+// as its newest backup); No skips it, Cancel stops the copy. Stops at the first
 // failure; true when the whole tree was copied.
 bool copy_folder_recursive(const wxString& source, const wxString& target, bool ask_before_overwrite);
 
@@ -26,10 +26,9 @@ bool copy_replacing(const std::filesystem::path& source, const std::filesystem::
 // Asks whether the existing target file may be replaced: wxYES, wxNO or wxCANCEL.
 int ask_before_replacing(const std::filesystem::path& target);
 
-// The first free backup name of target: target + BACKUP_FILE_SUFFIX, then numbered (".2", ".3",
-// ...), so that no backup ever replaces an earlier one; empty when MAX_BACKUPS_PER_FILE are taken.
-std::filesystem::path free_backup_path(const std::filesystem::path& target);
-// Copies target to its free backup name; false (and a log message) when it could not.
+// Copies target to target + BACKUP_FILE_SUFFIX, the earlier backups each moving one number up
+// first (name.bak.2, name.bak.3, ...), so that name.bak is always the newest and none is lost;
+// false (and a log message) when it could not, or when MAX_BACKUPS_PER_FILE are kept already.
 bool keep_backup(const std::filesystem::path& target);
 
 enum class CopyOutcome { COPIED, SKIPPED, CANCELLED, FAILED };

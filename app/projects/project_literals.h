@@ -46,5 +46,5 @@ constexpr int MAX_FOLDER_ENTRIES = 100000;  // per folder
 constexpr int MAX_FOLDER_DEPTH = 64;
 constexpr int MAX_ARCHIVE_ENTRIES = 20000;  // a project holds a few hundred files
 constexpr unsigned long long MAX_UNPACKED_BYTES = 1ULL << 30;
-// Numbered backups of one file before a replacement: name.bak, name.bak.2, ...
+// Backups of one file before a replacement: name.bak (the newest), name.bak.2, ...
 constexpr int MAX_BACKUPS_PER_FILE = 999;

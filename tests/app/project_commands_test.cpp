@@ -67,6 +67,31 @@ TEST_F(ProjectCommands, PackWritesTheArchiveTheOperatorNamed)
     EXPECT_FALSE(fs::exists(chosen));
 }
 
+TEST_F(ProjectCommands, APackThatWouldLeaveFilesOutTellsWhyAndWritesNothing)
+{
+    std::string deep = workspace.path() + "/configurations/demo/deep";
+    for (int level = 0; level < 61; ++level)
+        deep += "/d";
+    write_file(deep + "/left out.txt", "its entry name would have 65 parts");
+    std::size_t packable = 0;  // the folder document, the document and the device's own files
+    for (const auto& entry : fs::recursive_directory_iterator(workspace.path() + "/configurations/demo"))
+        packable += entry.is_regular_file() && entry.path().parent_path().string() != deep ? 1 : 0;
+    const std::string chosen = workspace.path() + "/demo.zip";
+    wxString told;
+    for (const int command_id : {ID_PACK_PROJECT_MENU, ID_AUX_LIBRARY_MENU}) {
+        SCOPED_TRACE(command_id);
+        frame->device_description_texts[0] = "service@example.com";
+        FileAnswer file(wxString::FromUTF8(chosen));
+        wxTEST_DIALOG(command(command_id), AnswerMessage(wxID_OK, told));
+        const wxString expected = wxString::Format(
+            "The project \"demo\" was not packed: its folder holds at least %zu files, and \"%s\"", packable,
+            wxString::FromUTF8(deep));
+        EXPECT_TRUE(told.StartsWith(expected)) << told;
+        EXPECT_TRUE(told.Contains("lies more than 61 folders down; the archive would leave it out.")) << told;
+        EXPECT_FALSE(fs::exists(chosen));
+    }
+}
+
 TEST_F(ProjectCommands, MailWithoutTheAuxiliaryLibraryNamesTheArchive)
 {
     // The test program's folder holds no auxiliary library.

@@ -183,12 +183,12 @@ TEST(ProgramFolder, IsTheFolderOfTheFirstArgumentWithoutFollowingLinks)
         {"./operator_station", "/home/op/run"},
         {"/opt/station/bin/operator_station", "/opt/station/bin"},
         {"run/operator_station", "/home/op/run/run"},
-        {"operator_station", "/usr/lib/station"},  // found on the search path
-        {"", "/usr/lib/station"},
+        {"operator_station", "/home/op/run"},  // found on the search path: no folder to go to
+        {"", "/home/op/run"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
-        EXPECT_EQ(program_folder_of(c.argument, "/home/op/run", "/usr/lib/station/operator_station"), c.expected);
+        EXPECT_EQ(program_folder_of(c.argument, "/home/op/run"), c.expected);
     }
 }
 

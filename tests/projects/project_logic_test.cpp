@@ -4,6 +4,7 @@
 #include <wx/xml/xml.h>
 #include <wx/zipstrm.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,7 +15,9 @@
 #include "app/projects/aux_library_mail.h"
 #include "app/projects/configuration_folders.h"
 #include "app/projects/folder_operations.h"
+#include "app/projects/project_literals.h"
 #include "app/projects/template_document.h"
+#include "app/projects/zip_directory.h"
 #include "tests/projects/project_files.h"
 #include "tests/projects/raw_zip.h"
 #include "tests/support/sim_workspace.h"
@@ -136,6 +139,33 @@ TEST_F(ProjectFolders, CopyNeverWritesThroughALinkInTheTarget)
     EXPECT_EQ(read_file(workspace.path() + "/target/file.txt"), "new");
 }
 
+TEST_F(ProjectFolders, NameBakIsTheNewestBackupAndNoneIsLost)
+{
+    const std::string file = workspace.path() + "/notes.txt";
+    write_file(file, "third");
+    write_file(file + ".bak", "second");
+    write_file(file + ".bak.2", "first");
+    write_file(file + ".bak.4", "before a gap");  // the operator deleted name.bak.3
+    ASSERT_TRUE(keep_backup(file));
+    EXPECT_EQ(read_file(file + ".bak"), "third");
+    EXPECT_EQ(read_file(file + ".bak.2"), "second");
+    EXPECT_EQ(read_file(file + ".bak.3"), "first");
+    EXPECT_EQ(read_file(file + ".bak.4"), "before a gap");
+    EXPECT_FALSE(fs::exists(file + ".bak.5"));
+    EXPECT_EQ(read_file(file), "third");
+
+    // With every number taken nothing moves, and the file is not to be replaced.
+    const std::string full = workspace.path() + "/full.txt";
+    write_file(full, "current");
+    write_file(full + ".bak", "1");
+    for (int number = 2; number <= MAX_BACKUPS_PER_FILE; ++number)
+        write_file(full + ".bak." + std::to_string(number), std::to_string(number));
+    EXPECT_FALSE(keep_backup(full));
+    EXPECT_EQ(read_file(full + ".bak"), "1");
+    EXPECT_EQ(read_file(full + ".bak." + std::to_string(MAX_BACKUPS_PER_FILE)), std::to_string(MAX_BACKUPS_PER_FILE));
+    EXPECT_FALSE(fs::exists(full + ".bak." + std::to_string(MAX_BACKUPS_PER_FILE + 1)));
+}
+
 TEST_F(ProjectFolders, DeleteRemovesLinksNotWhatTheyPointTo)
 {
     fs::create_directories(workspace.path() + "/outside/tree");
@@ -228,6 +258,56 @@ TEST_F(ProjectArchives, AFailedPackLeavesNoArchiveUnderTheName)
     const wxString archive = AppPaths(wx(workspace.path()), "plant").pack_project_archive();
     for (const std::string& name : zip_entry_names(archive.utf8_string()))
         EXPECT_EQ(name.rfind("configurations/plant/", 0), 0u) << name;
+}
+
+// Its own import takes at most MAX_ARCHIVE_ENTRIES entries of at most MAX_FOLDER_DEPTH parts: a
+// project that would not fit is refused before anything is written, and the operator learns why.
+TEST_F(ProjectArchives, APackItsImportWouldRefuseIsRefusedBeforeWriting)
+{
+    const std::string archive = workspace.path() + "/plant.zip";
+    write_file(archive, "the operator's archive");
+    const auto pack = [&](wxString& refusal) {
+        return AppPaths(wx(workspace.path()), "plant").pack_project_archive({}, &refusal);
+    };
+    const auto accepted_by_import = [&] {
+        std::vector<ZipDirectoryEntry> entries;
+        if (read_zip_directory(archive, MAX_ARCHIVE_ENTRIES, entries) != ZipDirectoryResult::READ)
+            return false;
+        for (const ZipDirectoryEntry& entry : entries)
+            if (std::count(entry.stored_name.begin(), entry.stored_name.end(), '/') + 1 > MAX_FOLDER_DEPTH)
+                return false;
+        return true;
+    };
+
+    // configurations/plant/ and 61 folders leave a file's name its 64th part.
+    std::string deep = root() + "/plant/deep";
+    for (int level = 1; level < 61; ++level)
+        deep += "/d";
+    write_file(deep + "/fits.txt", "fits");
+    wxString refusal;
+    ASSERT_EQ(pack(refusal), wx(archive)) << refusal;
+    EXPECT_TRUE(refusal.empty());
+    EXPECT_TRUE(accepted_by_import());
+    write_file(deep + "/d/too deep.txt", "too deep");
+    write_file(archive, "the operator's archive");
+    EXPECT_TRUE(pack(refusal).empty());
+    EXPECT_TRUE(refusal.Contains("was not packed: its folder holds at least 5 files")) << refusal;
+    EXPECT_TRUE(refusal.Contains("/d/d\" lies more than 61 folders down")) << refusal;
+    EXPECT_EQ(read_file(archive), "the operator's archive");
+    fs::remove_all(root() + "/plant/deep");
+
+    // Four files, the template and 19,996 more: one entry too many.
+    for (int i = 0; i < MAX_ARCHIVE_ENTRIES - 4; ++i)
+        write_file(root() + "/plant/many/" + std::to_string(i), "");
+    EXPECT_TRUE(pack(refusal).empty());
+    EXPECT_TRUE(refusal.Contains("its folder holds 20000 files, and a project archive holds at most 20000 entries, "
+                                 "its template included"))
+        << refusal;
+    EXPECT_EQ(read_file(archive), "the operator's archive");
+    fs::remove(root() + "/plant/many/0");
+    ASSERT_EQ(pack(refusal), wx(archive)) << refusal;
+    EXPECT_TRUE(accepted_by_import());
+    EXPECT_EQ(zip_entry_names(archive).size(), static_cast<std::size_t>(MAX_ARCHIVE_ENTRIES));
 }
 
 TEST_F(ProjectArchives, HostileArchiveWritesNothingOutsideTheProjectTrees)

@@ -440,15 +440,15 @@ TEST_F(StartupDialogTest, ImportOfHandMadeArchives)
              EXPECT_EQ(read_file(root() + "/twice/notes.txt.bak"), "the operator's notes");
              EXPECT_EQ(read_file(root() + "/twice/project.ini.bak"), operators_ini);
          }},
-        {"second import over it: no backup replaces an earlier one",
+        {"second import over it: name.bak is the file just replaced, the earlier backup moves up",
          raw_zip({{"configurations/twice/project.ini", "[ProjectInfo]\nName=twice\n; second\n"},
                   {"configurations/twice/notes.txt", "second import"}}),
          {wxID_YES, wxID_YES}, {"exists already"}, "twice",
          [&] {
              EXPECT_EQ(read_file(root() + "/twice/notes.txt"), "second import");
-             EXPECT_EQ(read_file(root() + "/twice/notes.txt.bak"), "the operator's notes");
-             EXPECT_EQ(read_file(root() + "/twice/notes.txt.bak.2"), "first import");
-             EXPECT_EQ(read_file(root() + "/twice/project.ini.bak"), operators_ini);
+             EXPECT_EQ(read_file(root() + "/twice/notes.txt.bak"), "first import");
+             EXPECT_EQ(read_file(root() + "/twice/notes.txt.bak.2"), "the operator's notes");
+             EXPECT_EQ(read_file(root() + "/twice/project.ini.bak.2"), operators_ini);
          }},
         {"Cancel at the second question: nothing was copied, and the operator is told",
          raw_zip({{"configurations/kept/a.txt", "a imported"}, {"configurations/kept/b.txt", "b imported"},

@@ -162,3 +162,35 @@ TEST_F(InventoryFrameTest, CloseAndOkHideTheFrameAndTheNextShowRebuildsIt)
         handle_pending_events();
     }
 }
+
+TEST_F(InventoryFrameTest, AskedForWhileOpenItRefillsAndKeepsTheSelectionWhereTheSameElementIsStillThere)
+{
+    show_aside(*frame);
+    ASSERT_TRUE(wait_for([&] { return frame->IsShownOnScreen(); }));
+    frame->SetSize(420, 330);  // where the operator has it; saved geometry is not restored while open
+    tree()->Expand(branch(0));
+    tree()->SelectItem(child(branch(0), 1));
+    wxListCtrl* list = frame->property_view;
+    ASSERT_TRUE(wait_for([&] { return list->GetItemCount() > 0 && list->GetItemText(0, 1) == "toolchange"; }));
+
+    ASSERT_EQ(device_e266_s("probe"), DEVICE_OK);  // the device changes under the open window
+    sim_clear_calls();
+    frame->Show();
+    ASSERT_TRUE(handle_pending_events());
+    EXPECT_FALSE(calls_of(ENTRY_device_next_entry).empty()) << "refilled";
+    EXPECT_EQ(children(branch(0)), (std::vector<wxString>{"toolchange", "service", "calibration"}));
+    EXPECT_EQ(tree()->GetSelection(), child(branch(0), 0)) << "the same element, at its new place";
+    EXPECT_TRUE(tree()->IsExpanded(branch(0)));
+    EXPECT_FALSE(tree()->IsExpanded(branch(1)));
+    EXPECT_EQ(list->GetItemText(0, 1), "toolchange");
+    EXPECT_EQ(static_cast<std::size_t>(list->GetItemCount()), rows_of(child(branch(0), 0)).property_list_count());
+    EXPECT_EQ(frame->GetSize(), wxSize(420, 330));
+
+    ASSERT_EQ(device_e266_s("toolchange"), DEVICE_OK);
+    frame->Show();
+    ASSERT_TRUE(handle_pending_events());
+    EXPECT_EQ(children(branch(0)), (std::vector<wxString>{"service", "calibration"}));
+    const wxTreeItemId selected = tree()->GetSelection();
+    EXPECT_TRUE(!selected.IsOk() || selected == tree()->GetRootItem()) << "the element is gone: nothing is selected";
+    EXPECT_EQ(list->GetItemCount(), 0);
+}
