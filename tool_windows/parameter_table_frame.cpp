@@ -224,7 +224,9 @@ void ParameterTableFrame::parameter_table_frame_on_cell_changed(wxGridEvent& eve
     // An emptied cell writes 0; the editor lets no refused text into a cell.
     if (!frame_behaviour.device_open() || !read_cell_number(grid->GetCellValue(event.GetRow(), event.GetCol()), value))
         return;
-    device_e132_iid(device_index, parameter_number_for_cell(event.GetRow(), event.GetCol()), value);
+    const int32_t number = parameter_number_for_cell(event.GetRow(), event.GetCol());
+    device_e132_iid(device_index, number, value);
+    refresh_parameter(number, event.GetRow(), event.GetCol());  // an emptied cell shows the 0 it wrote
 }
 
 void ParameterTableFrame::parameter_table_frame_on_select_cell(wxGridEvent& event)
