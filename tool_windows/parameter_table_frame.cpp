@@ -9,6 +9,7 @@
 #include <wx/toolbar.h>
 
 #include "app/controls/number_field.h"
+#include "app/grid/fitting_text_renderer.h"
 #include "app/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/table_cells.h"
@@ -105,6 +106,7 @@ void ParameterTableFrame::parameter_table_frame_create_controls()
     grid->SetColLabelSize(25);
     grid->SetRowLabelSize(100);
     grid->CreateGrid(ROWS, COLUMNS, wxGrid::wxGridSelectCells);
+    grid->SetDefaultRenderer(new FittingTextRenderer);
     grid_row->Add(grid, 1, wxEXPAND | wxALL, 5);
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);

@@ -21,6 +21,7 @@
 #include "app/controls/number_field.h"
 #include "app/controls/value_entry_control.h"
 #include "app/controls/value_label.h"
+#include "app/text/number_text.h"
 #include "app/main_frame/main_frame.h"
 #include "app/toolkit/main_window_ids.h"
 #include "device/device_entries.h"
@@ -32,6 +33,7 @@
 #include "tests/support/sim_workspace.h"
 #include "tests/support/stderr_capture.h"
 #include "tests/support/wx_test_support.h"
+#include "tool_windows/parameter_table_frame.h"
 
 namespace {
 
@@ -367,4 +369,92 @@ TEST_F(TypedValues, KeypadOpensBesideItsFieldWithWholeKeysAndTakesTheKeyboard)
     EXPECT_EQ(axis_position(1), 12.25);
     const std::string text = printed.text();
     EXPECT_EQ(text.find("Gtk-"), std::string::npos) << text;
+}
+
+TEST_F(TypedValues, SettingsRefuseJogStepsTheDeviceCannotUseAndEmptySlotFields)
+{
+    open_settings();
+    const size_t shown_before = messages.shown().size();
+    for (const char* typed : {"", "-0", "123456789012345678901234567890"}) {
+        SCOPED_TRACE(typed);
+        type_in(settings->text_10204, typed);
+        key(WXK_DELETE);  // an empty text: what was selected goes
+        type(typed);
+        sim_clear_calls();
+        click_on(settings->FindWindow(wxID_OK));
+        EXPECT_TRUE(settings->IsShown()) << "refused: the dialog stays";
+        EXPECT_TRUE(is_marked_refused(*settings->text_10204));
+        EXPECT_EQ(entry_call_count(ENTRY_device_write_setting_text), 0) << "nothing is written";
+        ASSERT_GT(messages.shown().size(), shown_before);
+        const wxString message = messages.shown().back().message;
+        EXPECT_NE(message.Find("Jog step 1"), wxNOT_FOUND) << message;
+        EXPECT_NE(message.Find(STEP_REFUSED_REASON), wxNOT_FOUND) << message;
+    }
+    type_in(settings->text_10204, "0,25");
+    EXPECT_FALSE(is_marked_refused(*settings->text_10204));
+
+    // The slots page: a slot's fields show its values per unit, as typed.
+    settings->notebook->SetSelection(static_cast<size_t>(settings->notebook->FindPage(settings->slot_page)));
+    ASSERT_TRUE(wait_for([&] { return settings->slot_list->IsShownOnScreen(); }));
+    handle_pending_events();
+    const wxRect list = settings->slot_list->GetScreenRect();
+    click_at(wxPoint(list.x + list.width / 2, list.y + 8));
+    ASSERT_TRUE(wait_for([&] { return settings->slot_list->GetSelection() == 0; }));
+    type_in(settings->text_10164, "");
+    key(WXK_DELETE);
+    type_in(settings->text_10162, "1,5");
+    const size_t before_apply = messages.shown().size();
+    click_on(settings->FindWindow(wxID_APPLY));
+    ASSERT_EQ(messages.shown().size(), before_apply + 1) << "an empty acceleration is refused";
+    EXPECT_NE(messages.shown().back().message.Find("Acceleration"), wxNOT_FOUND) << messages.shown().back().message;
+    EXPECT_TRUE(is_marked_refused(*settings->text_10164));
+
+    type_in(settings->text_10164, "20000");
+    type_in(settings->text_10163, "12.3");
+    click_on(settings->FindWindow(wxID_APPLY));
+    EXPECT_EQ(messages.shown().size(), before_apply + 1) << "taken";
+    press_settings_ok();
+
+    open_settings();  // read from the device again
+    EXPECT_EQ(stored_text(GENERAL_SECTION, DEVICE_KEY_STEPS[0]), "0.25");
+    settings->notebook->SetSelection(static_cast<size_t>(settings->notebook->FindPage(settings->slot_page)));
+    ASSERT_TRUE(wait_for([&] { return settings->slot_list->IsShownOnScreen(); }));
+    handle_pending_events();
+    click_at(wxPoint(list.x + list.width / 3, list.y + 8));
+    ASSERT_TRUE(wait_for([&] { return settings->slot_list->GetSelection() == 0; }));
+    EXPECT_EQ(settings->text_10162->GetValue(), "1.5");
+    EXPECT_EQ(settings->text_10163->GetValue(), "12.3");
+    EXPECT_EQ(settings->text_10164->GetValue(), "20000") << "kept as shown when the scale changed";
+    save_screenshot(settings, "settings_slot_as_typed");
+}
+
+TEST_F(TypedValues, TableCellsShowZeroAndWideValuesWhole)
+{
+    auto* table = new ParameterTableFrame(frame, wxID_ANY, "Parameter", wxPoint(40, 40), wxSize(700, 420), 0);
+    table->Show();
+    ASSERT_TRUE(wait_for([&] { return table->grid->IsShownOnScreen(); }));
+    handle_pending_events();
+    wxGrid* grid = table->grid;
+    auto enter_in_cell = [&](int row, int column, const char* typed) {
+        const wxRect cell = grid->CellToRect(row, column);
+        click_at(grid->GetGridWindow()->ClientToScreen(grid->CalcScrolledPosition(cell.GetPosition() + cell.GetSize() / 2)));
+        ASSERT_TRUE(wait_for([&] { return grid->GetGridCursorRow() == row && grid->GetGridCursorCol() == column; }));
+        key(WXK_F2);  // the grid's key for editing the current cell
+        ASSERT_TRUE(wait_for([&] { return grid->IsCellEditControlShown(); }));
+        input.Char('a', wxMOD_CONTROL);
+        key(WXK_DELETE);
+        type(typed);
+        key(WXK_RETURN);
+        ASSERT_TRUE(wait_for([&] { return !grid->IsCellEditControlShown(); }));
+        handle_pending_events();
+    };
+    enter_in_cell(2, 1, "-0");
+    EXPECT_EQ(grid->GetCellValue(2, 1), "0.0000");
+    enter_in_cell(3, 1, "123456789012345678901234567890");
+    EXPECT_EQ(grid->GetCellValue(3, 1), "1.2345678901234568e+29") << "whole, in exponent form";
+    save_screenshot(table, "table_cell_wide");
+    enter_in_cell(3, 1, "");
+    EXPECT_EQ(grid->GetCellValue(3, 1), "0.0000") << "an emptied cell writes 0 and shows it";
+    save_screenshot(table, "table_cells_whole");
+    table->Destroy();
 }
