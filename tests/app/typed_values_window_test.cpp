@@ -53,7 +53,15 @@ protected:
         frame = start_main_frame();
         ASSERT_TRUE(frame->device_opened);
         ASSERT_TRUE(wait_for([&] { return frame->IsShownOnScreen(); }));
-        handle_pending_events();
+        // A window manager places and sizes the new frame after it is shown: the first click
+        // waits until the frame has kept its place over several rounds of the X server's events.
+        wxRect last = frame->GetScreenRect();
+        for (int round = 0, unchanged = 0; round < 100 && unchanged < 5; ++round) {
+            handle_pending_events();
+            const wxRect now = frame->GetScreenRect();
+            unchanged = now == last ? unchanged + 1 : 0;
+            last = now;
+        }
     }
     void TearDown() override
     {
@@ -352,6 +360,11 @@ TEST_F(TypedValues, KeypadOpensBesideItsFieldWithWholeKeysAndTakesTheKeyboard)
     click_on(entry);
     ASSERT_TRUE(wait_for([&] { return shown.ran; }));
     ASSERT_TRUE(wait_for([&] { return axis_position(1) == 12.25; }));
+    // The poll shows the new position before the keypad opens on it again.
+    ASSERT_TRUE(wait_for([&] {
+        double shown = 0;
+        return parse_number(entry->GetLabel().utf8_string(), shown) && shown == 12.25;
+    }));
 
     // Escape restores the value the keypad opened with and closes it: nothing new is sent.
     sim_clear_calls();
