@@ -361,20 +361,22 @@ wxString field_name(const char* label)
 std::vector<MainSettingsDialog::NumberField> MainSettingsDialog::number_fields() const
 {
     std::vector<NumberField> fields = {
-        {text_10201, field_name(wxTRANSLATE("First option:")), NumberKind::REAL},
-        {text_12202, field_name(wxTRANSLATE("Second option:")), NumberKind::REAL},
+        {text_10201, field_name(wxTRANSLATE("First option:")), NumberKind::REAL, false},
+        {text_12202, field_name(wxTRANSLATE("Second option:")), NumberKind::REAL, false},
     };
     for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step)
         fields.push_back({step_field(step), field_name(wxTRANSLATE("Jog step")) + " " + wxString::Format("%d", step + 1),
-                          NumberKind::REAL});
-    fields.push_back({text_10013, field_name(wxTRANSLATE("Return delay")), NumberKind::REAL});
-    fields.push_back({text_10006, field_name(wxTRANSLATE("Axes factor")), NumberKind::REAL});
+                          NumberKind::STEP, true, GENERAL_SECTION, DEVICE_KEY_STEPS[step]});
+    fields.push_back({text_10013, field_name(wxTRANSLATE("Return delay")), NumberKind::REAL, false});
+    fields.push_back({text_10006, field_name(wxTRANSLATE("Axes factor")), NumberKind::REAL, false});
+    // The fields of the selected slot: an empty one would leave its value as it was per scale.
+    const bool slot_shown = slot_list->GetSelection() != wxNOT_FOUND;
     wxTextCtrl* const slot_fields[] = {text_10162, text_10163, text_10164, nullptr, text_10166};
     for (std::size_t i = 0; i < std::size(slot_fields); ++i)
         if (slot_fields[i] != nullptr)
-            fields.push_back({slot_fields[i], field_name(SLOT_FIELD_LABELS[i]), NumberKind::REAL});
-    fields.push_back({text_10005, field_name(SLOT_FIELD_LABELS[6]), NumberKind::INTEGER});
-    fields.push_back({text_10243, field_name(TABLE_VALUE_LABEL), NumberKind::REAL});
+            fields.push_back({slot_fields[i], field_name(SLOT_FIELD_LABELS[i]), NumberKind::REAL, slot_shown});
+    fields.push_back({text_10005, field_name(SLOT_FIELD_LABELS[6]), NumberKind::INTEGER, slot_shown});
+    fields.push_back({text_10243, field_name(TABLE_VALUE_LABEL), NumberKind::REAL, false});
     return fields;
 }
 
@@ -396,13 +398,9 @@ std::vector<MainSettingsDialog::NumberColumn> MainSettingsDialog::number_columns
 
 bool MainSettingsDialog::numbers_read()
 {
-    auto reads = [](const wxString& text, NumberKind kind) {
+    auto reads = [](const wxString& text, NumberKind kind, bool required = false) {
         const std::string bytes = text.utf8_string();
-        if (bytes.empty())
-            return true;
-        double real = 0;
-        int32_t whole = 0;
-        return kind == NumberKind::INTEGER ? parse_int32(bytes, whole) : parse_number(bytes, real);
+        return (bytes.empty() && !required) || reads_as_number(kind, bytes);
     };
     // Shows the page that holds window, so the operator sees what is named.
     auto show_page_of = [this](wxWindow* window) {
@@ -419,7 +417,9 @@ bool MainSettingsDialog::numbers_read()
         return false;
     };
     for (const NumberField& number : number_fields()) {
-        if (reads(number.field->GetValue(), number.kind))
+        const wxString text = number.field->GetValue();
+        if (reads(text, number.kind, number.required) ||
+            (number.section != nullptr && left_as_read(number.section, number.key, text)))
             continue;
         mark_refused(*number.field, number.kind);
         show_page_of(number.field);

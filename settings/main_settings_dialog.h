@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,12 +154,25 @@ public:
     bool radio_notice_shown = false;
     int32_t device_index = 0;
 
-    // Settings whose read failed, by section and key, with what their control showed after it:
-    // such a setting is written back only when the operator changed its control.
-    std::map<std::string, wxString> unread_settings;
-    void note_setting_read(const char* section, const char* key, int32_t status, const wxString& shown);
-    // False when the read of the setting failed and its control still shows what it showed then.
-    bool setting_to_write(const char* section, const char* key, const wxString& shown) const;
+    // The settings as the read step left them, by section and key: what the control showed, and the
+    // stored text when it was read (none when the read failed). A setting the operator leaves as
+    // shown is written back as it was read: its stored text unchanged (a number in the form it was
+    // typed, a start-up word the dialog has no choice for), nothing when its read failed.
+    struct ReadSetting {
+        wxString shown;
+        std::optional<wxString> stored;
+    };
+    std::map<std::string, ReadSetting> read_settings;
+    bool any_setting_unread = false;
+    // Records a read; a setting read as a number rather than a text gives no stored text and is
+    // recorded only when its read failed.
+    void note_setting_read(const char* section, const char* key, int32_t status, const wxString& shown,
+                           const std::optional<wxString>& stored = std::nullopt);
+    // True when the setting's control still shows what the read step left in it: then its stored
+    // text has been written back (nothing when the read failed) and the caller writes nothing.
+    bool keep_as_read(const char* section, const char* key, const wxString& shown) const;
+    // True when the setting's control still shows what the read step left in it.
+    bool left_as_read(const char* section, const char* key, const wxString& shown) const;
 
     // Both count qualifying select-cell events for the whole process (see the handlers).
     static int32_t grid_10155_select_count;
@@ -216,6 +230,9 @@ private:
         wxTextCtrl* field;
         wxString name;
         NumberKind kind;
+        bool required;  // an empty field is refused too
+        const char* section = nullptr;  // the setting it shows: a field left as read is kept, not read
+        const char* key = nullptr;
     };
     struct NumberColumn {
         DataGrid* grid;

@@ -200,8 +200,13 @@ void MainSettingsDialog::on_slot_toggled(wxCommandEvent& event)
 void MainSettingsDialog::on_text_10162_changed(wxCommandEvent& event)
 {
     DeviceSlotRecord* record = selected_slot_record();
-    if (record && !showing_slot && store_scale(*record, text_of(text_10162)))
+    if (record && !showing_slot && store_scale(*record, text_of(text_10162))) {
+        // The other fields show their values per unit: they keep what they show under the new scale.
+        store_velocity(*record, text_of(text_10163), text_of(text_10162));
+        store_acceleration(*record, text_of(text_10164), text_of(text_10162));
+        store_value_4(*record, text_of(text_10166), text_of(text_10162));
         modified = true;
+    }
     event.Skip();
 }
 

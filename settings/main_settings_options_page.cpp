@@ -38,6 +38,15 @@ wxRadioBox* radio(wxWindow* parent, int id, const char* title, const wxArrayStri
     return box;
 }
 
+// A radio box of a list key: one more item, hidden, for a stored text that is none of choices.
+wxRadioBox* list_radio(wxWindow* parent, int id, const char* title, wxArrayString choices, long style)
+{
+    choices.Add(wxString());
+    wxRadioBox* box = radio(parent, id, title, choices, style);
+    box->Show(choices.size() - 1, false);
+    return box;
+}
+
 wxCheckBox* check(wxWindow* parent, int id, const char* label)
 {
     auto* box = new wxCheckBox(parent, id, wxGetTranslation(label));
@@ -78,25 +87,25 @@ void MainSettingsDialog::create_options_page()
         wxDefaultSize, digits);
     choice_10026->SetStringSelection(wxGetTranslation(DISPLAY_DIGIT_INITIAL));
     group_a1->Add(choice_10026, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    radio_10183 = radio(a, ID_SETTINGS_PROGRAM_UNITS_RADIO, wxTRANSLATE("Program units"), units, ROW);
-    radio_15157 = radio(a, ID_SETTINGS_DISTANCES_RADIO, wxTRANSLATE("Distances"),
+    radio_10183 = list_radio(a, ID_SETTINGS_PROGRAM_UNITS_RADIO, wxTRANSLATE("Program units"), units, ROW);
+    radio_15157 = list_radio(a, ID_SETTINGS_DISTANCES_RADIO, wxTRANSLATE("Distances"),
                         translated({wxTRANSLATE("Absolute"), wxTRANSLATE("Incremental")}), ROW);
-    radio_10173 = radio(a, ID_SETTINGS_PLANE_RADIO, wxTRANSLATE("Plane"), translated({wxTRANSLATE("XY"),
+    radio_10173 = list_radio(a, ID_SETTINGS_PLANE_RADIO, wxTRANSLATE("Plane"), translated({wxTRANSLATE("XY"),
         wxTRANSLATE("ZX")}), COLUMN);
-    radio_10179 = radio(a, ID_SETTINGS_SPINDLE_RADIO, wxTRANSLATE("Spindle"), off_on, COLUMN);
+    radio_10179 = list_radio(a, ID_SETTINGS_SPINDLE_RADIO, wxTRANSLATE("Spindle"), off_on, COLUMN);
     for (wxRadioBox* box : {radio_10183, radio_15157, radio_10173, radio_10179})
         column_a1->Add(box, 0, wxEXPAND | wxALL, 2);
 
     auto* column_a2 = new wxBoxSizer(wxVERTICAL);
     group_a->Add(column_a2, 0, wxEXPAND | wxALL, 5);
-    radio_10180 = radio(a, ID_SETTINGS_COOLANT_RADIO, wxTRANSLATE("Coolant"), off_on, COLUMN);
-    radio_10182 = radio(a, ID_SETTINGS_TOOL_LENGTH_OFFSET_RADIO, wxTRANSLATE("Tool length offset"),
+    radio_10180 = list_radio(a, ID_SETTINGS_COOLANT_RADIO, wxTRANSLATE("Coolant"), off_on, COLUMN);
+    radio_10182 = list_radio(a, ID_SETTINGS_TOOL_LENGTH_OFFSET_RADIO, wxTRANSLATE("Tool length offset"),
                         translated({wxTRANSLATE("Off"), wxTRANSLATE("Applied")}), COLUMN);
-    radio_10181 = radio(a, ID_SETTINGS_WORK_OFFSET_RADIO, wxTRANSLATE("Work offset"),
+    radio_10181 = list_radio(a, ID_SETTINGS_WORK_OFFSET_RADIO, wxTRANSLATE("Work offset"),
                         translated({wxTRANSLATE("G54"), wxTRANSLATE("G55"), wxTRANSLATE("G56")}), ROW);
-    radio_10184 = radio(a, ID_SETTINGS_CUTTER_COMPENSATION_RADIO, wxTRANSLATE("Cutter compensation"),
+    radio_10184 = list_radio(a, ID_SETTINGS_CUTTER_COMPENSATION_RADIO, wxTRANSLATE("Cutter compensation"),
                         translated({wxTRANSLATE("Off"), wxTRANSLATE("Left")}), COLUMN);
-    radio_10185 = radio(a, ID_SETTINGS_PATH_MODE_RADIO, wxTRANSLATE("Path mode"),
+    radio_10185 = list_radio(a, ID_SETTINGS_PATH_MODE_RADIO, wxTRANSLATE("Path mode"),
                         translated({wxTRANSLATE("Blended"), wxTRANSLATE("Exact stop")}), COLUMN);
     for (wxRadioBox* box : {radio_10180, radio_10182, radio_10181, radio_10184, radio_10185})
         column_a2->Add(box, 0, wxEXPAND | wxALL, 2);

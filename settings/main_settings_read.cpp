@@ -174,7 +174,8 @@ bool MainSettingsDialog::TransferDataToWindow()
         std::memcpy(&item_records[item], words, sizeof words);
     }
 
-    unread_settings.clear();
+    read_settings.clear();
+    any_setting_unread = false;
     int32_t status = DEVICE_OK;
     choice_10026->SetSelection(read_setting_int(device_index, DIALOG_SECTION, KEY_DISPLAY_DIGITS, 0, &status));
     if (status == DEVICE_API_NOT_LOADED) {
@@ -195,7 +196,7 @@ bool MainSettingsDialog::TransferDataToWindow()
         fit_grid_labels(*grid);
     modified = false;
     const bool shown = wxDialog::TransferDataToWindow();
-    if (!unread_settings.empty())
+    if (any_setting_unread)
         show_message_box(_(SETTINGS_UNREAD_MESSAGE), _(SETTINGS_UNREAD_CAPTION), wxOK | wxICON_WARNING | wxCENTRE);
     return shown;
 }
@@ -383,13 +384,14 @@ void MainSettingsDialog::read_options()
                                                 wxString::FromUTF8(DEVICE_DEFAULT_STEPS[step % DEVICE_STEP_DEFAULT_COUNT]),
                                                 SETTING_TEXT_SIZE, &status);
         step_field(step)->SetValue(text);
-        note_setting_read(GENERAL_SECTION, DEVICE_KEY_STEPS[step], status, text);
+        note_setting_read(GENERAL_SECTION, DEVICE_KEY_STEPS[step], status, text, text);
     }
     read_text(*this, STATION_NAME_SETTING);
     read_text(*this, DATA_FILE_SETTING, data_file_default());
     for (const CheckSetting& check : CHECKS_OPTIONS)
         read_check(*this, check);
     read_text(*this, RETURN_DELAY_SETTING);
+    options_page->Layout();  // a radio box may show its stored-text item now, or no longer
 }
 
 void MainSettingsDialog::read_late_options()

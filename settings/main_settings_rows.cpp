@@ -4,16 +4,37 @@
 #include "device/device_status.h"
 #include "settings/device_settings_io.h"
 
-void MainSettingsDialog::note_setting_read(const char* section, const char* key, int32_t status, const wxString& shown)
+void MainSettingsDialog::note_setting_read(const char* section, const char* key, int32_t status, const wxString& shown,
+                                           const std::optional<wxString>& stored)
 {
-    if (status != DEVICE_OK)
-        unread_settings[std::string(section) + '\n' + key] = shown;
+    const std::string name = std::string(section) + '\n' + key;
+    if (status != DEVICE_OK) {
+        any_setting_unread = true;
+        read_settings[name] = {shown, std::nullopt};
+    } else if (stored) {
+        read_settings[name] = {shown, stored};
+    }
 }
 
-bool MainSettingsDialog::setting_to_write(const char* section, const char* key, const wxString& shown) const
+bool MainSettingsDialog::left_as_read(const char* section, const char* key, const wxString& shown) const
 {
-    const auto unread = unread_settings.find(std::string(section) + '\n' + key);
-    return unread == unread_settings.end() || unread->second != shown;
+    const auto read = read_settings.find(std::string(section) + '\n' + key);
+    return read != read_settings.end() && read->second.shown == shown;
+}
+
+bool MainSettingsDialog::keep_as_read(const char* section, const char* key, const wxString& shown) const
+{
+    if (!left_as_read(section, key, shown))
+        return false;
+    const ReadSetting& read = read_settings.at(std::string(section) + '\n' + key);
+    if (read.stored)
+        write_setting_text(device_index, section, key, *read.stored);
+    return true;
+}
+
+unsigned stored_choice_of(const wxRadioBox& box)
+{
+    return box.GetCount() - 1;
 }
 
 void read_radio(MainSettingsDialog& dialog, const RadioSetting& setting)
@@ -23,24 +44,33 @@ void read_radio(MainSettingsDialog& dialog, const RadioSetting& setting)
     const wxString stored = read_setting_text(dialog.device_index, DIALOG_SECTION, DEVICE_KEY_LISTS[setting.list],
                                               wxString::FromUTF8(DEVICE_DEFAULT_LISTS[setting.list]),
                                               SETTING_TEXT_SIZE, &status);
-    int choice = setting.unknown_choice;
-    for (int value = 0; value < DEVICE_LIST_VALUE_COUNT && values[value]; ++value)
-        if (stored == wxString::FromUTF8(values[value])) {
+    wxRadioBox* box = dialog.*setting.box;
+    // A stored word that is none of the choices (the same word in other letter case is one of
+    // them) shows as a choice of its own, selected, and is kept unless another is chosen.
+    const unsigned stored_choice = stored_choice_of(*box);
+    unsigned choice = stored_choice;
+    for (unsigned value = 0; value < stored_choice && value < DEVICE_LIST_VALUE_COUNT && values[value]; ++value)
+        if (stored.IsSameAs(wxString::FromUTF8(values[value]), false)) {
             choice = value;
             break;
         }
-    (dialog.*setting.box)->SetSelection(choice);
-    dialog.note_setting_read(DIALOG_SECTION, DEVICE_KEY_LISTS[setting.list], status, format_integer(choice));
+    box->SetString(stored_choice, choice == stored_choice ? stored : wxString());
+    box->Show(stored_choice, choice == stored_choice);
+    box->InvalidateBestSize();
+    box->SetSelection(static_cast<int>(choice));
+    dialog.note_setting_read(DIALOG_SECTION, DEVICE_KEY_LISTS[setting.list], status, format_integer(choice), stored);
 }
 
 void write_radio(const MainSettingsDialog& dialog, const RadioSetting& setting)
 {
     const char* const* values = DEVICE_LIST_VALUES[setting.list];
-    const int selection = (dialog.*setting.box)->GetSelection();
-    const int choice = selection == 0 ? 0 : selection == 2 && values[2] ? 2 : 1;
-    if (!dialog.setting_to_write(DIALOG_SECTION, DEVICE_KEY_LISTS[setting.list], format_integer(selection)))
+    const wxRadioBox* box = dialog.*setting.box;
+    const int selection = box->GetSelection();
+    if (dialog.keep_as_read(DIALOG_SECTION, DEVICE_KEY_LISTS[setting.list], format_integer(selection)))
         return;
-    device_write_setting_text(dialog.device_index, DIALOG_SECTION, DEVICE_KEY_LISTS[setting.list], values[choice]);
+    if (selection >= 0 && static_cast<unsigned>(selection) < stored_choice_of(*box) &&
+        selection < DEVICE_LIST_VALUE_COUNT && values[selection] != nullptr)
+        device_write_setting_text(dialog.device_index, DIALOG_SECTION, DEVICE_KEY_LISTS[setting.list], values[selection]);
 }
 
 void read_text(MainSettingsDialog& dialog, const TextSetting& setting, const wxString& default_text)
@@ -49,7 +79,7 @@ void read_text(MainSettingsDialog& dialog, const TextSetting& setting, const wxS
     const wxString text = read_setting_text(dialog.device_index, setting.section, setting.key, default_text,
                                             setting.size, &status);
     (dialog.*setting.field)->SetValue(text);
-    dialog.note_setting_read(setting.section, setting.key, status, text);
+    dialog.note_setting_read(setting.section, setting.key, status, text, text);
 }
 
 void read_text(MainSettingsDialog& dialog, const TextSetting& setting)
@@ -60,14 +90,14 @@ void read_text(MainSettingsDialog& dialog, const TextSetting& setting)
 void write_text(const MainSettingsDialog& dialog, const TextSetting& setting)
 {
     const wxString text = (dialog.*setting.field)->GetValue();
-    if (dialog.setting_to_write(setting.section, setting.key, text))
+    if (!dialog.keep_as_read(setting.section, setting.key, text))
         write_setting_text(dialog.device_index, setting.section, setting.key, text);
 }
 
 void write_number_text(const MainSettingsDialog& dialog, const TextSetting& setting)
 {
     const wxString text = (dialog.*setting.field)->GetValue();
-    if (dialog.setting_to_write(setting.section, setting.key, text))
+    if (!dialog.keep_as_read(setting.section, setting.key, text))
         write_number_setting_text(dialog.device_index, setting.section, setting.key, text);
 }
 
@@ -82,6 +112,6 @@ void read_check(MainSettingsDialog& dialog, const CheckSetting& setting)
 void write_check(const MainSettingsDialog& dialog, const CheckSetting& setting)
 {
     const bool value = (dialog.*setting.box)->GetValue();
-    if (dialog.setting_to_write(GENERAL_SECTION, setting.key, value ? "1" : "0"))
+    if (!dialog.keep_as_read(GENERAL_SECTION, setting.key, value ? "1" : "0"))
         device_write_setting_int(dialog.device_index, GENERAL_SECTION, setting.key, value ? 1 : 0);
 }

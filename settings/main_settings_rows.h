@@ -11,21 +11,21 @@
 constexpr int MAX_ENUMERATED = 1000;
 constexpr int TABLE_ROW_COUNT = 20;
 
-// A radio box that stores one of the value texts of a list key.
+// A radio box that stores one of the value texts of a list key. Its last item is kept for a
+// stored text that is none of the values: hidden unless the read step shows such a text in it.
 struct RadioSetting {
     wxRadioBox* MainSettingsDialog::*box;
-    int list;            // index of the list key and its value texts
-    int unknown_choice;  // shown for a stored text that is none of the values
+    int list;  // index of the list key and its value texts
 };
-constexpr RadioSetting PROGRAM_UNITS_SETTING{&MainSettingsDialog::radio_10183, 0, 1};
-constexpr RadioSetting DISTANCES_SETTING{&MainSettingsDialog::radio_15157, 1, 1};
-constexpr RadioSetting PLANE_SETTING{&MainSettingsDialog::radio_10173, 2, 1};
-constexpr RadioSetting SPINDLE_SETTING{&MainSettingsDialog::radio_10179, 3, 1};
-constexpr RadioSetting COOLANT_SETTING{&MainSettingsDialog::radio_10180, 4, 1};
-constexpr RadioSetting TOOL_LENGTH_OFFSET_SETTING{&MainSettingsDialog::radio_10182, 5, 0};
-constexpr RadioSetting WORK_OFFSET_SETTING{&MainSettingsDialog::radio_10181, 6, 1};
-constexpr RadioSetting CUTTER_COMPENSATION_SETTING{&MainSettingsDialog::radio_10184, 7, 1};
-constexpr RadioSetting PATH_MODE_SETTING{&MainSettingsDialog::radio_10185, 8, 1};
+constexpr RadioSetting PROGRAM_UNITS_SETTING{&MainSettingsDialog::radio_10183, 0};
+constexpr RadioSetting DISTANCES_SETTING{&MainSettingsDialog::radio_15157, 1};
+constexpr RadioSetting PLANE_SETTING{&MainSettingsDialog::radio_10173, 2};
+constexpr RadioSetting SPINDLE_SETTING{&MainSettingsDialog::radio_10179, 3};
+constexpr RadioSetting COOLANT_SETTING{&MainSettingsDialog::radio_10180, 4};
+constexpr RadioSetting TOOL_LENGTH_OFFSET_SETTING{&MainSettingsDialog::radio_10182, 5};
+constexpr RadioSetting WORK_OFFSET_SETTING{&MainSettingsDialog::radio_10181, 6};
+constexpr RadioSetting CUTTER_COMPENSATION_SETTING{&MainSettingsDialog::radio_10184, 7};
+constexpr RadioSetting PATH_MODE_SETTING{&MainSettingsDialog::radio_10185, 8};
 
 struct TextSetting {
     wxTextCtrl* MainSettingsDialog::*field;
@@ -76,6 +76,8 @@ inline const TableColumn TABLE_COLUMNS[5] = {{device_e324_ii_to_d, device_e341_i
                                              {device_e322_ii_to_d, device_e339_iid}};
 
 // One setting of the options page between its control and the device (device index device).
+// The item of a list radio box kept for a stored text that is none of its values.
+unsigned stored_choice_of(const wxRadioBox& box);
 void read_radio(MainSettingsDialog& dialog, const RadioSetting& setting);
 void write_radio(const MainSettingsDialog& dialog, const RadioSetting& setting);
 void read_text(MainSettingsDialog& dialog, const TextSetting& setting, const wxString& default_text);

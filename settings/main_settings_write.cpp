@@ -34,7 +34,7 @@ bool MainSettingsDialog::TransferDataFromWindow()
     write_active_item();
     write_check(*this, ACTIVE_ITEM_AT_START_SETTING);
     write_check(*this, LIMIT_FEED_SETTING);
-    if (setting_to_write(GENERAL_SECTION, KEY_FEED_LIMIT, format_integer(spin_10025->GetValue())))
+    if (!keep_as_read(GENERAL_SECTION, KEY_FEED_LIMIT, format_integer(spin_10025->GetValue())))
         device_write_setting_int(device_index, GENERAL_SECTION, KEY_FEED_LIMIT, spin_10025->GetValue());
     write_colours();
     return wxDialog::TransferDataFromWindow();
@@ -42,10 +42,10 @@ bool MainSettingsDialog::TransferDataFromWindow()
 
 void MainSettingsDialog::write_options()
 {
-    if (setting_to_write(GENERAL_SECTION, KEY_UNITS, format_integer(radio_10020->GetSelection())))
+    if (!keep_as_read(GENERAL_SECTION, KEY_UNITS, format_integer(radio_10020->GetSelection())))
         device_write_setting_int(device_index, GENERAL_SECTION, KEY_UNITS,
                                  radio_10020->GetSelection() == 0 ? DEVICE_UNIT_VALUE : DEVICE_UNIT_DISPLAY);
-    if (setting_to_write(DIALOG_SECTION, KEY_DISPLAY_DIGITS, format_integer(choice_10026->GetSelection())))
+    if (!keep_as_read(DIALOG_SECTION, KEY_DISPLAY_DIGITS, format_integer(choice_10026->GetSelection())))
         device_write_setting_int(device_index, DIALOG_SECTION, KEY_DISPLAY_DIGITS, choice_10026->GetSelection());
     for (const RadioSetting* radio : {&PROGRAM_UNITS_SETTING, &DISTANCES_SETTING, &PLANE_SETTING})
         write_radio(*this, *radio);
@@ -60,7 +60,7 @@ void MainSettingsDialog::write_options()
     write_number_text(*this, FIRST_OPTION_SETTING);
     write_number_text(*this, SECOND_OPTION_SETTING);
     for (int step = 0; step < DEVICE_STEP_KEY_COUNT; ++step)
-        if (setting_to_write(GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue()))
+        if (!keep_as_read(GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue()))
             write_number_setting_text(device_index, GENERAL_SECTION, DEVICE_KEY_STEPS[step], step_field(step)->GetValue());
     write_text(*this, STATION_NAME_SETTING);
     write_text(*this, DATA_FILE_SETTING);

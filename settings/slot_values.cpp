@@ -17,6 +17,27 @@ bool store(double& field, double value)
     return true;
 }
 
+// The shortest text of shown that the field's store step turns back into stored: the record holds
+// values per scale, so the plain shortest text of shown (12.299999999999999 for a typed 12.3)
+// would be what the operator never typed.
+template <typename ToStored>
+std::string stored_value_text(double shown, double stored, ToStored to_stored)
+{
+    if (!std::isfinite(shown))
+        return std::string();
+    for (int precision = 1; precision <= 17; ++precision) {
+        char digits[64];
+        const auto [end, error] = std::to_chars(digits, digits + sizeof digits, shown, std::chars_format::general, precision);
+        if (error != std::errc())
+            break;
+        double rounded = 0;
+        if (parse_number(std::string_view(digits, static_cast<std::size_t>(end - digits)), rounded) &&
+            to_stored(rounded) == stored)
+            return format_number(rounded);  // "300", not the "3e+02" of one digit
+    }
+    return value_text(shown);
+}
+
 }  // namespace
 
 std::string value_text(double value)
@@ -50,10 +71,16 @@ SlotFieldTexts slot_field_texts(const DeviceSlotRecord& record)
     const double per_scale_acceleration = divisible ? record.acceleration / scale : NAN;
     SlotFieldTexts texts;
     texts.scale = value_text(scale);
-    texts.velocity = divisible ? value_text(record.velocity / scale * VELOCITY_TIME_FACTOR) : std::string();
-    texts.acceleration = value_text(per_scale_acceleration);
-    texts.converted_acceleration = value_text(per_scale_acceleration * UNIT_FACTOR * ACCEL_DISPLAY_FACTOR / 1000);
-    texts.value_4 = divisible ? value_text(record.value_4 / scale) : std::string();
+    if (divisible) {
+        texts.velocity = stored_value_text(record.velocity / scale * VELOCITY_TIME_FACTOR, record.velocity,
+                                           [scale](double typed) { return typed * scale / VELOCITY_TIME_FACTOR; });
+        texts.acceleration = stored_value_text(per_scale_acceleration, record.acceleration,
+                                               [scale](double typed) { return typed * scale; });
+        texts.value_4 = stored_value_text(record.value_4 / scale, record.value_4,
+                                          [scale](double typed) { return typed * scale; });
+    }
+    if (!texts.acceleration.empty())
+        texts.converted_acceleration = converted_acceleration_text(texts.acceleration);
     texts.integer = format_integer(record.integer);
     return texts;
 }

@@ -9,6 +9,7 @@
 #include <wx/toolbar.h>
 
 #include "ui/controls/number_field.h"
+#include "ui/grid/fitting_text_renderer.h"
 #include "ui/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/table_cells.h"
@@ -105,6 +106,7 @@ void ParameterTableFrame::parameter_table_frame_create_controls()
     grid->SetColLabelSize(25);
     grid->SetRowLabelSize(100);
     grid->CreateGrid(ROWS, COLUMNS, wxGrid::wxGridSelectCells);
+    grid->SetDefaultRenderer(new FittingTextRenderer);
     grid_row->Add(grid, 1, wxEXPAND | wxALL, 5);
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);
@@ -224,7 +226,9 @@ void ParameterTableFrame::parameter_table_frame_on_cell_changed(wxGridEvent& eve
     // An emptied cell writes 0; the editor lets no refused text into a cell.
     if (!frame_behaviour.device_open() || !read_cell_number(grid->GetCellValue(event.GetRow(), event.GetCol()), value))
         return;
-    device_e132_iid(device_index, parameter_number_for_cell(event.GetRow(), event.GetCol()), value);
+    const int32_t number = parameter_number_for_cell(event.GetRow(), event.GetCol());
+    device_e132_iid(device_index, number, value);
+    refresh_parameter(number, event.GetRow(), event.GetCol());  // an emptied cell shows the 0 it wrote
 }
 
 void ParameterTableFrame::parameter_table_frame_on_select_cell(wxGridEvent& event)

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "ui/controls/number_field.h"
+#include "ui/grid/fitting_text_renderer.h"
 #include "ui/text/number_text.h"
 #include "ui/text/utf8_text.h"
 #include "ui/toolkit/shared_handlers.h"
@@ -142,6 +143,7 @@ void RecordTableFrame::record_table_frame_create_controls()
     grid->SetColLabelSize(25);
     grid->SetRowLabelSize(50);
     grid->CreateGrid(RECORDS, 5, wxGrid::wxGridSelectCells);
+    grid->SetDefaultRenderer(new FittingTextRenderer);
     grid_row->Add(grid, 1, wxEXPAND | wxALL, 5);
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);

@@ -13,12 +13,17 @@
 namespace {
 
 constexpr int CELL_DECIMALS = 4;  // as the cells' editors show them
+// The longest fixed text a default cell shows whole ("-1234567.1234"); a longer one would be cut.
+constexpr std::size_t CELL_FIXED_TEXT_MAX = 13;
 
 }  // namespace
 
 wxString cell_value_text(double value)
 {
-    return wxString::FromUTF8(format_fixed(value, CELL_DECIMALS));
+    // -0 is zero to the operator; a value too wide for four decimals is shown whole in the
+    // shortest form that reads back the same (an exponent far out), never cut.
+    const std::string fixed = format_fixed(value == 0 ? 0.0 : value, CELL_DECIMALS);
+    return wxString::FromUTF8(fixed.size() <= CELL_FIXED_TEXT_MAX ? fixed : format_number(value));
 }
 
 bool read_cell_number(const wxString& text, double& value)

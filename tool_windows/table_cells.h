@@ -9,7 +9,8 @@ class wxTextCtrl;
 // What the parameter and record table frames share: one number format for their cells, one way
 // to read a typed number, and the highlight of the selected cell.
 
-// A cell's value as the tables show it, in the C locale whatever the interface language.
+// A cell's value as the tables show it, in the C locale whatever the interface language: four
+// decimals, zero as 0.0000, and a value too wide for them in the shortest form that reads back.
 wxString cell_value_text(double value);
 
 // A cell's or the operand field's text as a number, read whole with '.' or ',': an empty text

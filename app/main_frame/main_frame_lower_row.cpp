@@ -27,7 +27,6 @@ namespace {
 const wxSize SMALL_SIZE(10, 10);
 const wxSize LIGHT_SIZE(20, 20);
 const wxSize JOG_BUTTON_SIZE(70, 10);
-constexpr int CURRENT_LINE_MAX_LENGTH = 6;
 constexpr int JOG_STEP_FONT_POINTS = 12;
 constexpr long VERTICAL_SLIDER_STYLE = wxSL_VERTICAL | wxSL_INVERSE | wxSL_LABELS;
 
@@ -200,7 +199,6 @@ wxNotebook* MainFrame::create_lower_notebook(wxPanel* main_panel)
     add_item(line_row, new wxStaticText(file_page, wxID_STATIC, _("Line")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     current_line_text = new wxTextCtrl(file_page, ID_CURRENT_LINE_TEXT, wxEmptyString, wxDefaultPosition,
                                        wxSize(75, -1), wxTE_PROCESS_ENTER | wxTE_RIGHT | wxBORDER_SUNKEN);
-    current_line_text->SetMaxLength(CURRENT_LINE_MAX_LENGTH);
     add_item(line_row, current_line_text, 0, wxALIGN_CENTER_VERTICAL | wxALL, 2);
     for (int k = 0; k < 2; ++k)
         add_spacer(line_column, wxSize(5, 5), 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);

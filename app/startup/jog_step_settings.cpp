@@ -61,7 +61,7 @@ JogStepSettings load_jog_step_settings(int old_step_index, const DeviceSettingsR
         double step = 0;
         const std::string text = settings.read_text(DEVICE_SECTION_MAIN, DEVICE_KEY_STEPS[key], SETTING_SHORT_TEXT,
                                                     DEVICE_DEFAULT_STEPS[key % DEVICE_STEP_DEFAULT_COUNT]);
-        if (parse_leading_number(text, step) && step > 0)
+        if (parse_leading_number(text, step) && is_usable_jog_step(step))  // a hand-written 1e29 is no step
             jog.step_list.push_back(step);
     }
     jog.step_index = choose_step_index(jog.step_list, jog.current_step, old_step_index);

@@ -167,6 +167,21 @@ std::vector<int> called_entries()
     return numbers;
 }
 
+int entry_call_count(int number)
+{
+    int count = 0;
+    for (const SimCall& call : sim_calls())
+        count += call.number == number ? 1 : 0;
+    return count;
+}
+
+double axis_position(int axis)
+{
+    double value = 0;
+    device_get_position(0, axis, &value);
+    return value;
+}
+
 void store_device_choice(const std::string& start_folder)
 {
     std::filesystem::create_directories("configurations/" + start_folder);

@@ -59,6 +59,10 @@ bool wait_until(const std::function<bool()>& condition, int seconds);
 // The simulated device's call log without the initialisation entry, which loading calls.
 std::vector<SimCall> entry_calls();
 std::vector<int> called_entries();
+// How often the call log holds the entry with this number.
+int entry_call_count(int number);
+// Device 0's position of axis as the simulated device holds it.
+double axis_position(int axis);
 
 // The program's texts in German from the catalogs below catalog_folder, until
 // wxTranslations::Set(nullptr).

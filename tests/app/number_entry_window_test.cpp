@@ -26,21 +26,6 @@
 
 namespace {
 
-int calls_of(int number)
-{
-    int count = 0;
-    for (const SimCall& call : sim_calls())
-        count += call.number == number ? 1 : 0;
-    return count;
-}
-
-double position(int axis)
-{
-    double value = 0;
-    device_get_position(0, axis, &value);
-    return value;
-}
-
 double parameter(int32_t number)
 {
     double value = -1;
@@ -98,7 +83,7 @@ TEST_F(GermanNumberEntry, ValueEntryTakesTheDecimalCommaAndRefusesJunk)
     ASSERT_TRUE(wait_for([&] { return entry->is_editing() && wxWindow::FindFocus() == entry->get_editor(); }));
     type("1,5");
     input.Char(WXK_RETURN);
-    ASSERT_TRUE(wait_for([&] { return position(1) == 1.5; }));
+    ASSERT_TRUE(wait_for([&] { return axis_position(1) == 1.5; }));
 
     sim_clear_calls();
     click_on(entry);
@@ -107,8 +92,8 @@ TEST_F(GermanNumberEntry, ValueEntryTakesTheDecimalCommaAndRefusesJunk)
     EXPECT_TRUE(is_marked_refused(*entry->get_editor())) << "marked while typing";
     input.Char(WXK_RETURN);
     ASSERT_TRUE(handle_pending_events());
-    EXPECT_EQ(calls_of(ENTRY_device_set_position), 0);
-    EXPECT_EQ(position(1), 1.5);
+    EXPECT_EQ(entry_call_count(ENTRY_device_set_position), 0);
+    EXPECT_EQ(axis_position(1), 1.5);
     EXPECT_TRUE(entry->is_editing()) << "the refused text stays in the editor to be corrected";
     EXPECT_EQ(entry->get_editor()->GetToolTipText(), wxGetTranslation(NUMBER_REFUSED_REASON));
     EXPECT_NE(entry->get_editor()->GetToolTipText(), wxString(NUMBER_REFUSED_REASON)) << "said in German";
@@ -119,7 +104,7 @@ TEST_F(GermanNumberEntry, ValueEntryTakesTheDecimalCommaAndRefusesJunk)
     handle_pending_events();
     EXPECT_FALSE(is_marked_refused(*entry->get_editor())) << "corrected: the mark goes";
     input.Char(WXK_RETURN);
-    ASSERT_TRUE(wait_for([&] { return position(1) == 12; }));
+    ASSERT_TRUE(wait_for([&] { return axis_position(1) == 12; }));
 }
 
 TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
@@ -149,7 +134,7 @@ TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
     type("12abc");
     input.Char(WXK_RETURN);
     ASSERT_TRUE(handle_pending_events());
-    EXPECT_EQ(calls_of(ENTRY_device_e132_iid), 0);
+    EXPECT_EQ(entry_call_count(ENTRY_device_e132_iid), 0);
     EXPECT_EQ(grid->GetCellValue(4, 1), before);
     ASSERT_TRUE(wait_for([&] { return grid->IsCellEditControlEnabled(); })) << "opened again on the refused text";
     wxGridCellEditor* editor = grid->GetCellEditor(4, 1);
@@ -162,7 +147,7 @@ TEST_F(GermanNumberEntry, TableCellTakesTheDecimalCommaAndRefusesJunk)
     input.Char(WXK_ESCAPE);
     ASSERT_TRUE(wait_for([&] { return !grid->IsCellEditControlEnabled(); }));
     ASSERT_TRUE(handle_pending_events());
-    EXPECT_EQ(calls_of(ENTRY_device_e132_iid), 0);
+    EXPECT_EQ(entry_call_count(ENTRY_device_e132_iid), 0);
     EXPECT_EQ(grid->GetCellValue(4, 1), before);
     table->Destroy();
 }
@@ -207,10 +192,10 @@ TEST_F(GermanNumberEntry, SettingsFieldStoresTheCommaNumberInTheCLocaleAndRefuse
     EXPECT_EQ(stored_step(), "12");
     const size_t shown_before = messages.shown().size();
     EXPECT_EQ(run_dialog("12e", false), "12e");
-    EXPECT_EQ(calls_of(ENTRY_device_write_setting_text), 0) << "nothing is written";
+    EXPECT_EQ(entry_call_count(ENTRY_device_write_setting_text), 0) << "nothing is written";
     EXPECT_EQ(stored_step(), "12");
     ASSERT_EQ(messages.shown().size(), shown_before + 1);
     const wxString message = messages.shown().back().message;
     EXPECT_NE(message.Find(wxGetTranslation("Jog step") + " 1"), wxNOT_FOUND) << message;
-    EXPECT_NE(message.Find(wxGetTranslation(NUMBER_REFUSED_REASON)), wxNOT_FOUND) << message;
+    EXPECT_NE(message.Find(wxGetTranslation(STEP_REFUSED_REASON)), wxNOT_FOUND) << message;
 }

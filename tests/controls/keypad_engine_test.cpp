@@ -179,3 +179,25 @@ TEST(KeypadEngine, HugeResultsAreFormattedWholeThenOverflowToInf)
     run = press_keys("1e308", "*10=");
     EXPECT_EQ(run.text, KEYPAD_ERROR_TEXT);
 }
+
+TEST(KeypadEngine, TypedKeysStandForTheKeysTheyName)
+{
+    struct Case {
+        char32_t typed;
+        KeypadRole role;
+        char character;
+    };
+    const Case cases[] = {{U'7', KeypadRole::DIGIT, '7'},      {U'0', KeypadRole::DIGIT, '0'},
+                          {U'.', KeypadRole::DIGIT, '.'},      {U',', KeypadRole::DIGIT, '.'},
+                          {8, KeypadRole::BACKSPACE, 0},       {13, KeypadRole::EQUALS_AND_CLOSE, 0},
+                          {27, KeypadRole::RESTORE_AND_CLOSE, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<uint32_t>(c.typed));
+        const KeypadKey* key = keypad_key_for_typed(c.typed);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->role, c.role);
+        EXPECT_EQ(key->character, c.character);
+    }
+    for (char32_t other : {U'a', U' ', U'\t', U'\u0667', char32_t(0x137)})
+        EXPECT_EQ(keypad_key_for_typed(other), nullptr) << static_cast<uint32_t>(other);
+}

@@ -23,6 +23,7 @@
 #include "ui/controls/value_label.h"
 #include "ui/controls/keypad_engine.h"
 #include "ui/toolkit/main_window_ids.h"
+#include "tests/support/stderr_capture.h"
 #include "tests/support/wx_test_support.h"
 
 namespace {
@@ -204,7 +205,7 @@ TEST_F(ValueEntryWindow, EditorTextThatIsNoNumberSendsNothingAndShowsItIsRefused
 {
     // No ValueEntryHost encloses this control: the editor is used.
     make_control(g_test_frame, "1");
-    for (const char* text : {"", "-", ".", "1e999", "3.25mm", "0x10", "1,5.0"}) {
+    for (const char* text : {"-", ".", "1e999", "3.25mm", "0x10", "1,5.0", ""}) {
         SCOPED_TRACE(text);
         press_label();
         ASSERT_TRUE(control->is_editing());
@@ -212,10 +213,10 @@ TEST_F(ValueEntryWindow, EditorTextThatIsNoNumberSendsNothingAndShowsItIsRefused
         handle_pending_events();
         EXPECT_FALSE(control->is_editing());
         EXPECT_TRUE(received.empty());
-        EXPECT_EQ(is_marked_refused(*control->get_label()), *text != 0) << "an emptied entry is no refusal";
-        if (*text != 0) {
-            EXPECT_FALSE(control->get_label()->GetToolTipText().empty());
-        }
+        // Return keeps a refused text open; leaving it then cancels the entry. An emptied entry
+        // ends with the label emptied, no refusal either.
+        EXPECT_FALSE(is_marked_refused(*control->get_label()));
+        EXPECT_EQ(control->GetLabel(), *text != 0 ? "1" : "") << "the label keeps the value it had";
     }
     control->SetLabel("2.000");  // the next value shown replaces the refused text
     EXPECT_FALSE(is_marked_refused(*control->get_label()));
@@ -353,47 +354,6 @@ TEST(CalculatorKeypadWindow, KeyIdsNeverReachTheParentsHandlers)
     parent->Destroy();
     handle_pending_events();
 }
-
-namespace {
-
-// What the process writes to stderr while it lives: the toolkit prints its warnings there.
-class StderrCapture {
-public:
-    StderrCapture() : file(std::tmpfile()), saved(dup(STDERR_FILENO))
-    {
-        std::fflush(stderr);
-        dup2(fileno(file), STDERR_FILENO);
-    }
-    ~StderrCapture()
-    {
-        restore();
-        std::fclose(file);
-    }
-    std::string text()
-    {
-        restore();
-        std::string printed;
-        std::rewind(file);
-        for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
-            printed += static_cast<char>(c);
-        return printed;
-    }
-
-private:
-    void restore()
-    {
-        if (saved < 0)
-            return;
-        std::fflush(stderr);
-        dup2(saved, STDERR_FILENO);
-        close(saved);
-        saved = -1;
-    }
-    std::FILE* file;
-    int saved;
-};
-
-}  // namespace
 
 TEST(CalculatorKeypadWindow, EveryKeyShowsItsWholeLabelWithoutToolkitWarnings)
 {

@@ -53,6 +53,32 @@ TEST(SlotFieldTexts, ShownPerUnitAndEmptyWhereNoFiniteValueExists)
     }
 }
 
+TEST(SlotFieldTexts, TypedValuesComeBackAsTyped)
+{
+    struct Case {
+        const char* scale;
+        const char* velocity;
+        const char* acceleration;
+        const char* value_4;
+    };
+    const Case cases[] = {{"1,5", "12.3", "20000", "0.1"}, {"3", "0.7", "0.3", "1e-7"}, {"0.1", "1234.56", "7", "2.2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.velocity);
+        DeviceSlotRecord record = slot(1, 0, 0, 0);
+        ASSERT_TRUE(store_scale(record, c.scale));
+        ASSERT_TRUE(store_velocity(record, c.velocity, c.scale));
+        ASSERT_TRUE(store_acceleration(record, c.acceleration, c.scale));
+        ASSERT_TRUE(store_value_4(record, c.value_4, c.scale));
+        const SlotFieldTexts texts = slot_field_texts(record);
+        double typed = 0;
+        for (const auto& [shown, as_typed] : {std::pair{texts.velocity, c.velocity}, std::pair{texts.acceleration, c.acceleration},
+                                              std::pair{texts.value_4, c.value_4}}) {
+            ASSERT_TRUE(parse_number(as_typed, typed));
+            EXPECT_EQ(shown, format_number(typed)) << "shown as typed, in its shortest form";
+        }
+    }
+}
+
 TEST(SlotFieldTexts, TypedTextsStoreTheRecordFieldsAndNothingNotFinite)
 {
     DeviceSlotRecord record = slot(2, 0, 0, 0);

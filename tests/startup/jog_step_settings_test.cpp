@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <limits>
 
 #include "app/startup/jog_step_settings.h"
@@ -93,8 +94,9 @@ TEST_F(JogStepsFromDevice, NoPositiveStepsAndNoNumbers)
 {
     FakeSettings settings;
     settings.texts["Main/JogStep"] = "fast";
+    const char* const unusable[] = {"0", "-0.1", "-0", "1.23e29", "1e-9"};  // no step the device can use
     for (int key = 1; key <= 10; ++key)
-        settings.texts["Main/JogStep" + std::to_string(key)] = key % 2 ? "0" : "-0.1";
+        settings.texts["Main/JogStep" + std::to_string(key)] = unusable[key % std::size(unusable)];
     const JogStepSettings jog = load_jog_step_settings(3, settings.reader());
     EXPECT_TRUE(jog.step_list.empty());
     EXPECT_EQ(jog.step_index, 0);

@@ -203,3 +203,30 @@ TEST(NumberText, CouldBecomeNumberLetsThroughOnlyStartsOfNumbers)
         EXPECT_EQ(could_become_number(c.text, true), c.whole);
     }
 }
+
+TEST(NumberText, KeyFiltersDropOnlyWhatCanStandInNoNumber)
+{
+    for (char32_t kept : {U'0', U'9', U'+', U'-', U'.', U',', U'e', U'E', U' '})
+        EXPECT_TRUE(can_be_in_number(kept)) << static_cast<char>(kept);
+    for (char32_t dropped : {U'a', U'x', U'm', U'_', U'\u00e4', U'\u066b'})
+        EXPECT_FALSE(can_be_in_number(dropped)) << static_cast<uint32_t>(dropped);
+}
+
+TEST(NumberText, JogStepsArePositiveAndWithinWhatTheDeviceUses)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const Case cases[] = {{"0,5", true, 0.5},      {"10000", true, 10000},    {"1e-8", true, 1e-8},
+                          {"", false, 0},          {"-0", false, 0},          {"0", false, 0},
+                          {"-1", false, 0},        {"1e-9", false, 0},        {"10000.5", false, 0},
+                          {"123456789012345678901234567890", false, 0},       {"1,5mm", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        double value = -7;
+        EXPECT_EQ(parse_jog_step(c.text, value), c.ok);
+        EXPECT_EQ(value, c.ok ? c.value : -7);
+    }
+}

@@ -94,6 +94,24 @@ TEST(ReadCellNumber, Cases)
     EXPECT_EQ(cell_value_text(1.5), "1.5000");  // a decimal point in every language
 }
 
+TEST(CellValueText, ZeroIsZeroAndWideValuesStayWhole)
+{
+    struct Case {
+        double value;
+        const char* text;
+    };
+    const Case cases[] = {{-0.0, "0.0000"},          {0, "0.0000"},
+                          {-1234567.25, "-1234567.2500"}, {1.2345678901234567e29, "1.2345678901234568e+29"},
+                          {-98765432109.5, "-98765432109.5"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(cell_value_text(c.value), c.text);
+        double read = 0;
+        ASSERT_TRUE(read_cell_number(cell_value_text(c.value), read));
+        EXPECT_EQ(read, c.value == 0 ? 0.0 : c.value);
+    }
+}
+
 TEST(TableOperationResult, Cases)
 {
     struct Case { TableOperation operation; double operand, shown, position; bool ok; double result; };

@@ -34,6 +34,76 @@ CalculatorKeypadDialog::CalculatorKeypadDialog(wxWindow* parent, wxWindow* sourc
     keypad_create_controls();
     GetSizer()->SetSizeHints(this);
     fit_to_title(*this);
+    Bind(wxEVT_CHAR_HOOK, &CalculatorKeypadDialog::keypad_on_typed, this);
+    Bind(wxEVT_SIZE, &CalculatorKeypadDialog::keypad_on_size, this);
+    Bind(wxEVT_SHOW, &CalculatorKeypadDialog::keypad_on_show, this);
+}
+
+void CalculatorKeypadDialog::set_placement(std::function<wxPoint(const wxSize&)> place)
+{
+    placement = std::move(place);
+    keypad_place();
+}
+
+void CalculatorKeypadDialog::keypad_on_typed(wxKeyEvent& event)
+{
+    const int code = event.GetKeyCode();
+    const wxChar typed = code == WXK_NUMPAD_ENTER ? wxChar(WXK_RETURN) : event.GetUnicodeKey();
+    const KeypadKey* key = event.HasAnyModifiers() || typed == WXK_NONE ? nullptr
+                                                                        : keypad_key_for_typed(static_cast<char32_t>(typed));
+    if (key == nullptr) {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent press(wxEVT_BUTTON, key->id);
+    keypad_on_key(press);
+}
+
+void CalculatorKeypadDialog::keypad_on_size(wxSizeEvent& event)
+{
+    // Sized before the window manager's frame was known, the client is smaller than the keys
+    // need: they keep their places until the window has grown, never squashed below their size.
+    const wxSize needed = GetSizer()->GetMinSize();
+    const wxSize client = GetClientSize();
+    if (client.x >= needed.x && client.y >= needed.y) {
+        event.Skip();
+        return;
+    }
+    if (!fitting) {
+        fitting = true;
+        CallAfter(&CalculatorKeypadDialog::keypad_fit_keys);
+    }
+}
+
+void CalculatorKeypadDialog::keypad_on_show(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.IsShown())
+        CallAfter(&CalculatorKeypadDialog::keypad_present);
+}
+
+void CalculatorKeypadDialog::keypad_present()
+{
+    keypad_place();
+    Raise();  // and take the keyboard, also where no window manager hands it over
+}
+
+void CalculatorKeypadDialog::keypad_fit_keys()
+{
+    fitting = false;
+    const wxSize needed = GetSizer()->GetMinSize();
+    wxSize client = GetClientSize();
+    client.IncTo(needed);
+    SetMinClientSize(needed);
+    SetClientSize(client);
+    Layout();
+    keypad_place();
+}
+
+void CalculatorKeypadDialog::keypad_place()
+{
+    if (placement)
+        Move(placement(GetSize()));
 }
 
 void CalculatorKeypadDialog::keypad_create_controls()

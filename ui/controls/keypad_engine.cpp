@@ -101,6 +101,29 @@ const KeypadKey* keypad_find_key(int id)
     return nullptr;
 }
 
+const KeypadKey* keypad_key_for_typed(char32_t typed)
+{
+    const auto key_of_role = [](KeypadRole role) -> const KeypadKey* {
+        for (const KeypadKey& key : KEYPAD_KEYS)
+            if (key.role == role)
+                return &key;
+        return nullptr;
+    };
+    if (typed == 8)
+        return key_of_role(KeypadRole::BACKSPACE);
+    if (typed == 13)
+        return key_of_role(KeypadRole::EQUALS_AND_CLOSE);
+    if (typed == 27)
+        return key_of_role(KeypadRole::RESTORE_AND_CLOSE);
+    const char character = typed == ',' ? '.' : static_cast<char>(typed);
+    if (typed > 127 || !((character >= '0' && character <= '9') || character == '.'))
+        return nullptr;
+    for (const KeypadKey& key : KEYPAD_KEYS)
+        if (key.role == KeypadRole::DIGIT && key.character == character)
+            return &key;
+    return nullptr;
+}
+
 double keypad_evaluate_chain(const std::vector<KeypadEntry>& entries)
 {
     double accumulator = 0.0;

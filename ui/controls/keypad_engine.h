@@ -42,6 +42,10 @@ extern const KeypadKey KEYPAD_KEYS[KEYPAD_KEY_COUNT];
 // The key with this id; nullptr for an id that is no key.
 const KeypadKey* keypad_find_key(int id);
 
+// The key a key typed on the keyboard stands for: a digit, '.' or ',' (the point key), Backspace
+// (8), Return (13: OK) or Escape (27: Esc); nullptr for any other.
+const KeypadKey* keypad_key_for_typed(char32_t typed);
+
 struct KeypadEntry {
     double value;  // the number shown when the operator key was pressed
     int32_t op;    // the operator pressed after it

@@ -13,19 +13,20 @@ wxBEGIN_EVENT_TABLE(NumberValidator, wxValidator)
     EVT_TEXT(wxID_ANY, NumberValidator::on_text)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-bool reads_as(NumberKind kind, const std::string& text)
+bool reads_as_number(NumberKind kind, const std::string& text)
 {
-    if (kind == NumberKind::INTEGER) {
-        int32_t value = 0;
-        return parse_int32(text, value);
-    }
+    int32_t whole = 0;
     double value = 0;
+    switch (kind) {
+    case NumberKind::INTEGER:
+        return parse_int32(text, whole);
+    case NumberKind::STEP:
+        return parse_jog_step(text, value);
+    case NumberKind::REAL:
+        break;
+    }
     return parse_number(text, value);
 }
-
-}  // namespace
 
 wxColour refused_colour()
 {
@@ -39,7 +40,9 @@ wxColour refused_text_colour()
 
 wxString refused_reason(NumberKind kind)
 {
-    return wxGetTranslation(kind == NumberKind::INTEGER ? INTEGER_REFUSED_REASON : NUMBER_REFUSED_REASON);
+    return wxGetTranslation(kind == NumberKind::INTEGER ? INTEGER_REFUSED_REASON
+                            : kind == NumberKind::STEP  ? STEP_REFUSED_REASON
+                                                        : NUMBER_REFUSED_REASON);
 }
 
 void mark_refused(wxWindow& window, NumberKind kind)
@@ -99,7 +102,7 @@ bool NumberValidator::Validate(wxWindow*)
     auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
     if (field == nullptr)
         return true;
-    if (reads_as(number_kind, field->GetValue().utf8_string())) {
+    if (reads_as_number(number_kind, field->GetValue().utf8_string())) {
         clear_refused(*field);
         return true;
     }
@@ -109,21 +112,14 @@ bool NumberValidator::Validate(wxWindow*)
 
 void NumberValidator::on_char(wxKeyEvent& event)
 {
-    auto* field = dynamic_cast<wxTextCtrl*>(GetWindow());
     const wxChar key = event.GetUnicodeKey();
     // Control keys (editing, moving, Enter, Tab) and shortcuts are the field's own.
-    if (input == NumberInput::MARK_AS_TYPED || field == nullptr || key == WXK_NONE || key < WXK_SPACE ||
-        key == WXK_DELETE || event.HasAnyModifiers()) {
+    if (input == NumberInput::MARK_AS_TYPED || key == WXK_NONE || key < WXK_SPACE || key == WXK_DELETE ||
+        event.HasAnyModifiers() || can_be_in_number(static_cast<char32_t>(key))) {
         event.Skip();
         return;
     }
-    long from = 0, to = 0;
-    field->GetSelection(&from, &to);
-    wxString text = field->GetValue();
-    text.replace(static_cast<size_t>(from), static_cast<size_t>(to - from), wxString(key));
-    if (could_become_number(text.utf8_string(), number_kind == NumberKind::INTEGER))
-        event.Skip();
-    else if (!wxValidator::IsSilent())
+    if (!wxValidator::IsSilent())
         wxBell();
 }
 
@@ -134,9 +130,9 @@ void NumberValidator::on_text(wxCommandEvent& event)
     if (field == nullptr)
         return;
     const std::string text = field->GetValue().utf8_string();
-    if (input == NumberInput::MARK_AS_TYPED && !could_become_number(text, number_kind == NumberKind::INTEGER))
+    if (!could_become_number(text, number_kind == NumberKind::INTEGER))
         mark_refused(*field, number_kind);
-    else if (is_marked_refused(*field) && reads_as(number_kind, text))
+    else if (is_marked_refused(*field) && reads_as_number(number_kind, text))
         clear_refused(*field);
 }
 

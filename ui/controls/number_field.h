@@ -4,6 +4,7 @@
 #include <wx/validate.h>
 
 #include <cstdint>
+#include <string>
 
 class wxTextCtrl;
 class wxWindow;
@@ -11,7 +12,11 @@ class wxWindow;
 // A field where the operator types a number. Its text is read whole (ui/text parse_number or
 // parse_int32); a text that is refused sends or stores nothing, and the field shows it: a red
 // background and a tooltip saying why, until the text reads as a number again.
-enum class NumberKind { REAL, INTEGER };
+// STEP: a jog step (parse_jog_step).
+enum class NumberKind { REAL, INTEGER, STEP };
+
+// True when text reads whole as a number of kind.
+bool reads_as_number(NumberKind kind, const std::string& text);
 
 // The colours of a refused field: dark text on light red.
 wxColour refused_colour();
@@ -30,13 +35,14 @@ bool is_marked_refused(const wxWindow& window);
 bool read_number_field(wxTextCtrl& field, double& value);
 bool read_int32_field(wxTextCtrl& field, int32_t& value);
 
-// How a number field meets a key that its text cannot go on from: FILTER_KEYS drops the key (the
-// settings dialog's and the main window's fields); MARK_AS_TYPED lets it through and marks the
-// field at once, so the operator sees the text refused while typing (the value entries and the
-// table cells).
+// How a number field meets a key that can stand in no number text (a letter): FILTER_KEYS drops
+// it (the settings dialog's and the main window's fields); MARK_AS_TYPED lets it through (the
+// value entries and the table cells). Digits, signs and separators always pass, so the text is
+// never turned into another number; either way a text that can no longer become a number of the
+// field's kind is marked at once, so the operator sees it refused while typing.
 enum class NumberInput { FILTER_KEYS, MARK_AS_TYPED };
 
-// The validator of a number field: it applies NumberInput to what is typed (could_become_number;
+// The validator of a number field: it applies NumberInput to what is typed (can_be_in_number;
 // control keys always pass) and takes the field's refusal mark away as soon as its text reads.
 // Nothing is transferred through it; Validate marks a refused field and fails.
 class NumberValidator : public wxValidator {

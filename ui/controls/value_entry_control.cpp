@@ -135,7 +135,7 @@ void ValueEntryControl::run_keypad(wxWindow& host_window, ValueEntryHost& host)
         CalculatorKeypadDialog keypad(GetParent(), label, wxID_ANY, _("Keypad"));
         host.restore_other_window_geometry(&keypad, KEYPAD_GEOMETRY_GROUP);
         fit_to_title(keypad);  // a size saved before the title was given room
-        keypad.Move(place_keypad(frame, label->GetScreenRect(), keypad.GetSize()));
+        keypad.set_placement([&](const wxSize& size) { return place_keypad(frame, label->GetScreenRect(), size); });
         keypad.ShowModal();  // it always ends with OK; the label holds what it left
         host.save_other_window_geometry(&keypad, KEYPAD_GEOMETRY_GROUP);
     }
@@ -152,6 +152,16 @@ void ValueEntryControl::value_entry_control_open_editor(long style)
                      editor->GetId());
         editor->Bind(wxEVT_TEXT_ENTER, &ValueEntryControl::value_entry_control_on_editor_enter, this,
                      editor->GetId());
+        editor->Bind(wxEVT_KEY_DOWN, &ValueEntryControl::value_entry_control_on_editor_key, this, editor->GetId());
+        // GTK places the cursor where the focus arrives, after SelectAll: select again once the
+        // focus is in, so the first key typed replaces the whole old value every time.
+        editor->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& event) {
+            event.Skip();
+            CallAfter([this] {
+                if (editing && editor != nullptr && editor->IsShown())
+                    editor->SelectAll();
+            });
+        });
     }
     editor->SetForegroundColour(label->GetForegroundColour());
     editor->SetBackgroundStyle(wxBG_STYLE_COLOUR);
@@ -182,8 +192,22 @@ void ValueEntryControl::value_entry_control_on_editor_enter(wxCommandEvent&)
 
 void ValueEntryControl::value_entry_control_on_editor_focus_lost(wxFocusEvent&)
 {
-    if (editing)
+    // Leaving the editor takes only what Return would take; anything else is cancelled.
+    double value = 0;
+    if (editing && parse_number(editor->GetValue().utf8_string(), value))
         value_entry_control_commit();
+    else
+        value_entry_control_cancel();
+    editor->Hide();
+}
+
+void ValueEntryControl::value_entry_control_on_editor_key(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() != WXK_ESCAPE || event.HasAnyModifiers()) {
+        event.Skip();
+        return;
+    }
+    value_entry_control_cancel();
     editor->Hide();
 }
 
@@ -194,6 +218,13 @@ void ValueEntryControl::value_entry_control_commit()
         fit_label_font();
         send_label_value();
     }
+    editing = false;
+}
+
+void ValueEntryControl::value_entry_control_cancel()
+{
+    if (editor != nullptr)
+        clear_refused(*editor, background, label->GetForegroundColour());
     editing = false;
 }
 

@@ -14,7 +14,10 @@ extern const char* const KEYPAD_GEOMETRY_GROUP;
 // entry, in the calculator keypad when the enclosing ValueEntryHost asks for it, else in a text
 // editor laid over the label. When the entry ends with a finite number, the control posts a
 // ValueEnteredEvent (its own id, device index 0, the value) on its own event handler: bind the
-// receiver on the control itself. While an entry is open, SetLabel is ignored.
+// receiver on the control itself. In the editor, Return takes a text that reads as a number (and
+// keeps a refused one open, marked); Escape cancels; leaving the editor takes only a number and
+// otherwise cancels. A cancelled entry sends nothing and leaves the label as it was. While an
+// entry is open, SetLabel is ignored.
 class ValueEntryControl : public wxPanel {
 public:
     ValueEntryControl() = default;  // for the class factory: no window, no label, no editor
@@ -40,7 +43,9 @@ private:
     void value_entry_control_open_editor(long style);
     void value_entry_control_on_editor_enter(wxCommandEvent& event);
     void value_entry_control_on_editor_focus_lost(wxFocusEvent& event);
+    void value_entry_control_on_editor_key(wxKeyEvent& event);
     void value_entry_control_commit();
+    void value_entry_control_cancel();
     void value_entry_control_on_size(wxSizeEvent& event);
     void send_label_value();
     void fit_label_font();

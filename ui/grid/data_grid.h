@@ -12,7 +12,8 @@ struct GridClickPosition {
 };
 
 // The program's grid: one click on a cell opens its editor, where the library's grid needs a click
-// on a cell that is already current.
+// on a cell that is already current. Escape in an open cell editor cancels that edit only: a
+// dialog around the grid does not take it for its Cancel.
 class DataGrid : public wxGrid {
 public:
     DataGrid() = default;  // for the class factory: not yet created
@@ -20,6 +21,7 @@ public:
 
 private:
     void data_grid_on_cell_left_click(wxGridEvent& event);
+    void data_grid_on_char_hook(wxKeyEvent& event);
 
     wxDECLARE_DYNAMIC_CLASS(DataGrid);
     wxDECLARE_EVENT_TABLE();

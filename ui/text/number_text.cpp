@@ -68,6 +68,8 @@ const char* const NUMBER_REFUSED_REASON =
     TRANSLATABLE_TEXT("Not a number: type digits with at most one '.' or ',' and an optional exponent, such as 1.5 or 2,5e3.");
 const char* const INTEGER_REFUSED_REASON =
     TRANSLATABLE_TEXT("Not a whole number: type digits only, from -2147483648 to 2147483647.");
+const char* const STEP_REFUSED_REASON =
+    TRANSLATABLE_TEXT("Not a jog step: type a number from 0.00000001 to 10000, such as 0.1 or 0,5.");
 
 namespace {
 
@@ -190,6 +192,27 @@ bool could_become_number(std::string_view text, bool whole_only)
     while (number_before && i < text.size() && is_c_space(text[i]))
         ++i;
     return i == text.size();
+}
+
+bool is_usable_jog_step(double step)
+{
+    return step >= MIN_JOG_STEP && step <= MAX_JOG_STEP;
+}
+
+bool parse_jog_step(std::string_view text, double& value)
+{
+    double step = 0;
+    if (!parse_number(text, step) || !is_usable_jog_step(step))
+        return false;
+    value = step;
+    return true;
+}
+
+bool can_be_in_number(char32_t character)
+{
+    return (character >= '0' && character <= '9') || character == '+' || character == '-' || character == '.' ||
+           character == ',' || character == 'e' || character == 'E' ||
+           (character < 128 && is_c_space(static_cast<char>(character)));
 }
 
 bool parse_leading_number(std::string_view text, double& value)

@@ -25,10 +25,24 @@ bool parse_int32(std::string_view text, int32_t& value);
 // character filters of number fields let a key through only when this holds for the result.
 bool could_become_number(std::string_view text, bool whole_only);
 
-// Why parse_number or parse_int32 refused a text, as the operator is told (English, for the
-// translation lookup).
+// True for a character that can stand in some number text: a digit, a sign, a separator ('.' or
+// ','), an exponent letter or white space. A key filter drops only the others: dropping a digit or
+// a separator would turn the typed text into another number.
+bool can_be_in_number(char32_t character);
+
+// The jog steps the device is given: positive, with a label that shows them (at most
+// STEP_TEXT_FIRST_DECIMALS decimals) and fits beside the jog buttons.
+constexpr double MIN_JOG_STEP = 1e-8;
+constexpr double MAX_JOG_STEP = 10000;
+bool is_usable_jog_step(double step);
+// A typed jog step: parse_number, then is_usable_jog_step; false (value untouched) otherwise.
+bool parse_jog_step(std::string_view text, double& value);
+
+// Why parse_number, parse_int32 or parse_jog_step refused a text, as the operator is told
+// (English, for the translation lookup).
 extern const char* const NUMBER_REFUSED_REASON;
 extern const char* const INTEGER_REFUSED_REASON;
+extern const char* const STEP_REFUSED_REASON;
 
 // Leading number, as stored texts are read: leading white space is skipped, one sign is allowed,
 // and the number at the start counts whatever follows it ("1.5mm" is 1.5, "1.2.3" is 1.2, "1,5"
