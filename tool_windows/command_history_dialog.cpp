@@ -1,9 +1,9 @@
+#include "app/toolkit/message_box.h"
 #include "tool_windows/command_history_dialog.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
@@ -146,5 +146,5 @@ void CommandHistoryDialog::command_history_dialog_on_save(wxCommandEvent&)
     if (!choose_save_path(*this, path))
         return;
     if (!write_history_file(path, history_list->GetStrings()))
-        wxMessageBox(_("Cannot write the file \"") + path + _("\"."), _("Save failed"), wxOK | wxCENTRE, nullptr);
+        show_message_box(_("Cannot write the file \"") + path + _("\"."), _("Save failed"), wxOK | wxCENTRE, nullptr);
 }

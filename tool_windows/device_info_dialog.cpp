@@ -8,7 +8,6 @@
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -20,6 +19,7 @@
 #include "app/controls/device_text.h"
 #include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/file_dialog.h"
+#include "app/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "platform/regular_file.h"
 #include "tool_windows/device_info_texts.h"
@@ -61,6 +61,7 @@ const char* const UNRECOGNISED_FILE_TEXT = wxTRANSLATE("The file is not a pictur
 const char* const COPIED_TEXT = wxTRANSLATE("The picture was copied into the device's folder.");
 const char* const COPY_FAILED_TEXT = wxTRANSLATE("The picture could not be copied.");
 const char* const REPLACE_QUESTION = wxTRANSLATE("The device's folder already holds a picture of this kind. Replace it?");
+const char* const PICTURE_MESSAGE_CAPTION = wxTRANSLATE("Device picture");
 const char* const NO_DEVICE_FOLDER_TEXT =
     wxTRANSLATE("The device's folder is not known: the picture cannot be copied.");
 
@@ -82,7 +83,7 @@ wxStaticText* add_text(wxWindow* parent, wxSizer* sizer, const wxString& label, 
 
 void tell(const char* text)
 {
-    wxMessageBox(wxGetTranslation(text), wxMessageBoxCaptionStr, wxOK | wxCENTRE, nullptr);
+    show_message_box(wxGetTranslation(text), _(PICTURE_MESSAGE_CAPTION), wxOK | wxCENTRE, nullptr);
 }
 
 // The device's folder (entry 72); empty when the device cannot tell it.
@@ -340,9 +341,8 @@ void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
     }
     const wxString target_path = picture_folder + "/" + target;
     if (wxFileName::FileExists(target_path)) {
-        wxMessageDialog question(this, wxGetTranslation(REPLACE_QUESTION), wxMessageBoxCaptionStr, wxYES_NO | wxCENTRE);
-        translate_message_dialog_buttons(question);
-        if (question.ShowModal() != wxID_YES)
+        if (show_message_box(wxGetTranslation(REPLACE_QUESTION), _(PICTURE_MESSAGE_CAPTION), wxYES_NO | wxCENTRE,
+                             this) != wxYES)
             return;
     }
     tell(wxCopyFile(path, target_path, true) ? COPIED_TEXT : COPY_FAILED_TEXT);

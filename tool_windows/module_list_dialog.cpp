@@ -1,10 +1,10 @@
+#include "app/toolkit/message_box.h"
 #include "tool_windows/module_list_dialog.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
@@ -272,7 +272,7 @@ void ModuleListDialog::module_list_dialog_on_remove(wxCommandEvent&)
 {
     std::vector<int32_t> rows;
     rows.swap(selected_rows);
-    const int answer = wxMessageBox(_(REMOVE_QUESTION), _(REMOVE_CAPTION), wxYES_NO | wxCANCEL | wxCENTRE, nullptr);
+    const int answer = show_message_box(_(REMOVE_QUESTION), _(REMOVE_CAPTION), wxYES_NO | wxCANCEL | wxCENTRE, nullptr);
     if (answer != wxYES)
         return;
     std::sort(rows.rbegin(), rows.rend());

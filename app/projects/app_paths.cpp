@@ -4,7 +4,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -24,6 +23,7 @@
 #include "app/projects/zip_directory.h"
 #include "app/text/path_component.h"
 #include "app/text/utf8_text.h"
+#include "app/toolkit/message_box.h"
 #include "platform/mail_address.h"
 #include "platform/regular_file.h"
 
@@ -173,8 +173,8 @@ bool may_replace_archive(const wxString& path, const wxString& caption, wxWindow
     std::error_code error;
     if (!fs::exists(fs::symlink_status(native_path(path), error)))
         return true;
-    return wxMessageBox(wxString::Format(_("The file \"%s\" exists already. Replace it with the new archive?"), path),
-                        caption, wxYES_NO | wxNO_DEFAULT | wxCENTRE, parent) == wxYES;
+    return show_message_box(wxString::Format(_("The file \"%s\" exists already. Replace it with the new archive?"), path),
+                            caption, wxYES_NO | wxNO_DEFAULT | wxCENTRE, parent) == wxYES;
 }
 
 }  // namespace
@@ -235,14 +235,14 @@ bool AppPaths::pack_for_operator(wxWindow* parent) const
         archive = pack_project_archive(busy.progress());
     }
     if (archive.empty()) {
-        wxMessageBox(wxString::Format(_("No archive was written to \"%s\": the project \"%s\" holds no file, or the "
-                                        "archive could not be written."),
-                                      path, project_name),
-                     _("Pack project"), wxOK | wxCENTRE | wxICON_ERROR, parent);
+        show_message_box(wxString::Format(_("No archive was written to \"%s\": the project \"%s\" holds no file, or the "
+                                            "archive could not be written."),
+                                          path, project_name),
+                         _("Pack project"), wxOK | wxCENTRE | wxICON_ERROR, parent);
         return false;
     }
-    wxMessageBox(wxString::Format(_("The project \"%s\" was packed into\n%s"), project_name, archive),
-                 _("Pack project"), wxOK | wxCENTRE | wxICON_INFORMATION, parent);
+    show_message_box(wxString::Format(_("The project \"%s\" was packed into\n%s"), project_name, archive),
+                     _("Pack project"), wxOK | wxCENTRE | wxICON_INFORMATION, parent);
     return true;
 }
 
@@ -250,10 +250,10 @@ bool AppPaths::run_aux_library(const wxString& recipient, const wxString& librar
 {
     // The composer reads a "mailto:" link or '?' in the recipient as more than an address.
     if (!is_plain_mail_address(recipient.utf8_string())) {
-        wxMessageBox(wxString::Format(_("The project was not sent: the device names \"%s\" as its recipient, which "
-                                        "is no plain mail address (name@domain)."),
-                                      recipient),
-                     _("Send project"), wxOK | wxCENTRE | wxICON_ERROR);
+        show_message_box(wxString::Format(_("The project was not sent: the device names \"%s\" as its recipient, which "
+                                            "is no plain mail address (name@domain)."),
+                                          recipient),
+                         _("Send project"), wxOK | wxCENTRE | wxICON_ERROR);
         return false;
     }
     if (!may_replace_archive(join_path(archive_folder, archive_name), _("Send project"), nullptr))

@@ -6,7 +6,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listbox.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
@@ -22,6 +21,7 @@
 #include "app/projects/project_literals.h"
 #include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/file_dialog.h"
+#include "app/toolkit/message_box.h"
 #include "app/toolkit/shared_handlers.h"
 
 namespace {
@@ -41,7 +41,7 @@ constexpr int MAX_LISTED_LEFT_OUT = 20;  // named in the import's message; the r
 
 void show_message(const wxString& message, const wxString& caption, wxWindow* parent)
 {
-    wxMessageBox(message, caption, wxOK | wxCENTRE, parent);
+    show_message_box(message, caption, wxOK | wxCENTRE, parent);
 }
 
 wxString left_out_message(const wxArrayString& names)
@@ -202,8 +202,8 @@ void StartupDialog::on_delete_folder(wxCommandEvent&)
     if (selected_name.empty())
         return;
     const int remembered = folder_list->GetSelection();
-    if (wxMessageBox(_("Delete the configuration folder \"") + selected_name + _("\" with everything in it?"),
-                     _("Delete folder"), wxYES_NO | wxCENTRE, this) != wxYES)
+    if (show_message_box(_("Delete the configuration folder \"") + selected_name + _("\" with everything in it?"),
+                         _("Delete folder"), wxYES_NO | wxCENTRE, this) != wxYES)
         return;
     const wxString working = wxGetCwd();
     if (!delete_folder_recursive(configuration_folder(working, selected_name), configuration_root(working)))

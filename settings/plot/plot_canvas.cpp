@@ -1,8 +1,8 @@
+#include "app/toolkit/message_box.h"
 #include "settings/plot/plot_canvas.h"
 
 #include <wx/dcclient.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 #include <algorithm>
@@ -477,7 +477,7 @@ void PlotCanvas::plot_canvas_on_menu_equal_scale(wxCommandEvent&)
 
 void PlotCanvas::plot_canvas_on_menu_info(wxCommandEvent&)
 {
-    wxMessageBox(plot_canvas_info_text(), _("Plot"), wxOK, this);
+    show_message_box(plot_canvas_info_text(), _("Plot"), wxOK, this);
 }
 
 wxString PlotCanvas::plot_canvas_info_text() const

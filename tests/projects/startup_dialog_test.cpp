@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/intl.h>
+#include <wx/translation.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
@@ -379,6 +381,41 @@ private:
     std::size_t next = 0;
     bool cancel_name;
 };
+
+// In German the questions and messages of the folder dialog have German buttons, whatever the
+// system's language: the stock labels GTK would give them come from the system's locale.
+TEST_F(StartupDialogTest, InGermanItsQuestionsAndMessagesHaveGermanButtons)
+{
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_GERMAN);
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(CATALOG_FOLDER);
+    translations->AddCatalog("operator_station");
+    wxTranslations::Set(translations);
+    const std::string archive = archive_of("plant");
+
+    wxString question;
+    MessageButtonLabels deleting;
+    select("plant");
+    wxTEST_DIALOG(click(ID_DELETE), AnswerMessage(wxID_NO, question, &deleting));
+    MessageButtonLabels replacing;
+    {
+        FileAnswer file(wx(archive));
+        wxTEST_DIALOG(click(ID_IMPORT), enter_name("plant"), AnswerMessage(wxID_NO, question, &replacing),
+                      AnswerMessage(wxID_NO, question));
+    }
+    MessageButtonLabels refused;
+    wxTEST_DIALOG(click(ID_NEW), name_folder("../x"), AnswerMessage(wxID_OK, question, &refused));
+    wxTranslations::Set(nullptr);
+
+    const MessageButtonLabels german{"_Ja", "_Nein", "_Abbrechen", "_OK"};
+    for (const MessageButtonLabels* shown : {&deleting, &replacing, &refused}) {
+        EXPECT_EQ(shown->yes, german.yes);
+        EXPECT_EQ(shown->no, german.no);
+        EXPECT_EQ(shown->cancel, german.cancel);
+        EXPECT_EQ(shown->ok, german.ok);
+    }
+    EXPECT_TRUE(fs::exists(root() + "/plant"));
+}
 
 TEST_F(StartupDialogTest, ImportOfHandMadeArchives)
 {
