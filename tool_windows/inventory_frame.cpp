@@ -19,7 +19,8 @@
 #include "tool_windows/window_geometry.h"
 
 const char* const INVENTORY_ICON_NAME = "inventory_window";
-const char* const INVENTORY_OBJECTS_BRANCH = "Objects";
+const char* const INVENTORY_ENTRIES_BRANCH = wxTRANSLATE("Entries");
+const char* const INVENTORY_OBJECTS_BRANCH = wxTRANSLATE("Objects");
 
 namespace {
 
@@ -27,9 +28,9 @@ constexpr long INVENTORY_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRES
 const wxSize INVENTORY_DEFAULT_SIZE(500, 300);
 constexpr int32_t ENTRY_ITEM_TEXT = 80;
 
-const char* const ROOT_TEXT = "Inventory";
+const char* const ROOT_TEXT = wxTRANSLATE("Inventory");
 const char* const LABEL_HEADING = wxTRANSLATE("Property");
-const char* const VALUE_HEADING = "Value";
+const char* const VALUE_HEADING = wxTRANSLATE("Value");
 const char* const NAME_LABEL = wxTRANSLATE("Name");
 const char* const SECOND_TEXT_LABEL = wxTRANSLATE("Label");
 const char* const PATH_LABEL = wxTRANSLATE("Path");
@@ -175,15 +176,15 @@ void InventoryFrame::inventory_frame_fill_tree()
 {
     inventory_tree->DeleteAllItems();
     property_view->DeleteAllItems();
-    const wxTreeItemId root = inventory_tree->AddRoot(ROOT_TEXT);
-    const wxTreeItemId entries = inventory_tree->AppendItem(root, ENTRY_SECTION);
+    const wxTreeItemId root = inventory_tree->AddRoot(_(ROOT_TEXT));
+    const wxTreeItemId entries = inventory_tree->AppendItem(root, _(INVENTORY_ENTRIES_BRANCH));
     walk_device_entries([&](uint32_t entry, DeviceStatus status, const DeviceEntryInfo& info) {
         if (status != DEVICE_OK)
             return;
         PropertyList* rows = entry_rows(entry, info);
         inventory_tree->AppendItem(entries, rows->property_list_value(0), -1, -1, rows);
     });
-    const wxTreeItemId objects = inventory_tree->AppendItem(root, INVENTORY_OBJECTS_BRANCH);
+    const wxTreeItemId objects = inventory_tree->AppendItem(root, _(INVENTORY_OBJECTS_BRANCH));
     walk_device_objects(device_index, -1, [&](uint32_t, DeviceStatus status, const DeviceTextPairRecord& info) {
         if (status != DEVICE_OK)
             return;
@@ -204,8 +205,8 @@ void InventoryFrame::inventory_frame_on_selection_changed(wxTreeEvent& event)
         event.Skip();
         return;
     }
-    property_view->AppendColumn(LABEL_HEADING, wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
-    property_view->AppendColumn(VALUE_HEADING, wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    property_view->AppendColumn(_(LABEL_HEADING), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    property_view->AppendColumn(_(VALUE_HEADING), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
     for (std::size_t i = 0; i < rows->property_list_count(); ++i) {
         const long row = property_view->InsertItem(static_cast<long>(i), rows->property_list_label(i));
         property_view->SetItem(row, 1, rows->property_list_value(i));

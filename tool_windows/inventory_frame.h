@@ -49,4 +49,5 @@ constexpr int ID_INVENTORY_TREE = 30602;
 constexpr int ID_INVENTORY_LIST = 30603;
 
 extern const char* const INVENTORY_ICON_NAME;
+extern const char* const INVENTORY_ENTRIES_BRANCH;  // untranslated, for wxGetTranslation
 extern const char* const INVENTORY_OBJECTS_BRANCH;

@@ -75,7 +75,7 @@ TEST(PropertyList, RowsKeepTheirOrderAndAMissingRowIsEmpty)
 TEST_F(InventoryFrameTest, TheTreeHasTheEntriesAndTheObjectsOfEveryKind)
 {
     frame->Show();
-    EXPECT_EQ(children(tree()->GetRootItem()), (std::vector<wxString>{ENTRY_SECTION, INVENTORY_OBJECTS_BRANCH}));
+    EXPECT_EQ(children(tree()->GetRootItem()), (std::vector<wxString>{INVENTORY_ENTRIES_BRANCH, INVENTORY_OBJECTS_BRANCH}));
     EXPECT_EQ(children(branch(0)), (std::vector<wxString>{"probe", "toolchange", "service", "calibration"}));
     const std::vector<wxString> objects = children(branch(1));
     ASSERT_EQ(objects.size(), 6u) << "devices and switches alike";
