@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -17,6 +18,7 @@
 #include "app/controls/device_text_list_box.h"
 #include "app/controls/indicator_light.h"
 #include "app/controls/number_field.h"
+#include "app/live/live_window_view.h"
 #include "app/main_frame/main_frame.h"
 #include "app/toolkit/main_window_ids.h"
 #include "app/toolkit/update_ui_windows.h"
@@ -107,6 +109,29 @@ TEST_F(CommandWindowTest, FlagTogglesWriteTheOppositeOfWhatTheyRead)
         EXPECT_EQ(inputs_of(c.read).size(), 1u);
         EXPECT_EQ(inputs_of(c.write), (std::vector<std::vector<SimValue>>{values({int64_t{0}, c.written})}));
     }
+}
+
+// On the simulated device, Flag A and a device entry of the menu are answered where the operator
+// sees it: on the output line of the status bar.
+TEST_F(CommandWindowTest, FlagAAndADeviceEntryAreAnsweredInTheStatusBar)
+{
+    const auto output_line = [&] { return frame->GetStatusBar()->GetStatusText(OUTPUT_LINE_FIELD); };
+    for (int press_number = 0; press_number < 2; ++press_number) {
+        int32_t flag = 0;
+        device_e365_i_to_i(0, &flag);
+        const wxString said = flag != 0 ? "Flag A off" : "Flag A on";
+        press(ID_FLAG_TOGGLE_BUTTON_A);
+        EXPECT_TRUE(wait_for([&] { return output_line() == said; })) << output_line();
+    }
+
+    wxMenuItem* probe = nullptr;
+    for (wxMenu* menu : {frame->GetMenuBar()->GetMenu(frame->GetMenuBar()->FindMenu("Device"))})
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (item->GetItemLabelText() == "Probe cycle")
+                probe = item;
+    ASSERT_NE(probe, nullptr);
+    command(probe->GetId());
+    EXPECT_TRUE(wait_for([&] { return output_line() == "Probe cycle started"; })) << output_line();
 }
 
 TEST_F(CommandWindowTest, ObjectToggleAndLightsAndTheThirdGroupButton)
