@@ -1,4 +1,3 @@
-#include "app/toolkit/message_box.h"
 #include "tool_windows/command_history_dialog.h"
 
 #include <wx/button.h>
@@ -8,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "app/toolkit/message_box.h"
 #include "app/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/history_file.h"
@@ -63,6 +63,7 @@ bool CommandHistoryDialog::command_history_dialog_create(wxWindow* parent, wxWin
     wxDialog::Create(parent, ID_COMMAND_HISTORY_DIALOG, caption, wxDefaultPosition, size,
                      wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     command_history_dialog_create_controls();
+    SetEscapeId(ID_HISTORY_CLOSE);  // it has no Cancel button: Escape closes it as Close does
     const wxIcon icon = command_history_dialog_get_icon_resource(MAIN_ICON_NAME);
     if (icon.IsOk())
         SetIcon(icon);

@@ -1,4 +1,3 @@
-#include "app/toolkit/message_box.h"
 #include "tool_windows/module_list_dialog.h"
 
 #include <wx/button.h>
@@ -19,6 +18,7 @@
 #include "app/grid/plain_cell_editor.h"
 #include "app/toolkit/dialog_parts.h"
 #include "app/toolkit/file_dialog.h"
+#include "app/toolkit/message_box.h"
 #include "app/toolkit/native_window_handle.h"
 #include "app/toolkit/shared_handlers.h"
 #include "app/toolkit/update_ui_windows.h"

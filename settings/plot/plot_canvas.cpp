@@ -1,4 +1,3 @@
-#include "app/toolkit/message_box.h"
 #include "settings/plot/plot_canvas.h"
 
 #include <wx/dcclient.h>
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/toolkit/message_box.h"
 #include "settings/plot/plot_rect_item.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PlotCanvas, wxWindow);
