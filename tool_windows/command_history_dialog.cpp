@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "app/toolkit/file_dialog.h"
 #include "app/toolkit/message_box.h"
 #include "app/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
@@ -29,10 +30,7 @@ bool choose_path_with_file_dialog(wxWindow& parent, wxString& path)
 {
     wxFileDialog chooser(&parent, _("Save the command history"), wxGetCwd(), _("history.txt"),
                          _("Text files (*.txt)|*.txt|All files (*)|*"), wxFD_SAVE);
-    if (chooser.ShowModal() != wxID_OK)
-        return false;
-    path = chooser.GetPath();
-    return true;
+    return show_file_dialog(chooser, path) == wxID_OK;
 }
 
 }  // namespace

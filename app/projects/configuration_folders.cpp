@@ -13,9 +13,11 @@
 
 #include "app/projects/folder_document.h"
 #include "app/projects/folder_operations.h"
+#include "app/projects/project_dialog_texts.h"
 #include "app/projects/project_literals.h"
 #include "app/projects/template_document.h"
 #include "app/text/path_component.h"
+#include "app/toolkit/file_dialog.h"
 #include "app/toolkit/message_box.h"
 #include "platform/regular_file.h"
 
@@ -120,11 +122,13 @@ bool accept_folder_name(const wxString& name, wxWindow* parent)
     return false;
 }
 
-bool create_configuration_folder(const wxString& working_folder, const wxString& name, const wxString& template_name,
+bool create_configuration_folder(const wxString& working_folder, const wxString& name, const wxString& typed_template,
                                  wxWindow* parent)
 {
     if (!accept_folder_name(name, parent))
         return false;
+    // A template typed without its extension is the archive the template chooser offers.
+    const wxString template_name = with_filter_extension(typed_template, TEMPLATE_FILE_TYPES);
     if (!template_name.empty()) {
         if (!is_single_path_component(template_name.utf8_string())) {
             show_message_box(wxString::Format(_("\"%s\" cannot be the name of a template archive."), template_name),

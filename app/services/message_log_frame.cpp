@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 
 #include "app/toolkit/event_table_entry.h"
+#include "app/toolkit/file_dialog.h"
 #include "app/toolkit/main_window_ids.h"
 #include "app/toolkit/shared_handlers.h"
 #include "app/toolkit/update_ui_windows.h"
@@ -43,10 +44,7 @@ bool choose_path_with_file_dialog(wxWindow& parent, wxString& path)
     wxFileDialog chooser(&parent, _("Save the device messages"), wxGetCwd(), wxEmptyString,
                          _("Text files (*.txt)|*.txt|All files (*)|*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
                          wxDefaultPosition, wxDefaultSize, SAVE_DIALOG_NAME);
-    if (chooser.ShowModal() == wxID_CANCEL)
-        return false;
-    path = chooser.GetPath();
-    return true;
+    return show_file_dialog(chooser, path) == wxID_OK;
 }
 
 }  // namespace

@@ -177,6 +177,11 @@ TEST_F(StartupDialogTest, NewFolderFromATemplate)
     ASSERT_TRUE(unpack_project_archive(wx(workspace.path() + "/templates/lathe.zip"), wx(workspace.path() + "/x"),
                                        failure));
     EXPECT_NE(read_file(workspace.path() + "/x/design.xml").find(">lathe<"), std::string::npos);
+    // A template typed without its extension is the archive of that name.
+    wxTEST_DIALOG(click(ID_NEW), name_folder("customer", "kunde"));
+    EXPECT_TRUE(fs::is_regular_file(workspace.path() + "/templates/kunde.zip"));
+    EXPECT_FALSE(fs::exists(workspace.path() + "/templates/kunde"));
+    EXPECT_NE(read_file(root() + "/customer/project.ini").find("Source=kunde.zip"), std::string::npos);
 
     // Without a default template the folder is not made.
     fs::remove(workspace.path() + "/templates/default.zip");
