@@ -8,6 +8,7 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/textctrl.h>
 
 #include "app/projects/app_paths.h"
 #include "app/projects/busy_progress.h"
@@ -163,12 +164,26 @@ void StartupDialog::on_startup_ok(wxCommandEvent&)
     end_dialog(*this, wxID_OK);
 }
 
+bool StartupDialog::ask_folder_name(FolderNameDialog& dialog, wxString& name)
+{
+    // A refused name comes back in the dialog, as typed, for the operator to correct it.
+    for (;;) {
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        name = dialog.get_folder_name();
+        if (accept_folder_name(name, this))
+            return true;
+        dialog.name_field->SetFocus();
+        dialog.name_field->SelectAll();
+    }
+}
+
 void StartupDialog::on_new_folder(wxCommandEvent&)
 {
     FolderNameDialog dialog(this, _(FOLDER_NAME_CAPTION), wxSize(250, 100));
-    if (dialog.ShowModal() != wxID_OK)
+    wxString name;
+    if (!ask_folder_name(dialog, name))
         return;
-    const wxString name = dialog.get_folder_name();
     if (create_configuration_folder(wxGetCwd(), name, dialog.get_template_name(), this))
         add_name_to_list(name);
 }
@@ -181,10 +196,8 @@ void StartupDialog::on_copy_folder(wxCommandEvent&)
     dialog.SetTitle(_("Copy of the configuration folder ") + selected_name);
     fit_to_title(dialog);
     dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString name = dialog.get_folder_name();
-    if (accept_folder_name(name, this) && copy_configuration_folder(wxGetCwd(), selected_name, name, this))
+    wxString name;
+    if (ask_folder_name(dialog, name) && copy_configuration_folder(wxGetCwd(), selected_name, name, this))
         add_name_to_list(name);
 }
 

@@ -196,11 +196,18 @@ TEST_F(StartupDialogTest, NamesThatAreNoSingleFolderAreRefused)
     const char* const bad_names[] = {"", ".", "..", "a/b", "../escaped", "/tmp/absolute"};
     for (const char* bad : bad_names) {
         SCOPED_TRACE(bad);
-        wxString message;
-        wxTEST_DIALOG(click(ID_NEW), name_folder(bad), AnswerMessage(wxID_OK, message));
-        EXPECT_NE(message.Find("cannot be the name"), wxNOT_FOUND) << message;
-        wxTEST_DIALOG(click(ID_COPY), name_folder(bad), AnswerMessage(wxID_OK, message));
-        EXPECT_NE(message.Find("cannot be the name"), wxNOT_FOUND) << message;
+        for (const int command : {ID_NEW, ID_COPY}) {
+            // After the message the dialog comes back with the name as typed, to be corrected.
+            wxString message;
+            wxString shown_again;
+            wxTEST_DIALOG(click(command), name_folder(bad), AnswerMessage(wxID_OK, message),
+                          AnswerDialog<FolderNameDialog>([&](FolderNameDialog& dialog) {
+                              shown_again = dialog.name_field->GetValue();
+                              return wxID_CANCEL;
+                          }));
+            EXPECT_NE(message.Find("cannot be the name"), wxNOT_FOUND) << message;
+            EXPECT_EQ(shown_again, wx(bad));
+        }
     }
     EXPECT_EQ(rows().Freq(',') + 1, 2);
     int entries = 0;
@@ -211,6 +218,12 @@ TEST_F(StartupDialogTest, NamesThatAreNoSingleFolderAreRefused)
     EXPECT_EQ(entries, 1);  // configurations/ only: nothing escaped
     EXPECT_FALSE(fs::exists("/tmp/absolute"));
     EXPECT_EQ(std::distance(fs::directory_iterator(root()), fs::directory_iterator()), 3);
+
+    // Corrected in the dialog shown again, the name is taken.
+    wxString refusal;
+    wxTEST_DIALOG(click(ID_NEW), name_folder("../x"), AnswerMessage(wxID_OK, refusal), name_folder("x"));
+    EXPECT_TRUE(fs::is_directory(root() + "/x"));
+    EXPECT_EQ(dialog->get_selected_path(), "x");
 }
 
 TEST_F(StartupDialogTest, AnExistingNameIsRefusedInTheProgramsWords)
@@ -409,7 +422,8 @@ TEST_F(StartupDialogTest, InGermanItsQuestionsAndMessagesHaveGermanButtons)
                       AnswerMessage(wxID_NO, question));
     }
     MessageButtonLabels refused;
-    wxTEST_DIALOG(click(ID_NEW), name_folder("../x"), AnswerMessage(wxID_OK, question, &refused));
+    wxTEST_DIALOG(click(ID_NEW), name_folder("../x"), AnswerMessage(wxID_OK, question, &refused),
+                  AnswerDialog<FolderNameDialog>([](FolderNameDialog&) { return wxID_CANCEL; }));
     wxTranslations::Set(nullptr);
 
     const MessageButtonLabels german{"_Ja", "_Nein", "_Abbrechen", "_OK"};
