@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/treectrl.h>
 
+#include <algorithm>
+
 #include "app/controls/device_text.h"
 #include "app/toolkit/dialog_parts.h"
 #include "device/device_entries.h"
@@ -27,6 +29,13 @@ namespace {
 constexpr long INVENTORY_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
 const wxSize INVENTORY_DEFAULT_SIZE(500, 300);
 constexpr int32_t ENTRY_ITEM_TEXT = 80;
+// The first size shows a path of this many characters whole, and tree labels up to the other
+// number (longer ones scroll).
+constexpr int SHOWN_PATH_CHARACTERS = 60;
+constexpr int SHOWN_TREE_CHARACTERS = 24;
+// Room besides the texts: the tree's expander and lines, the list's cell padding, scroll bars.
+constexpr int TREE_MARGIN = 60;
+constexpr int LIST_MARGIN = 60;
 
 const char* const ROOT_TEXT = wxTRANSLATE("Inventory");
 const char* const LABEL_HEADING = wxTRANSLATE("Property");
@@ -153,9 +162,9 @@ void InventoryFrame::inventory_frame_create_controls()
     column->Add(row, 1, wxEXPAND | wxALL, 0);
     inventory_tree = new wxTreeCtrl(panel, ID_INVENTORY_TREE, wxDefaultPosition, wxSize(100, 100),
                                     wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_ROW_LINES | wxTR_HIDE_ROOT);
-    row->Add(inventory_tree, 1, wxEXPAND | wxALL, 2);
+    row->Add(inventory_tree, 0, wxEXPAND | wxALL, 2);  // as wide as its labels need (fill)
     property_view = new wxListCtrl(panel, ID_INVENTORY_LIST, wxDefaultPosition, wxSize(100, 100), wxLC_REPORT);
-    row->Add(property_view, 3, wxEXPAND | wxALL, 2);
+    row->Add(property_view, 1, wxEXPAND | wxALL, 2);
     auto* buttons = new wxStdDialogButtonSizer();
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 5);
     buttons->AddButton(new_button(panel, wxID_OK, wxTRANSLATE("&OK")));
@@ -167,6 +176,7 @@ bool InventoryFrame::Show(bool show)
     // Shown again while open: the operator's selection stays, the opener raises the frame.
     if (show && !IsShown()) {
         inventory_frame_fill_tree();
+        geometry.set_default_size(inventory_frame_first_size());
         inventory_frame_restore_geometry();
     }
     return wxFrame::Show(show);
@@ -190,6 +200,37 @@ void InventoryFrame::inventory_frame_fill_tree()
             return;
         inventory_tree->AppendItem(objects, decode_device_text(info.name, sizeof info.name), -1, -1, object_rows(info));
     });
+}
+
+wxSize InventoryFrame::inventory_frame_first_size()
+{
+    // The tree as wide as its longest label; the list as wide as its longest property label
+    // beside a path of SHOWN_PATH_CHARACTERS.
+    int tree_width = 0;
+    int label_width = inventory_tree->GetTextExtent(_(LABEL_HEADING)).x;
+    wxTreeItemIdValue branches;
+    const wxTreeItemId root = inventory_tree->GetRootItem();
+    for (wxTreeItemId branch = inventory_tree->GetFirstChild(root, branches); branch.IsOk();
+         branch = inventory_tree->GetNextChild(root, branches)) {
+        tree_width = std::max(tree_width, inventory_tree->GetTextExtent(inventory_tree->GetItemText(branch)).x);
+        wxTreeItemIdValue leaves;
+        for (wxTreeItemId leaf = inventory_tree->GetFirstChild(branch, leaves); leaf.IsOk();
+             leaf = inventory_tree->GetNextChild(branch, leaves)) {
+            tree_width = std::max(tree_width, inventory_tree->GetTextExtent(inventory_tree->GetItemText(leaf)).x
+                                                  + static_cast<int>(inventory_tree->GetIndent()));
+            if (const auto* rows = static_cast<const PropertyList*>(inventory_tree->GetItemData(leaf)))
+                for (std::size_t i = 0; i < rows->property_list_count(); ++i)
+                    label_width = std::max(label_width, property_view->GetTextExtent(rows->property_list_label(i)).x);
+        }
+    }
+    tree_width = std::min(tree_width, inventory_tree->GetTextExtent(wxString('x', SHOWN_TREE_CHARACTERS)).x
+                                          + static_cast<int>(inventory_tree->GetIndent()))
+                 + TREE_MARGIN;
+    inventory_tree->SetMinSize(wxSize(tree_width, -1));
+    const int path_width = property_view->GetTextExtent(wxString('x', SHOWN_PATH_CHARACTERS)).x;
+    const wxSize frame_over_client = GetSize() - GetClientSize();
+    const int width = tree_width + label_width + path_width + LIST_MARGIN + frame_over_client.x;
+    return wxSize(std::min(width, wxGetClientDisplayRect().width), INVENTORY_DEFAULT_SIZE.y);
 }
 
 void InventoryFrame::inventory_frame_on_selection_changed(wxTreeEvent& event)

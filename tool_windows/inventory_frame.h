@@ -36,6 +36,8 @@ private:
     void inventory_frame_on_close(wxEvent& event);
     void inventory_frame_save_geometry();
     void inventory_frame_restore_geometry();
+    // The size without a stored geometry, measured from the filled tree; gives the tree its width.
+    wxSize inventory_frame_first_size();
 
     WindowGeometryKeeper geometry;
 

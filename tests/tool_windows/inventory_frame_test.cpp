@@ -162,3 +162,29 @@ TEST_F(InventoryFrameTest, CloseAndOkHideTheFrameAndTheNextShowRebuildsIt)
         process_events();
     }
 }
+
+// Without a stored geometry the inventory opens wide enough for its tree's labels (up to 24
+// characters) and, beside the longest property label, a path of 60 characters.
+TEST_F(InventoryFrameTest, ItsFirstSizeShowsTheLabelsAndASixtyCharacterPathWhole)
+{
+    frame->Show();
+    ASSERT_TRUE(wait_for([&] { return frame->IsShownOnScreen(); }));
+    tree()->Expand(branch(1));
+    handle_pending_events();
+    for (std::size_t b = 0; b < 2; ++b) {
+        for (std::size_t i = 0; i < children(branch(b)).size(); ++i) {
+            if (tree()->GetItemText(child(branch(b), i)).length() > 24)
+                continue;  // a longer label scrolls
+            wxRect label;
+            ASSERT_TRUE(tree()->GetBoundingRect(child(branch(b), i), label, true));
+            EXPECT_LT(label.GetRight(), tree()->GetClientSize().x) << tree()->GetItemText(child(branch(b), i));
+        }
+    }
+    tree()->SelectItem(child(branch(0), 0));
+    handle_pending_events();
+    wxListCtrl* list = frame->property_view;
+    ASSERT_EQ(list->GetColumnCount(), 2);
+    const int path = list->GetTextExtent(wxString('x', 60)).x;
+    EXPECT_LE(list->GetColumnWidth(0) + path, list->GetClientSize().x);
+    save_screenshot(frame, "inventory_first_size");
+}
