@@ -39,6 +39,8 @@ protected:
     int OnInvoked(wxMessageDialog* dialog) const override
     {
         *message = dialog->GetMessage();
+        // The message as written, without the break opportunities the box adds to long runs.
+        message->Replace(wxString(wxUniChar(0x200B)), wxEmptyString);
         if (labels != nullptr)
             *labels = {dialog->GetYesLabel(), dialog->GetNoLabel(), dialog->GetCancelLabel(), dialog->GetOKLabel()};
         return answer;
