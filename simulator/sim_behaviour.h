@@ -98,6 +98,8 @@ SIM_BEHAVIOUR(ENTRY_device_next_object, (int32_t device, int32_t kind, uint32_t 
 SIM_BEHAVIOUR(ENTRY_device_get_child_info, (uint32_t child, DeviceTextPairRecordD* record));
 SIM_BEHAVIOUR(ENTRY_device_next_child, (uint32_t object, uint32_t cursor, uint32_t* next));
 SIM_BEHAVIOUR(ENTRY_device_select_by_index, (int32_t device, int32_t index));
+// The action of an entry by its number: the device says on its output lines that it runs it.
+SIM_BEHAVIOUR(ENTRY_device_e254_ii, (int32_t device, int32_t in2));
 SIM_BEHAVIOUR(ENTRY_device_get_entry_info, (uint32_t entry, DeviceEntryInfo* record));
 SIM_BEHAVIOUR(ENTRY_device_get_entry_item, (uint32_t entry, int32_t index, char* text, int32_t text_size,
     int32_t* value));

@@ -194,15 +194,31 @@ DeviceStatus SimBehaviour<ENTRY_device_get_entry_kind>::run(uint32_t handle, int
     return DEVICE_OK;
 }
 
-DeviceStatus SimBehaviour<ENTRY_device_select_by_index>::run(int32_t, int32_t number)
+namespace {
+
+// Runs the entry of number as a device does: a message, and an output line the operator sees.
+DeviceStatus run_entry(int32_t number, const char* how)
 {
     SimDeviceLock locked;
     for (const SimDeviceEntry& entry : locked->entry_list())
         if (entry.number == number) {
-            locked->message("Entry selected: " + entry.label);
+            locked->message(how + entry.label);
+            locked->output(entry.label + " started");
             return DEVICE_OK;
         }
     return SIM_INVALID_ARGUMENT;
+}
+
+}  // namespace
+
+DeviceStatus SimBehaviour<ENTRY_device_select_by_index>::run(int32_t, int32_t number)
+{
+    return run_entry(number, "Entry selected: ");
+}
+
+DeviceStatus SimBehaviour<ENTRY_device_e254_ii>::run(int32_t, int32_t number)
+{
+    return run_entry(number, "Entry run: ");
 }
 
 // Adds the entry that a file describes; its name is the file's name without the extension.

@@ -486,6 +486,7 @@ DeviceStatus SimBehaviour<ENTRY_device_e377_ib>::run(int32_t, int32_t flag)
     SimDeviceLock locked;
     locked->records.colour_flag = flag != 0 ? 1 : 0;
     sim_save_records(*locked);
+    locked->output(flag != 0 ? "Flag A on" : "Flag A off");  // as the device's panel says it
     return DEVICE_OK;
 }
 

@@ -3,11 +3,13 @@
 #include <wx/button.h>
 #include <wx/filedlg.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/utils.h>
 
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/history_file.h"
@@ -29,10 +31,7 @@ bool choose_path_with_file_dialog(wxWindow& parent, wxString& path)
 {
     wxFileDialog chooser(&parent, _("Save the command history"), wxGetCwd(), _("history.txt"),
                          _("Text files (*.txt)|*.txt|All files (*)|*"), wxFD_SAVE);
-    if (chooser.ShowModal() != wxID_OK)
-        return false;
-    path = chooser.GetPath();
-    return true;
+    return show_file_dialog(chooser, path) == wxID_OK;
 }
 
 }  // namespace
@@ -63,6 +62,7 @@ bool CommandHistoryDialog::command_history_dialog_create(wxWindow* parent, wxWin
     wxDialog::Create(parent, ID_COMMAND_HISTORY_DIALOG, caption, wxDefaultPosition, size,
                      wxRESIZE_BORDER | wxTAB_TRAVERSAL);
     command_history_dialog_create_controls();
+    SetEscapeId(ID_HISTORY_CLOSE);  // it has no Cancel button: Escape closes it as Close does
     const wxIcon icon = command_history_dialog_get_icon_resource(MAIN_ICON_NAME);
     if (icon.IsOk())
         SetIcon(icon);
@@ -146,5 +146,5 @@ void CommandHistoryDialog::command_history_dialog_on_save(wxCommandEvent&)
     if (!choose_save_path(*this, path))
         return;
     if (!write_history_file(path, history_list->GetStrings()))
-        wxMessageBox(_("Cannot write the file \"") + path + _("\"."), _("Save failed"), wxOK | wxCENTRE, nullptr);
+        show_message_box(_("Cannot write the file \"") + path + _("\"."), _("Save failed"), wxOK | wxCENTRE, nullptr);
 }

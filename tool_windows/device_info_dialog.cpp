@@ -8,7 +8,6 @@
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/statline.h>
@@ -21,6 +20,12 @@
 #include "ui/toolkit/dialog_parts.h"
 #include "ui/toolkit/file_dialog.h"
 #include "script/gui/picture_file.h"
+#include "ui/controls/decode_bitmap_text.h"
+#include "ui/controls/device_items.h"
+#include "ui/controls/device_text.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/message_box.h"
 #include "device/device_entries.h"
 #include "tool_windows/device_info_texts.h"
 #include "tool_windows/tool_pictures.h"
@@ -63,6 +68,7 @@ const char* const TOO_LARGE_PICTURE_TEXT =
 const char* const COPIED_TEXT = wxTRANSLATE("The picture was copied into the device's folder.");
 const char* const COPY_FAILED_TEXT = wxTRANSLATE("The picture could not be copied.");
 const char* const REPLACE_QUESTION = wxTRANSLATE("The device's folder already holds a picture of this kind. Replace it?");
+const char* const PICTURE_MESSAGE_CAPTION = wxTRANSLATE("Device picture");
 const char* const NO_DEVICE_FOLDER_TEXT =
     wxTRANSLATE("The device's folder is not known: the picture cannot be copied.");
 
@@ -84,7 +90,7 @@ wxStaticText* add_text(wxWindow* parent, wxSizer* sizer, const wxString& label, 
 
 void tell(const char* text)
 {
-    wxMessageBox(wxGetTranslation(text), wxMessageBoxCaptionStr, wxOK | wxCENTRE, nullptr);
+    show_message_box(wxGetTranslation(text), _(PICTURE_MESSAGE_CAPTION), wxOK | wxCENTRE, nullptr);
 }
 
 // The device's folder (entry 72); empty when the device cannot tell it.
@@ -341,9 +347,8 @@ void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
     }
     const wxString target_path = picture_folder + "/" + target;
     if (wxFileName::FileExists(target_path)) {
-        wxMessageDialog question(this, wxGetTranslation(REPLACE_QUESTION), wxMessageBoxCaptionStr, wxYES_NO | wxCENTRE);
-        translate_message_dialog_buttons(question);
-        if (question.ShowModal() != wxID_YES)
+        if (show_message_box(wxGetTranslation(REPLACE_QUESTION), _(PICTURE_MESSAGE_CAPTION), wxYES_NO | wxCENTRE,
+                             this) != wxYES)
             return;
     }
     tell(wxCopyFile(path, target_path, true) ? COPIED_TEXT : COPY_FAILED_TEXT);

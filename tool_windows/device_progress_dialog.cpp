@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,7 @@ namespace {
 enum {
     ID_DEVICE_PROGRESS_DIALOG = 20089,
     ID_PROGRESS_GAUGE = 20090,
+    ID_PROGRESS_STATE = 20091,
     ID_PROGRESS_CANCEL = 10091,
 };
 
@@ -29,6 +31,12 @@ int progress_gauge_value(double percent, int current)
     if (percent == 0 || std::isnan(percent))
         return current;
     return static_cast<int>(std::clamp(percent, 0.0, 100.0));
+}
+
+wxString progress_state_text(int value)
+{
+    // A device reports 0 while it runs nothing: the gauge alone would look stuck.
+    return value > 0 ? wxString::Format(_("%d %% done"), value) : _("No operation is running.");
 }
 
 wxIMPLEMENT_DYNAMIC_CLASS(DeviceProgressDialog, wxDialog);
@@ -73,6 +81,9 @@ void DeviceProgressDialog::device_progress_dialog_create_controls()
     progress_gauge->SetName("percent");
     row1->Add(progress_gauge, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     row1->Add(5, 5, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    progress_state = new wxStaticText(this, ID_PROGRESS_STATE, progress_state_text(0), wxDefaultPosition,
+                                      wxDefaultSize, wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    top->Add(progress_state, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
 
     wxBoxSizer* row2 = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row2, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -100,8 +111,10 @@ void DeviceProgressDialog::on_progress_timer(wxTimerEvent&)
     double percent = 0.0;
     device_e360_i_to_d(0, &percent);
     const int value = progress_gauge_value(percent, progress_gauge->GetValue());
-    if (value != progress_gauge->GetValue())
+    if (value != progress_gauge->GetValue()) {
         progress_gauge->SetValue(value);
+        progress_state->SetLabel(progress_state_text(value));
+    }
     if (percent >= 100) {  // an overshoot ends it too
         if (!progress_finished) {
             progress_finished = true;

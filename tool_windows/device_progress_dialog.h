@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class wxStaticText;
+
 // Runs one long device operation: building the dialog starts it, a one-shot timer polls its
 // percentage into the gauge and ends the dialog with OK at 100; Cancel or close cancels it.
 class DeviceProgressDialog : public wxDialog {
@@ -27,7 +29,8 @@ private:
     void on_progress_timer(wxTimerEvent& event);
     void on_progress_cancel(wxEvent& event);
 
-    wxGauge* progress_gauge = nullptr;  // a child: wx deletes it with us
+    wxGauge* progress_gauge = nullptr;  // children: wx deletes them with us
+    wxStaticText* progress_state = nullptr;
     std::unique_ptr<wxTimer> progress_timer;
     bool progress_finished = false;
     bool progress_start_failed = false;
@@ -39,3 +42,5 @@ private:
 // The gauge's value (range 0 to 100) for a reported percentage: a report of 0, or one that is
 // not a number, keeps the current value; others are held to the range and truncated.
 int progress_gauge_value(double percent, int current);
+// What the text under the gauge says at the gauge's value.
+wxString progress_state_text(int value);

@@ -12,6 +12,9 @@
 
 #include "ui/controls/device_text.h"
 #include "ui/toolkit/dialog_parts.h"
+
+#include "ui/controls/device_text.h"
+#include "ui/toolkit/dialog_parts.h"
 #include "device/device_entries.h"
 #include "device/device_walk.h"
 #include "tool_windows/device_info_dialog.h"
@@ -22,17 +25,25 @@
 #include "tool_windows/window_geometry.h"
 
 const char* const INVENTORY_ICON_NAME = "inventory_window";
-const char* const INVENTORY_OBJECTS_BRANCH = "Objects";
+const char* const INVENTORY_ENTRIES_BRANCH = wxTRANSLATE("Entries");
+const char* const INVENTORY_OBJECTS_BRANCH = wxTRANSLATE("Objects");
 
 namespace {
 
 constexpr long INVENTORY_STYLE = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxRESIZE_BORDER;
 const wxSize INVENTORY_DEFAULT_SIZE(500, 300);
 constexpr int32_t ENTRY_ITEM_TEXT = 80;
+// The first size shows a path of this many characters whole, and tree labels up to the other
+// number (longer ones scroll).
+constexpr int SHOWN_PATH_CHARACTERS = 60;
+constexpr int SHOWN_TREE_CHARACTERS = 24;
+// Room besides the texts: the tree's expander and lines, the list's cell padding, scroll bars.
+constexpr int TREE_MARGIN = 60;
+constexpr int LIST_MARGIN = 60;
 
-const char* const ROOT_TEXT = "Inventory";
+const char* const ROOT_TEXT = wxTRANSLATE("Inventory");
 const char* const LABEL_HEADING = wxTRANSLATE("Property");
-const char* const VALUE_HEADING = "Value";
+const char* const VALUE_HEADING = wxTRANSLATE("Value");
 const char* const NAME_LABEL = wxTRANSLATE("Name");
 const char* const SECOND_TEXT_LABEL = wxTRANSLATE("Label");
 const char* const PATH_LABEL = wxTRANSLATE("Path");
@@ -155,9 +166,9 @@ void InventoryFrame::inventory_frame_create_controls()
     column->Add(row, 1, wxEXPAND | wxALL, 0);
     inventory_tree = new wxTreeCtrl(panel, ID_INVENTORY_TREE, wxDefaultPosition, wxSize(100, 100),
                                     wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_ROW_LINES | wxTR_HIDE_ROOT);
-    row->Add(inventory_tree, 1, wxEXPAND | wxALL, 2);
+    row->Add(inventory_tree, 0, wxEXPAND | wxALL, 2);  // as wide as its labels need (fill)
     property_view = new wxListCtrl(panel, ID_INVENTORY_LIST, wxDefaultPosition, wxSize(100, 100), wxLC_REPORT);
-    row->Add(property_view, 3, wxEXPAND | wxALL, 2);
+    row->Add(property_view, 1, wxEXPAND | wxALL, 2);
     auto* buttons = new wxStdDialogButtonSizer();
     column->Add(buttons, 0, wxALL | wxALIGN_RIGHT, 5);
     buttons->AddButton(new_button(panel, wxID_OK, wxTRANSLATE("&OK")));
@@ -172,6 +183,7 @@ bool InventoryFrame::Show(bool show)
         inventory_frame_refill_keeping_selection();
     } else if (show) {
         inventory_frame_fill_tree();
+        geometry.set_default_size(inventory_frame_first_size());
         inventory_frame_restore_geometry();
     }
     return wxFrame::Show(show);
@@ -256,20 +268,51 @@ void InventoryFrame::inventory_frame_fill_tree()
 {
     inventory_tree->DeleteAllItems();
     property_view->DeleteAllItems();
-    const wxTreeItemId root = inventory_tree->AddRoot(ROOT_TEXT);
-    const wxTreeItemId entries = inventory_tree->AppendItem(root, ENTRY_SECTION);
+    const wxTreeItemId root = inventory_tree->AddRoot(_(ROOT_TEXT));
+    const wxTreeItemId entries = inventory_tree->AppendItem(root, _(INVENTORY_ENTRIES_BRANCH));
     walk_device_entries([&](uint32_t entry, DeviceStatus status, const DeviceEntryInfo& info) {
         if (status != DEVICE_OK)
             return;
         PropertyList* rows = entry_rows(entry, info);
         inventory_tree->AppendItem(entries, rows->property_list_value(0), -1, -1, rows);
     });
-    const wxTreeItemId objects = inventory_tree->AppendItem(root, INVENTORY_OBJECTS_BRANCH);
+    const wxTreeItemId objects = inventory_tree->AppendItem(root, _(INVENTORY_OBJECTS_BRANCH));
     walk_device_objects(device_index, -1, [&](uint32_t, DeviceStatus status, const DeviceTextPairRecord& info) {
         if (status != DEVICE_OK)
             return;
         inventory_tree->AppendItem(objects, decode_device_text(info.name, sizeof info.name), -1, -1, object_rows(info));
     });
+}
+
+wxSize InventoryFrame::inventory_frame_first_size()
+{
+    // The tree as wide as its longest label; the list as wide as its longest property label
+    // beside a path of SHOWN_PATH_CHARACTERS.
+    int tree_width = 0;
+    int label_width = inventory_tree->GetTextExtent(_(LABEL_HEADING)).x;
+    wxTreeItemIdValue branches;
+    const wxTreeItemId root = inventory_tree->GetRootItem();
+    for (wxTreeItemId branch = inventory_tree->GetFirstChild(root, branches); branch.IsOk();
+         branch = inventory_tree->GetNextChild(root, branches)) {
+        tree_width = std::max(tree_width, inventory_tree->GetTextExtent(inventory_tree->GetItemText(branch)).x);
+        wxTreeItemIdValue leaves;
+        for (wxTreeItemId leaf = inventory_tree->GetFirstChild(branch, leaves); leaf.IsOk();
+             leaf = inventory_tree->GetNextChild(branch, leaves)) {
+            tree_width = std::max(tree_width, inventory_tree->GetTextExtent(inventory_tree->GetItemText(leaf)).x
+                                                  + static_cast<int>(inventory_tree->GetIndent()));
+            if (const auto* rows = static_cast<const PropertyList*>(inventory_tree->GetItemData(leaf)))
+                for (std::size_t i = 0; i < rows->property_list_count(); ++i)
+                    label_width = std::max(label_width, property_view->GetTextExtent(rows->property_list_label(i)).x);
+        }
+    }
+    tree_width = std::min(tree_width, inventory_tree->GetTextExtent(wxString('x', SHOWN_TREE_CHARACTERS)).x
+                                          + static_cast<int>(inventory_tree->GetIndent()))
+                 + TREE_MARGIN;
+    inventory_tree->SetMinSize(wxSize(tree_width, -1));
+    const int path_width = property_view->GetTextExtent(wxString('x', SHOWN_PATH_CHARACTERS)).x;
+    const wxSize frame_over_client = GetSize() - GetClientSize();
+    const int width = tree_width + label_width + path_width + LIST_MARGIN + frame_over_client.x;
+    return wxSize(std::min(width, wxGetClientDisplayRect().width), INVENTORY_DEFAULT_SIZE.y);
 }
 
 void InventoryFrame::inventory_frame_on_selection_changed(wxTreeEvent& event)
@@ -285,8 +328,8 @@ void InventoryFrame::inventory_frame_on_selection_changed(wxTreeEvent& event)
         event.Skip();
         return;
     }
-    property_view->AppendColumn(LABEL_HEADING, wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
-    property_view->AppendColumn(VALUE_HEADING, wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    property_view->AppendColumn(_(LABEL_HEADING), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    property_view->AppendColumn(_(VALUE_HEADING), wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
     for (std::size_t i = 0; i < rows->property_list_count(); ++i) {
         const long row = property_view->InsertItem(static_cast<long>(i), rows->property_list_label(i));
         property_view->SetItem(row, 1, rows->property_list_value(i));

@@ -39,6 +39,8 @@ private:
     // Rebuilds the tree of the open frame; the selected element and the open branches stay where
     // the tree still holds them.
     void inventory_frame_refill_keeping_selection();
+    // The size without a stored geometry, measured from the filled tree; gives the tree its width.
+    wxSize inventory_frame_first_size();
 
     WindowGeometryKeeper geometry;
 
@@ -52,4 +54,5 @@ constexpr int ID_INVENTORY_TREE = 30602;
 constexpr int ID_INVENTORY_LIST = 30603;
 
 extern const char* const INVENTORY_ICON_NAME;
+extern const char* const INVENTORY_ENTRIES_BRANCH;  // untranslated, for wxGetTranslation
 extern const char* const INVENTORY_OBJECTS_BRANCH;

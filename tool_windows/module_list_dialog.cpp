@@ -4,12 +4,12 @@
 #include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 
 #include "ui/controls/device_text.h"
 #include "ui/grid/bitmap_cell_renderer.h"
@@ -19,6 +19,18 @@
 #include "ui/grid/plain_cell_editor.h"
 #include "ui/toolkit/dialog_parts.h"
 #include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/native_window_handle.h"
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/toolkit/update_ui_windows.h"
+#include "ui/controls/device_text.h"
+#include "ui/grid/bitmap_cell_renderer.h"
+#include "ui/grid/bool_cell_texts.h"
+#include "ui/grid/button_cell_renderer.h"
+#include "ui/grid/data_grid.h"
+#include "ui/grid/plain_cell_editor.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/native_window_handle.h"
 #include "ui/toolkit/shared_handlers.h"
 #include "ui/toolkit/update_ui_windows.h"
@@ -42,7 +54,8 @@ const char* const ADD_LABEL = wxTRANSLATE("&Add...");
 const char* const REMOVE_LABEL = wxTRANSLATE("&Remove");
 const char* const ADD_MESSAGE = wxTRANSLATE("Choose the file of the entry to add");
 const char* const ADD_WILDCARD = wxTRANSLATE("Entry files (*.entry)|*.entry|All files (*)|*");
-const char* const REMOVE_QUESTION = wxTRANSLATE("Remove the chosen entries from the device?");
+const char* const REMOVE_QUESTION = wxTRANSLATE("Remove these entries from the device?\n\n%s");
+const char* const NOTHING_CHOSEN_TEXT = wxTRANSLATE("No entry is chosen: click the number of an entry's row to choose it.");
 const char* const REMOVE_CAPTION = wxTRANSLATE("Remove entries");
 const char* const TRUE_TEXT = "1";
 const char* const FALSE_TEXT = "0";
@@ -263,8 +276,16 @@ void ModuleListDialog::module_list_dialog_on_add(wxCommandEvent&)
             return;
     }
     with_hourglass(*this, [&] {
-        if (device_e264_s(path.utf8_str()) == DEVICE_OK)
-            module_list_dialog_fill_grid();
+        if (device_e264_s(path.utf8_str()) != DEVICE_OK)
+            return;
+        // The ticks not yet confirmed with OK stay with their entries through the refill.
+        std::map<wxString, wxString> ticks;
+        for (int row = 0; row < entry_grid->GetNumberRows() && row < static_cast<int>(entry_paths.size()); ++row)
+            ticks[entry_paths[row]] = entry_grid->GetCellValue(row, ENABLED_COLUMN);
+        module_list_dialog_fill_grid();
+        for (int row = 0; row < entry_grid->GetNumberRows() && row < static_cast<int>(entry_paths.size()); ++row)
+            if (const auto kept = ticks.find(entry_paths[row]); kept != ticks.end())
+                entry_grid->SetCellValue(row, ENABLED_COLUMN, kept->second);
     });
 }
 
@@ -272,10 +293,21 @@ void ModuleListDialog::module_list_dialog_on_remove(wxCommandEvent&)
 {
     std::vector<int32_t> rows;
     rows.swap(selected_rows);
-    const int answer = wxMessageBox(_(REMOVE_QUESTION), _(REMOVE_CAPTION), wxYES_NO | wxCANCEL | wxCENTRE, nullptr);
-    if (answer != wxYES)
-        return;
     std::sort(rows.rbegin(), rows.rend());
+    const int count = std::min<int>(entry_grid->GetNumberRows(), static_cast<int>(entry_paths.size()));
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [count](int32_t row) { return row < 0 || row >= count; }),
+               rows.end());
+    if (rows.empty()) {
+        show_message_box(_(NOTHING_CHOSEN_TEXT), _(REMOVE_CAPTION), wxOK | wxCENTRE, this);
+        return;
+    }
+    wxString names;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        names += entry_grid->GetCellValue(*row, LABEL_COLUMN) + " (" + entry_name(entry_paths[*row]) + ")\n";
+    names.RemoveLast();
+    if (show_message_box(wxString::Format(_(REMOVE_QUESTION), names), _(REMOVE_CAPTION), wxYES_NO | wxCENTRE, this)
+        != wxYES)
+        return;
     for (const int32_t row : rows) {
         if (row < 0 || row >= static_cast<int32_t>(entry_paths.size()) || row >= entry_grid->GetNumberRows())
             continue;
@@ -284,4 +316,7 @@ void ModuleListDialog::module_list_dialog_on_remove(wxCommandEvent&)
         entry_handles.erase(entry_handles.begin() + row);
         entry_grid->DeleteRows(row, 1, true);
     }
+    // The grid keeps the room of the rows it lost until it is sized again.
+    entry_grid->AutoSize();
+    entry_grid->ForceRefresh();
 }

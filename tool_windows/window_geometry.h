@@ -60,6 +60,8 @@ public:
     void restore_once(wxTopLevelWindow& window, int32_t device_index);
     void save(const wxTopLevelWindow& window, int32_t device_index);
     bool restored() const { return was_restored; }
+    // The size a window without a stored geometry gets, for windows that measure their content.
+    void set_default_size(const wxSize& size) { default_size = size; }
 
 private:
     void watch_placement(wxTopLevelWindow& window, const wxSize& stored_size);

@@ -97,7 +97,13 @@ void LiveWindow::follow_device_row(LiveWindowView& view)
     int32_t row = 0;
     if (has_row != 0)
         device_e079_i_to_i(0, &row);
-    if (row < 0 || row == last_device_row)
+    if (row != last_device_row)
+        show_device_row(view, row);
+}
+
+void LiveWindow::show_device_row(LiveWindowView& view, int32_t row)
+{
+    if (row < 0)
         return;  // -1 (or below): no current row
     last_device_row = row;
     view.set_text(ID_CURRENT_LINE_TEXT, format_integer(int64_t{row} + 1));

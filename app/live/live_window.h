@@ -33,6 +33,8 @@ public:
     void show_device_output_lines(LiveWindowView& view);
     // The up to fifteen non-zero device values, each followed by a space.
     const std::string& build_device_values_text();
+    // Row (from 0) as the current row: the line field and both device lists, as the poll shows it.
+    void show_device_row(LiveWindowView& view, int32_t row);
 
     // How long one drain of messages or output lines may take (tests that count reads lift it).
     std::chrono::steady_clock::duration drain_time = MAX_DRAIN_TIME;

@@ -234,6 +234,8 @@ public:
     void on_choose_recent_file_button(wxCommandEvent& event);
     void on_go_to_line_button(wxCommandEvent& event);
     void on_current_line_enter(wxCommandEvent& event);
+    // The row the device went to, or why it did not go to line (from 1).
+    void show_go_to_line_outcome(int32_t line, int32_t status);
     void on_event_value_enter(wxCommandEvent& event);
     void on_first_rows_button(wxCommandEvent& event);
     void on_local_light_button(wxCommandEvent& event);

@@ -35,6 +35,8 @@ constexpr int COMMAND_LINE_PAGE = 1;
 constexpr int32_t NO_COMMAND_LINE_STATES[] = {201, 207};
 
 const char* const START_TEXT = wxTRANSLATE("Start");
+// The outcome of a line that was not sent: no device answers with it.
+constexpr int32_t LINE_NOT_SENT = INT32_MIN;
 
 }  // namespace
 
@@ -231,17 +233,45 @@ void MainFrame::on_go_to_line_button(wxCommandEvent&)
     // A refused text sends nothing; INT32_MIN has no line before it.
     int32_t line = 0;
     if (read_int32_field(*current_line_text, line) && line > INT32_MIN)
-        device_e059_ii(0, line - 1);
+        show_go_to_line_outcome(line, device_e059_ii(0, line - 1));
 }
 
 void MainFrame::on_current_line_enter(wxCommandEvent& event)
 {
     event.Skip();
-    if (device_state_code != 0)
+    if (device_state_code != 0) {
+        show_message_box(_("The device is not ready: the current line changes only while it stands still."),
+                         _("Go to line"), wxOK | wxCENTRE, this);
         return;
+    }
     int32_t line = 0;
-    if (read_int32_field(*current_line_text, line) && line > 0)
-        device_e126_id(0, static_cast<double>(line - 1));
+    if (!read_int32_field(*current_line_text, line))
+        return;
+    show_go_to_line_outcome(line, line > 0 ? device_e126_id(0, static_cast<double>(line - 1)) : LINE_NOT_SENT);
+}
+
+void MainFrame::show_go_to_line_outcome(int32_t line, int32_t status)
+{
+    // Outside a program's run the poll does not follow the current row: the frame shows it.
+    if (status == DEVICE_OK) {
+        if (live_window && live_view)
+            live_window->show_device_row(*live_view, line - 1);
+        return;
+    }
+    int32_t running = 0;
+    device_e109_i_to_i(0, &running);
+    int32_t last_row = -1;
+    device_e078_i_to_i(0, &last_row);
+    wxString why;
+    if (running != 0)
+        why = _("The device runs a program: the current line changes only while it stands still.");
+    else if (last_row < 0)
+        why = _("No program is loaded: there is no line to go to.");
+    else if (line < 1 || line - 1 > last_row)
+        why = wxString::Format(_("There is no line %d: the program has the lines 1 to %d."), line, last_row + 1);
+    else
+        why = wxString::Format(_("The device did not go to line %d (status %d)."), line, status);
+    show_message_box(why, _("Go to line"), wxOK | wxCENTRE, this);
 }
 
 void MainFrame::on_event_value_enter(wxCommandEvent&)

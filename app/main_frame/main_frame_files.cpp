@@ -88,10 +88,15 @@ void MainFrame::open_file_with_dialog()
 
 void MainFrame::on_choose_recent_file_button(wxCommandEvent&)
 {
+    if (recent_files.empty()) {
+        // An empty list to pick from would say nothing.
+        show_message_box(_("There are no recent files yet: a file opened through the file dialog is listed here."),
+                         _("Recent files"), wxOK | wxCENTRE, this);
+        return;
+    }
     ChoiceListDialog dialog(this, wxID_ANY, _("Recent files"), wxDefaultPosition, wxSize(400, 300));
     dialog.choice_list->Clear();
-    if (!recent_files.empty())
-        dialog.choice_list->Append(recent_files);
+    dialog.choice_list->Append(recent_files);
     if (dialog.ShowModal() != wxID_OK)
         return;
     const wxString path = dialog.choice_list_dialog_get_selected_text();

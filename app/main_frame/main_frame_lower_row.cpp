@@ -267,14 +267,15 @@ void MainFrame::create_lower_late_pages(wxNotebook* notebook)
     progress_page->SetSizer(progress_row, true);
     auto* progress_left = new wxBoxSizer(wxVERTICAL);
     add_item(progress_row, progress_left, 0, wxEXPAND | wxALL, 2);
+    // Each button one row high and as wide as the widest label of the page needs.
     progress_button_2 = make_button(progress_page, ID_PROGRESS_BUTTON_2, _("Progress"));
-    add_item(progress_left, progress_button_2, 1, wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
-    add_item(progress_left, make_button(progress_page, ID_FLAG_TOGGLE_BUTTON_A_2, _("Flag A")), 1,
-             wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    add_item(progress_left, progress_button_2, 0, wxEXPAND | wxALL, 2);
+    add_item(progress_left, make_button(progress_page, ID_FLAG_TOGGLE_BUTTON_A_2, _("Flag A")), 0, wxEXPAND | wxALL, 2);
     auto* progress_right = new wxBoxSizer(wxVERTICAL);
     add_item(progress_row, progress_right, 0, wxEXPAND | wxALL, 2);
-    add_item(progress_right, make_button(progress_page, ID_FLAG_TOGGLE_BUTTON_B_2, _("Flag B")), 1,
-             wxALIGN_CENTER_HORIZONTAL | wxALL, 2);
+    wxButton* flag_b = make_button(progress_page, ID_FLAG_TOGGLE_BUTTON_B_2, _("Flag B"));
+    flag_b->SetMinSize(wxSize(progress_button_2->GetBestSize().x, -1));
+    add_item(progress_right, flag_b, 0, wxEXPAND | wxALL, 2);
     notebook->AddPage(progress_page, _("Progress"), false);
 
     // Jog page.

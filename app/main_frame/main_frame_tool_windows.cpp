@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const INVENTORY_CAPTION = "Inventory";  // used untranslated
+const char* const INVENTORY_CAPTION = wxTRANSLATE("Inventory");
 const char* const MODULE_LIST_CAPTION = wxTRANSLATE("Device entries");
 const char* const DEVICE_INFO_CAPTION = wxTRANSLATE("Device information");
 
@@ -24,7 +24,7 @@ constexpr double DEVICE_DETAILS_SHOWN = 0.0;
 void MainFrame::on_inventory_menu(wxCommandEvent&)
 {
     if (inventory_window == nullptr)
-        inventory_window = new InventoryFrame(this, wxID_ANY, INVENTORY_CAPTION, wxDefaultPosition, wxSize(500, 300));
+        inventory_window = new InventoryFrame(this, wxID_ANY, _(INVENTORY_CAPTION), wxDefaultPosition, wxSize(500, 300));
     inventory_window->Show(true);
     inventory_window->Raise();  // an open inventory behind another window comes to the front
 }

@@ -163,7 +163,9 @@ void MainFrame::create_first_axes_page()
     add_item(lower, rerun_column, 1, wxEXPAND | wxRIGHT | wxTOP, 2);
     rerun_script_button = make_button(page, ID_RERUN_SCRIPT_BUTTON, _("Run again"), SMALL_SIZE);
     add_item(rerun_column, rerun_script_button, 1, wxEXPAND | wxALL, 2);
-    add_item(rerun_column, make_button(page, ID_BLANK_BUTTON, wxEmptyString, SMALL_SIZE), 1, wxEXPAND | wxALL, 2);
+    wxButton* blank = make_button(page, ID_BLANK_BUTTON, wxEmptyString, SMALL_SIZE);
+    blank->Disable();  // it has no command: an enabled empty button would invite a click that does nothing
+    add_item(rerun_column, blank, 1, wxEXPAND | wxALL, 2);
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     add_item(top, right, 12, wxEXPAND | wxRIGHT | wxBOTTOM, 5);

@@ -4,7 +4,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
@@ -24,6 +23,9 @@
 #include "app/projects/zip_directory.h"
 #include "ui/text/path_component.h"
 #include "ui/text/utf8_text.h"
+#include "ui/text/path_component.h"
+#include "ui/text/utf8_text.h"
+#include "ui/toolkit/message_box.h"
 #include "platform/mail_address.h"
 #include "platform/regular_file.h"
 
@@ -207,8 +209,8 @@ bool may_replace_archive(const wxString& path, const wxString& caption, wxWindow
     std::error_code error;
     if (!fs::exists(fs::symlink_status(native_path(path), error)))
         return true;
-    return wxMessageBox(wxString::Format(_("The file \"%s\" exists already. Replace it with the new archive?"), path),
-                        caption, wxYES_NO | wxNO_DEFAULT | wxCENTRE, parent) == wxYES;
+    return show_message_box(wxString::Format(_("The file \"%s\" exists already. Replace it with the new archive?"), path),
+                            caption, wxYES_NO | wxNO_DEFAULT | wxCENTRE, parent) == wxYES;
 }
 
 // Why the project is not packed, for the operator; empty when it may be. entries counts the
@@ -271,10 +273,10 @@ bool AppPaths::tells_missing_template(const wxString& caption, wxWindow* parent)
     const wxString missing = missing_template();
     if (missing.empty())
         return false;
-    wxMessageBox(wxString::Format(_("The project \"%s\" was not packed: its template \"%s\" is not in the folder "
-                                    "\"%s\"."),
-                                  project_name, missing, TEMPLATE_FOLDER_NAME),
-                 caption, wxOK | wxCENTRE | wxICON_ERROR, parent);
+    show_message_box(wxString::Format(_("The project \"%s\" was not packed: its template \"%s\" is not in the folder "
+                                        "\"%s\"."),
+                                      project_name, missing, TEMPLATE_FOLDER_NAME),
+                     caption, wxOK | wxCENTRE | wxICON_ERROR, parent);
     return true;
 }
 
@@ -334,18 +336,18 @@ bool AppPaths::pack_for_operator(wxWindow* parent) const
         archive = pack_project_archive(busy.progress(), &refusal);
     }
     if (!refusal.empty()) {
-        wxMessageBox(refusal, _("Pack project"), wxOK | wxCENTRE | wxICON_ERROR, parent);
+        show_message_box(refusal, _("Pack project"), wxOK | wxCENTRE | wxICON_ERROR, parent);
         return false;
     }
     if (archive.empty()) {
-        wxMessageBox(wxString::Format(_("No archive was written to \"%s\": the project \"%s\" holds no file, or the "
-                                        "archive could not be written."),
-                                      path, project_name),
-                     _("Pack project"), wxOK | wxCENTRE | wxICON_ERROR, parent);
+        show_message_box(wxString::Format(_("No archive was written to \"%s\": the project \"%s\" holds no file, or the "
+                                            "archive could not be written."),
+                                          path, project_name),
+                         _("Pack project"), wxOK | wxCENTRE | wxICON_ERROR, parent);
         return false;
     }
-    wxMessageBox(wxString::Format(_("The project \"%s\" was packed into\n%s"), project_name, archive),
-                 _("Pack project"), wxOK | wxCENTRE | wxICON_INFORMATION, parent);
+    show_message_box(wxString::Format(_("The project \"%s\" was packed into\n%s"), project_name, archive),
+                     _("Pack project"), wxOK | wxCENTRE | wxICON_INFORMATION, parent);
     return true;
 }
 
@@ -353,10 +355,10 @@ bool AppPaths::run_aux_library(const wxString& recipient, const wxString& librar
 {
     // The composer reads a "mailto:" link or '?' in the recipient as more than an address.
     if (!is_plain_mail_address(recipient.utf8_string())) {
-        wxMessageBox(wxString::Format(_("The project was not sent: the device names \"%s\" as its recipient, which "
-                                        "is no plain mail address (name@domain)."),
-                                      recipient),
-                     _("Send project"), wxOK | wxCENTRE | wxICON_ERROR);
+        show_message_box(wxString::Format(_("The project was not sent: the device names \"%s\" as its recipient, which "
+                                            "is no plain mail address (name@domain)."),
+                                          recipient),
+                         _("Send project"), wxOK | wxCENTRE | wxICON_ERROR);
         return false;
     }
     if (tells_missing_template(_("Send project"), nullptr) ||
@@ -369,7 +371,7 @@ bool AppPaths::run_aux_library(const wxString& recipient, const wxString& librar
         archive = pack_project_archive(busy.progress(), &refusal);
     }
     if (!refusal.empty()) {
-        wxMessageBox(refusal, _("Send project"), wxOK | wxCENTRE | wxICON_ERROR);
+        show_message_box(refusal, _("Send project"), wxOK | wxCENTRE | wxICON_ERROR);
         return false;
     }
     if (archive.empty())

@@ -2,13 +2,13 @@
 
 #include <wx/filename.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 
 #include <array>
 #include <cstring>
 #include <string>
 
 #include "app/projects/project_literals.h"
+#include "ui/toolkit/message_box.h"
 #include "platform/simple_mail.h"
 
 namespace {
@@ -63,10 +63,10 @@ private:
 
 void tell_send_by_hand(const wxString& archive)
 {
-    wxMessageBox(wxString::Format(_("The project could not be mailed. Its archive was written to\n%s\nSend it by "
-                                    "hand."),
-                                  archive),
-                 _("Send project"), wxOK | wxCENTRE);
+    show_message_box(wxString::Format(_("The project could not be mailed. Its archive was written to\n%s\nSend it by "
+                                        "hand."),
+                                      archive),
+                     _("Send project"), wxOK | wxCENTRE);
 }
 
 }  // namespace
@@ -126,10 +126,10 @@ bool mail_project_archive(const wxString& library_path, const wxString& recipien
         tell_send_by_hand(archive);
         return false;
     case MailCallResult::TEXT_TOO_LONG:
-        wxMessageBox(wxString::Format(_("The project was not mailed: its subject, its archive's path or the recipient "
-                                        "is longer than %d bytes."),
-                                      MAIL_TEXT_BUFFER_SIZE - 1),
-                     _("Send project"), wxOK | wxCENTRE);
+        show_message_box(wxString::Format(_("The project was not mailed: its subject, its archive's path or the recipient "
+                                            "is longer than %d bytes."),
+                                          MAIL_TEXT_BUFFER_SIZE - 1),
+                         _("Send project"), wxOK | wxCENTRE);
         return false;
     case MailCallResult::NOT_CALLED:
         break;

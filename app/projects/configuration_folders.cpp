@@ -5,7 +5,6 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,9 +13,13 @@
 
 #include "app/projects/folder_document.h"
 #include "app/projects/folder_operations.h"
+#include "app/projects/project_dialog_texts.h"
 #include "app/projects/project_literals.h"
 #include "app/projects/template_document.h"
 #include "ui/text/path_component.h"
+#include "ui/text/path_component.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/message_box.h"
 #include "platform/regular_file.h"
 
 namespace fs = std::filesystem;
@@ -48,14 +51,14 @@ bool make_new_folder(const wxString& path, const wxString& name, wxWindow* paren
 {
     std::error_code error;
     if (fs::exists(fs::symlink_status(native_path(path), error))) {
-        wxMessageBox(wxString::Format(_("There is a configuration folder \"%s\" already. Choose another name."), name),
-                     _("New folder"), wxOK | wxCENTRE, parent);
+        show_message_box(wxString::Format(_("There is a configuration folder \"%s\" already. Choose another name."), name),
+                         _("New folder"), wxOK | wxCENTRE, parent);
         return false;
     }
     if (!fs::create_directory(native_path(path), error)) {
-        wxMessageBox(wxString::Format(_("The configuration folder \"%s\" could not be created: %s."), name,
-                                      wxString::FromUTF8(error.message())),
-                     _("New folder"), wxOK | wxCENTRE, parent);
+        show_message_box(wxString::Format(_("The configuration folder \"%s\" could not be created: %s."), name,
+                                          wxString::FromUTF8(error.message())),
+                         _("New folder"), wxOK | wxCENTRE, parent);
         return false;
     }
     return true;
@@ -113,22 +116,24 @@ bool accept_folder_name(const wxString& name, wxWindow* parent)
 {
     if (is_single_path_component(name.utf8_string()))
         return true;
-    wxMessageBox(wxString::Format(_("\"%s\" cannot be the name of a configuration folder: give one name, not empty, "
-                                    "not \".\" or \"..\", without \"/\"."),
-                                  name),
-                 _("Folder name"), wxOK | wxCENTRE, parent);
+    show_message_box(wxString::Format(_("\"%s\" cannot be the name of a configuration folder: give one name, not empty, "
+                                        "not \".\" or \"..\", without \"/\"."),
+                                      name),
+                     _("Folder name"), wxOK | wxCENTRE, parent);
     return false;
 }
 
-bool create_configuration_folder(const wxString& working_folder, const wxString& name, const wxString& template_name,
+bool create_configuration_folder(const wxString& working_folder, const wxString& name, const wxString& typed_template,
                                  wxWindow* parent)
 {
     if (!accept_folder_name(name, parent))
         return false;
+    // A template typed without its extension is the archive the template chooser offers.
+    const wxString template_name = with_filter_extension(typed_template, TEMPLATE_FILE_TYPES);
     if (!template_name.empty()) {
         if (!is_single_path_component(template_name.utf8_string())) {
-            wxMessageBox(wxString::Format(_("\"%s\" cannot be the name of a template archive."), template_name),
-                         _("Template"), wxOK | wxCENTRE, parent);
+            show_message_box(wxString::Format(_("\"%s\" cannot be the name of a template archive."), template_name),
+                             _("Template"), wxOK | wxCENTRE, parent);
             return false;
         }
         const wxString templates = template_folder(working_folder);
@@ -138,16 +143,16 @@ bool create_configuration_folder(const wxString& working_folder, const wxString&
         std::error_code status_error;
         const fs::file_type existing = fs::status(native_path(template_path), status_error).type();
         if (existing != fs::file_type::not_found && existing != fs::file_type::regular) {
-            wxMessageBox(wxString::Format(_("\"%s\" in the template folder is no regular file."), template_name),
-                         _("Template"), wxOK | wxCENTRE, parent);
+            show_message_box(wxString::Format(_("\"%s\" in the template folder is no regular file."), template_name),
+                             _("Template"), wxOK | wxCENTRE, parent);
             return false;
         }
         if (existing == fs::file_type::not_found) {
             if (!platform_is_regular_file(default_template.utf8_str())) {
-                wxMessageBox(wxString::Format(_("The template \"%s\" does not exist, and there is no default template "
-                                                "\"%s\" to make it from."),
-                                              template_name, DEFAULT_TEMPLATE_NAME),
-                             _("Template"), wxOK | wxCENTRE, parent);
+                show_message_box(wxString::Format(_("The template \"%s\" does not exist, and there is no default template "
+                                                    "\"%s\" to make it from."),
+                                                  template_name, DEFAULT_TEMPLATE_NAME),
+                                 _("Template"), wxOK | wxCENTRE, parent);
                 return false;
             }
             if (!wxCopyFile(default_template, template_path, true))
@@ -159,8 +164,8 @@ bool create_configuration_folder(const wxString& working_folder, const wxString&
     if (!make_new_folder(folder, name, parent))
         return false;
     if (!wxMkdir(join_path(folder, FOLDER_SUBFOLDER_NAME), 0777))
-        wxMessageBox(wxString::Format(_("The sub-folder \"%s\" could not be created."), FOLDER_SUBFOLDER_NAME),
-                     _("New folder"), wxOK | wxCENTRE, parent);
+        show_message_box(wxString::Format(_("The sub-folder \"%s\" could not be created."), FOLDER_SUBFOLDER_NAME),
+                         _("New folder"), wxOK | wxCENTRE, parent);
     const wxString document = join_path(folder, FOLDER_DOCUMENT_NAME);
     wxFile file;
     if (!file.Create(document, false, wxS_IRUSR | wxS_IWUSR | wxS_IRGRP | wxS_IWGRP | wxS_IROTH | wxS_IWOTH))

@@ -34,7 +34,8 @@ RowsAfterDelete rows_after_delete(const wxArrayString& rows, const wxString& nam
 bool accept_folder_name(const wxString& name, wxWindow* parent);
 
 // The new-folder command after its dialog: the template archive (made from the default template
-// when missing), the folder, its sub-folder and its folder document. True when the folder was made.
+// when missing; a name typed without an extension gets ".zip"), the folder, its sub-folder and its
+// folder document. True when the folder was made.
 bool create_configuration_folder(const wxString& working_folder, const wxString& name, const wxString& template_name,
                                  wxWindow* parent);
 

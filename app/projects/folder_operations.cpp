@@ -2,13 +2,13 @@
 
 #include <wx/intl.h>
 #include <wx/log.h>
-#include <wx/msgdlg.h>
 
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "app/projects/project_literals.h"
+#include "ui/toolkit/message_box.h"
 
 namespace fs = std::filesystem;
 
@@ -160,10 +160,10 @@ bool delete_tree(const fs::path& path, int depth)
 
 int ask_before_replacing(const fs::path& target)
 {
-    return wxMessageBox(wxString::Format(_("The file \"%s\" exists already. Replace it (the old one is kept as a "
-                                           "backup)?"),
-                                         wx_path(target)),
-                        _("Replace file"), wxYES_NO | wxCANCEL | wxCENTRE);
+    return show_message_box(wxString::Format(_("The file \"%s\" exists already. Replace it (the old one is kept as a "
+                                               "backup)?"),
+                                             wx_path(target)),
+                            _("Replace file"), wxYES_NO | wxCANCEL | wxCENTRE);
 }
 
 bool keep_backup(const fs::path& target)

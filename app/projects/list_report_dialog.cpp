@@ -6,7 +6,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -19,6 +18,10 @@
 #include "app/projects/project_literals.h"
 #include "ui/text/path_component.h"
 #include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/text/path_component.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/shared_handlers.h"
 
 namespace fs = std::filesystem;
@@ -149,6 +152,6 @@ bool ListReportDialog::copy_file_over_folder_document(const wxString& file_name)
     if (is_single_path_component(folder_name.utf8_string()) && is_single_path_component(file_name.utf8_string()) &&
         copy_replacing(native_path(join_path(report_folder(), file_name)), native_path(document)))
         return true;
-    wxMessageBox(_("The document could not be copied: ") + file_name + ".", _("Folder document"), wxOK | wxCENTRE);
+    show_message_box(_("The document could not be copied: ") + file_name + ".", _("Folder document"), wxOK | wxCENTRE);
     return false;
 }

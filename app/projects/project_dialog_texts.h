@@ -4,6 +4,7 @@
 // where they are shown.
 
 #include <wx/defs.h>
+#include <wx/toplevel.h>
 #include <wx/translation.h>
 
 // Caption, system menu, close box, resizable border, tab traversal.

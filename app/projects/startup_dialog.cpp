@@ -10,6 +10,7 @@
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <wx/textctrl.h>
 
 #include "app/projects/app_paths.h"
 #include "app/projects/busy_progress.h"
@@ -23,6 +24,10 @@
 #include "app/projects/project_literals.h"
 #include "ui/toolkit/dialog_parts.h"
 #include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/toolkit/dialog_parts.h"
+#include "ui/toolkit/file_dialog.h"
+#include "ui/toolkit/message_box.h"
 #include "ui/toolkit/shared_handlers.h"
 
 namespace {
@@ -42,7 +47,7 @@ constexpr int MAX_LISTED_LEFT_OUT = 20;  // named in the import's message; the r
 
 void show_message(const wxString& message, const wxString& caption, wxWindow* parent)
 {
-    wxMessageBox(message, caption, wxOK | wxCENTRE, parent);
+    show_message_box(message, caption, wxOK | wxCENTRE, parent);
 }
 
 wxString left_out_message(const wxArrayString& names)
@@ -164,12 +169,26 @@ void StartupDialog::on_startup_ok(wxCommandEvent&)
     end_dialog(*this, wxID_OK);
 }
 
+bool StartupDialog::ask_folder_name(FolderNameDialog& dialog, wxString& name)
+{
+    // A refused name comes back in the dialog, as typed, for the operator to correct it.
+    for (;;) {
+        if (dialog.ShowModal() != wxID_OK)
+            return false;
+        name = dialog.get_folder_name();
+        if (accept_folder_name(name, this))
+            return true;
+        dialog.name_field->SetFocus();
+        dialog.name_field->SelectAll();
+    }
+}
+
 void StartupDialog::on_new_folder(wxCommandEvent&)
 {
     FolderNameDialog dialog(this, _(FOLDER_NAME_CAPTION), wxSize(250, 100));
-    if (dialog.ShowModal() != wxID_OK)
+    wxString name;
+    if (!ask_folder_name(dialog, name))
         return;
-    const wxString name = dialog.get_folder_name();
     if (create_configuration_folder(wxGetCwd(), name, dialog.get_template_name(), this))
         add_name_to_list(name);
 }
@@ -182,10 +201,8 @@ void StartupDialog::on_copy_folder(wxCommandEvent&)
     dialog.SetTitle(_("Copy of the configuration folder ") + selected_name);
     fit_to_title(dialog);
     dialog.Centre(wxBOTH);
-    if (dialog.ShowModal() != wxID_OK)
-        return;
-    const wxString name = dialog.get_folder_name();
-    if (accept_folder_name(name, this) && copy_configuration_folder(wxGetCwd(), selected_name, name, this))
+    wxString name;
+    if (ask_folder_name(dialog, name) && copy_configuration_folder(wxGetCwd(), selected_name, name, this))
         add_name_to_list(name);
 }
 
@@ -203,8 +220,8 @@ void StartupDialog::on_delete_folder(wxCommandEvent&)
     if (selected_name.empty())
         return;
     const int remembered = folder_list->GetSelection();
-    if (wxMessageBox(_("Delete the configuration folder \"") + selected_name + _("\" with everything in it?"),
-                     _("Delete folder"), wxYES_NO | wxCENTRE, this) != wxYES)
+    if (show_message_box(_("Delete the configuration folder \"") + selected_name + _("\" with everything in it?"),
+                         _("Delete folder"), wxYES_NO | wxCENTRE, this) != wxYES)
         return;
     const wxString working = wxGetCwd();
     if (!delete_folder_recursive(configuration_folder(working, selected_name), configuration_root(working)))

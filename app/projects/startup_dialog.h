@@ -5,6 +5,7 @@
 
 #include "app/startup/selected_path.h"
 
+class FolderNameDialog;
 class wxListBox;
 
 // The modal chooser of a configuration folder below the working directory's configuration root:
@@ -28,6 +29,8 @@ private:
     void on_startup_init_dialog(wxInitDialogEvent& event);
     void on_folder_list_select(wxCommandEvent& event);
     void on_folder_list_activate(wxCommandEvent& event);
+    // Shows dialog until it ends with a name that can be a folder (true) or is cancelled (false).
+    bool ask_folder_name(FolderNameDialog& dialog, wxString& name);
     void on_new_folder(wxCommandEvent& event);
     void on_copy_folder(wxCommandEvent& event);
     void on_folder_report(wxCommandEvent& event);

@@ -120,7 +120,11 @@ bool LanguageSettings::choose_language_dialog(const wxArrayString& names, const 
             child->SetMinSize(dialog.FromDIP(wxSize(LANGUAGE_LIST_WIDTH, LANGUAGE_LIST_HEIGHT)));
     dialog.GetSizer()->Fit(&dialog);
     dialog.Centre();
-    dialog.SetSelection(0);
+    // The language in use; English, the program's own texts, while no catalog is installed.
+    int in_use = ids.Index(language);
+    if (in_use == wxNOT_FOUND)
+        in_use = ids.Index(wxLANGUAGE_ENGLISH);
+    dialog.SetSelection(in_use != wxNOT_FOUND ? in_use : 0);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     const int index = dialog.GetSelection();

@@ -7,10 +7,16 @@
 #include <wx/log.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
 #include <wx/utils.h>
 
 #include "ui/toolkit/event_table_entry.h"
+#include "ui/toolkit/main_window_ids.h"
+#include "ui/toolkit/shared_handlers.h"
+#include "ui/toolkit/update_ui_windows.h"
+#include "ui/toolkit/event_table_entry.h"
+#include "ui/toolkit/file_dialog.h"
 #include "ui/toolkit/main_window_ids.h"
 #include "ui/toolkit/shared_handlers.h"
 #include "ui/toolkit/update_ui_windows.h"
@@ -42,10 +48,7 @@ bool choose_path_with_file_dialog(wxWindow& parent, wxString& path)
     wxFileDialog chooser(&parent, _("Save the device messages"), wxGetCwd(), wxEmptyString,
                          _("Text files (*.txt)|*.txt|All files (*)|*"), wxFD_SAVE | wxFD_OVERWRITE_PROMPT,
                          wxDefaultPosition, wxDefaultSize, SAVE_DIALOG_NAME);
-    if (chooser.ShowModal() == wxID_CANCEL)
-        return false;
-    path = chooser.GetPath();
-    return true;
+    return show_file_dialog(chooser, path) == wxID_OK;
 }
 
 }  // namespace
@@ -60,6 +63,7 @@ wxBEGIN_EVENT_TABLE(MessageLogFrame, wxFrame)
     EVT_UPDATE_UI(ID_MESSAGE_LOG_MESSAGES_ON, MessageLogFrame::on_update_device_messages_on)
     EVT_TOOL(ID_MESSAGE_LOG_MESSAGES_OFF, MessageLogFrame::on_device_messages_off)
     EVT_UPDATE_UI(ID_MESSAGE_LOG_MESSAGES_OFF, MessageLogFrame::on_update_device_messages_off)
+    EVT_UPDATE_UI(ID_MESSAGE_LOG_OFF_NOTE, MessageLogFrame::on_update_messages_off_note)
     EVT_ANY_EVENT(wxEVT_BUTTON, ID_MESSAGE_LOG_HIDE, MessageLogFrame::on_hide_message_log)
     EVT_BUTTON(ID_MESSAGE_LOG_CLEAR, MessageLogFrame::on_clear_message_log)
     EVT_UPDATE_UI(ID_MESSAGE_LOG_CLEAR, MessageLogFrame::on_update_message_log_has_lines)
@@ -119,6 +123,11 @@ void MessageLogFrame::message_log_frame_create_controls()
     frame_sizer->Add(panel, 1, wxEXPAND | wxALL, 0);
     auto* panel_sizer = new wxBoxSizer(wxVERTICAL);
     panel->SetSizer(panel_sizer);
+    // The window opens with messages off: without a word it would look as if the device said nothing.
+    messages_off_note = new wxStaticText(panel, ID_MESSAGE_LOG_OFF_NOTE,
+                                         _("Device messages are off: they wait in the device until the "
+                                           "\"Device messages on\" tool (the green lamp) is pressed."));
+    panel_sizer->Add(messages_off_note, 0, wxEXPAND | wxALL, 5);
     message_list = new wxListBox(panel, ID_MESSAGE_LOG_LIST, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                                  wxLB_SINGLE);
     panel_sizer->Add(message_list, 1, wxEXPAND | wxALL, 0);
@@ -194,6 +203,14 @@ void MessageLogFrame::on_device_messages_off(wxCommandEvent&)
 void MessageLogFrame::on_update_device_messages_off(wxUpdateUIEvent& event)
 {
     event.Check(!device_messages_on);
+}
+
+void MessageLogFrame::on_update_messages_off_note(wxUpdateUIEvent&)
+{
+    if (messages_off_note->IsShown() == device_messages_on) {
+        messages_off_note->Show(!device_messages_on);
+        messages_off_note->GetParent()->Layout();
+    }
 }
 
 void MessageLogFrame::on_clear_message_log(wxCommandEvent&)

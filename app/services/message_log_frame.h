@@ -7,6 +7,7 @@
 #include "tool_windows/window_geometry.h"
 
 class wxListBox;
+class wxStaticText;
 
 // The device's text messages, one per line: a secondary frame of the main window, created hidden
 // and only hidden again by its close box. Its position, size and stay-on-top state are kept in
@@ -40,6 +41,7 @@ public:
 
     wxListBox* message_list = nullptr;  // a child: wx deletes it with us
     bool device_messages_on = false;    // the poll timer moves the device's messages here while set
+    wxStaticText* messages_off_note = nullptr;  // shown while device_messages_on is clear
     bool geometry_pending = true;       // the stored geometry has not been applied yet
 
 private:
@@ -50,6 +52,7 @@ private:
     void on_update_device_messages_on(wxUpdateUIEvent& event);
     void on_device_messages_off(wxCommandEvent& event);
     void on_update_device_messages_off(wxUpdateUIEvent& event);
+    void on_update_messages_off_note(wxUpdateUIEvent& event);
     void on_clear_message_log(wxCommandEvent& event);
     void on_update_message_log_has_lines(wxUpdateUIEvent& event);
     void on_save_message_log(wxCommandEvent& event);

@@ -2,13 +2,13 @@
 
 #include <wx/dcclient.h>
 #include <wx/intl.h>
-#include <wx/msgdlg.h>
 #include <wx/settings.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "ui/toolkit/message_box.h"
 #include "settings/plot/plot_rect_item.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(PlotCanvas, wxWindow);
@@ -477,7 +477,7 @@ void PlotCanvas::plot_canvas_on_menu_equal_scale(wxCommandEvent&)
 
 void PlotCanvas::plot_canvas_on_menu_info(wxCommandEvent&)
 {
-    wxMessageBox(plot_canvas_info_text(), _("Plot"), wxOK, this);
+    show_message_box(plot_canvas_info_text(), _("Plot"), wxOK, this);
 }
 
 wxString PlotCanvas::plot_canvas_info_text() const

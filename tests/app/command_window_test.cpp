@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
@@ -17,6 +18,10 @@
 #include "ui/controls/device_text_list_box.h"
 #include "ui/controls/indicator_light.h"
 #include "ui/controls/number_field.h"
+#include "ui/controls/device_text_list_box.h"
+#include "ui/controls/indicator_light.h"
+#include "ui/controls/number_field.h"
+#include "app/live/live_window_view.h"
 #include "app/main_frame/main_frame.h"
 #include "ui/toolkit/main_window_ids.h"
 #include "ui/toolkit/update_ui_windows.h"
@@ -109,6 +114,29 @@ TEST_F(CommandWindowTest, FlagTogglesWriteTheOppositeOfWhatTheyRead)
     }
 }
 
+// On the simulated device, Flag A and a device entry of the menu are answered where the operator
+// sees it: on the output line of the status bar.
+TEST_F(CommandWindowTest, FlagAAndADeviceEntryAreAnsweredInTheStatusBar)
+{
+    const auto output_line = [&] { return frame->GetStatusBar()->GetStatusText(OUTPUT_LINE_FIELD); };
+    for (int press_number = 0; press_number < 2; ++press_number) {
+        int32_t flag = 0;
+        device_e365_i_to_i(0, &flag);
+        const wxString said = flag != 0 ? "Flag A off" : "Flag A on";
+        press(ID_FLAG_TOGGLE_BUTTON_A);
+        EXPECT_TRUE(wait_for([&] { return output_line() == said; })) << output_line();
+    }
+
+    wxMenuItem* probe = nullptr;
+    for (wxMenu* menu : {frame->GetMenuBar()->GetMenu(frame->GetMenuBar()->FindMenu("Device"))})
+        for (wxMenuItem* item : menu->GetMenuItems())
+            if (item->GetItemLabelText() == "Probe cycle")
+                probe = item;
+    ASSERT_NE(probe, nullptr);
+    command(probe->GetId());
+    EXPECT_TRUE(wait_for([&] { return output_line() == "Probe cycle started"; })) << output_line();
+}
+
 TEST_F(CommandWindowTest, ObjectToggleAndLightsAndTheThirdGroupButton)
 {
     sim_clear_calls();
@@ -188,6 +216,38 @@ TEST_F(CommandWindowTest, NumberFieldsSendTheirWholeNumberAndRefuseTheRest)
     sim_clear_calls();
     enter_in(frame->current_line_text, "2");
     EXPECT_TRUE(inputs_of(ENTRY_device_e126_id).empty());
+}
+
+// Go to line shows the line it went to, also while no program runs, or says why it did not go.
+TEST_F(CommandWindowTest, GoToLineShowsTheLineOrSaysWhyNot)
+{
+    device_e053_i(0);  // no file loaded
+    const auto go_to = [&](const char* line) {
+        const std::size_t before = messages.shown().size();
+        frame->current_line_text->ChangeValue(line);
+        press(ID_GO_TO_LINE_BUTTON);
+        return messages.shown().size() > before ? messages.shown().back().message : wxString();
+    };
+    EXPECT_NE(go_to("2").Find("No program is loaded"), wxNOT_FOUND);
+
+    const std::string program = workspace.path() + "/three_rows.txt";
+    std::ofstream(program) << "G1 X1\nG1 X2\nG1 X3\n";
+    ASSERT_EQ(device_e111_is(0, program.c_str()), DEVICE_OK);
+    ASSERT_TRUE(wait_for([&] { return frame->device_text_list_a->GetItemCount() == 3; }));
+    EXPECT_EQ(go_to("2"), "");
+    EXPECT_EQ(frame->device_text_list_a->GetSelection(), 1);
+    EXPECT_EQ(frame->current_line_text->GetValue(), "2");
+    EXPECT_EQ(go_to("7"), "There is no line 7: the program has the lines 1 to 3.");
+    EXPECT_EQ(go_to("0"), "There is no line 0: the program has the lines 1 to 3.");
+    ASSERT_EQ(device_e057_i(0), DEVICE_OK);
+    EXPECT_NE(go_to("1").Find("runs a program"), wxNOT_FOUND);
+
+    frame->device_state_code = 2;
+    const std::size_t before = messages.shown().size();
+    enter_in(frame->current_line_text, "1");
+    ASSERT_EQ(messages.shown().size(), before + 1);
+    EXPECT_NE(messages.shown().back().message.Find("not ready"), wxNOT_FOUND);
+    EXPECT_EQ(messages.shown().back().caption, "Go to line");
 }
 
 TEST_F(CommandWindowTest, ListSelectionGoesToTheDeviceOnlyWhileNoProgramRuns)

@@ -192,6 +192,14 @@ TEST_F(FileLoadingTest, RecentFileChooserLoadsTheChosenRowWithoutReordering)
     sim_clear_calls();
     wxTEST_DIALOG(press(ID_CHOOSE_RECENT_FILE_BUTTON), PickRow(-1));
     EXPECT_EQ(load_calls(), 0);
+
+    // With none yet, the operator is told so instead of getting an empty list.
+    frame->recent_files.Clear();
+    const std::size_t shown = messages.shown().size();
+    press(ID_CHOOSE_RECENT_FILE_BUTTON);
+    ASSERT_EQ(messages.shown().size(), shown + 1);
+    EXPECT_NE(messages.shown().back().message.Find("no recent files"), wxNOT_FOUND);
+    EXPECT_EQ(load_calls(), 0);
 }
 
 TEST_F(FileLoadingTest, TypedFileMenuOffersTheDeviceTypesAndHandsThePathOver)

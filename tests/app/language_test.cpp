@@ -28,21 +28,23 @@ namespace {
 
 const char* const APP_NAME = "operator_station";
 
-// Answers the language dialog by picking the entry at index, or cancels it when index is -1.
+// Answers the language dialog by picking the entry at index, or cancels it when index is -1;
+// the dialog opens on the entry at preselected, the language in use.
 class ChooseEntry : public wxExpectModalBase<wxSingleChoiceDialog, ChooseEntry> {
 public:
-    explicit ChooseEntry(int index) : index(index) {}
+    ChooseEntry(int index, int preselected) : index(index), preselected(preselected) {}
 
 protected:
     int OnInvoked(wxSingleChoiceDialog* dialog) const override
     {
-        EXPECT_EQ(dialog->GetSelection(), 0);  // always the first entry preselected
+        EXPECT_EQ(dialog->GetSelection(), preselected);
         if (index < 0)
             return wxID_CANCEL;
         dialog->SetSelection(index);
         return wxID_OK;
     }
     int index;
+    int preselected;
 };
 
 // The text that GTK shows on a button: a stock button shows its stock id ("gtk-cancel"), which
@@ -57,12 +59,13 @@ std::string shown_label(wxWindow* window)
     return label != nullptr ? label : "";
 }
 
-// Picks the entry called name in the language dialog; records the offered entries and the labels
-// its buttons show.
+// Picks the entry called name in the language dialog; records the offered entries, the one it
+// opened on and the labels its buttons show.
 class ChooseNamed : public wxExpectModalBase<wxSingleChoiceDialog, ChooseNamed> {
 public:
-    ChooseNamed(const wxString& name, std::vector<wxString>& offered, std::vector<std::string>& buttons)
-        : name(name), offered(offered), buttons(buttons)
+    ChooseNamed(const wxString& name, std::vector<wxString>& offered, std::vector<std::string>& buttons,
+                wxString* preselected = nullptr)
+        : name(name), offered(offered), buttons(buttons), preselected(preselected)
     {
     }
 
@@ -73,6 +76,9 @@ protected:
             if (auto* list = dynamic_cast<wxItemContainer*>(child))
                 for (unsigned int index = 0; index < list->GetCount(); ++index)
                     offered.push_back(list->GetString(index));
+        const int selection = dialog->GetSelection();
+        if (preselected != nullptr && selection >= 0 && static_cast<size_t>(selection) < offered.size())
+            *preselected = offered[selection];
         buttons = {shown_label(dialog->FindWindow(wxID_OK)), shown_label(dialog->FindWindow(wxID_CANCEL))};
         for (size_t index = 0; index < offered.size(); ++index)
             if (offered[index] == name) {
@@ -84,6 +90,7 @@ protected:
     wxString name;
     std::vector<wxString>& offered;
     std::vector<std::string>& buttons;
+    wxString* preselected;
 };
 
 class Language : public testing::Test {
@@ -185,13 +192,13 @@ TEST_F(Language, DialogInstallsThePickedLanguageAndCancelChangesNothing)
     ids.push_back(wxLANGUAGE_ENGLISH);
     ids.push_back(wxLANGUAGE_GERMAN);
     bool chosen = false;
-    wxTEST_DIALOG(chosen = settings.choose_language_dialog(names, ids), ChooseEntry(1));
+    wxTEST_DIALOG(chosen = settings.choose_language_dialog(names, ids), ChooseEntry(1, 0));
     EXPECT_TRUE(chosen);
     EXPECT_EQ(settings.language, wxLANGUAGE_GERMAN);
     EXPECT_EQ(wxString(_("Operator station")), "Bedienstation");
 
     wxTranslations* installed = wxTranslations::Get();
-    wxTEST_DIALOG(chosen = settings.choose_language_dialog(names, ids), ChooseEntry(-1));
+    wxTEST_DIALOG(chosen = settings.choose_language_dialog(names, ids), ChooseEntry(-1, 1));
     EXPECT_FALSE(chosen);
     EXPECT_EQ(settings.language, wxLANGUAGE_GERMAN);
     EXPECT_EQ(wxTranslations::Get(), installed);
@@ -237,8 +244,10 @@ TEST_F(Language, EnglishIsAlwaysOfferedSoAChosenLanguageCanBeLeftAgain)
     std::vector<wxString> offered;
     std::vector<std::string> buttons;
     bool chosen = false;
-    wxTEST_DIALOG(chosen = settings.choose_and_save_language(), ChooseNamed("English", offered, buttons));
+    wxString preselected;
+    wxTEST_DIALOG(chosen = settings.choose_and_save_language(), ChooseNamed("English", offered, buttons, &preselected));
     EXPECT_TRUE(chosen);
+    EXPECT_EQ(preselected, "German");  // the language in use
     EXPECT_EQ(offered, (std::vector<wxString>{"English", "German"}));
     EXPECT_EQ(buttons, (std::vector<std::string>{"_OK", "_Abbrechen"}));  // the dialog was shown in German
     EXPECT_EQ(settings.language, wxLANGUAGE_ENGLISH);
@@ -249,8 +258,9 @@ TEST_F(Language, EnglishIsAlwaysOfferedSoAChosenLanguageCanBeLeftAgain)
     EXPECT_EQ(wxString(_("Operator station")), "Operator station");
 
     offered.clear();
-    wxTEST_DIALOG(chosen = next_start.choose_and_save_language(), ChooseNamed("German", offered, buttons));
+    wxTEST_DIALOG(chosen = next_start.choose_and_save_language(), ChooseNamed("German", offered, buttons, &preselected));
     EXPECT_TRUE(chosen);
+    EXPECT_EQ(preselected, "English");
     EXPECT_EQ(offered, (std::vector<wxString>{"English", "German"}));
     EXPECT_EQ(wxString(_("Operator station")), "Bedienstation");
 }

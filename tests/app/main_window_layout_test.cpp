@@ -510,6 +510,26 @@ TEST(MainStatusBar, ButtonIsCentredInItsField)
         EXPECT_EQ(centred_in_field(c.field, c.button), c.place);
 }
 
+// The lower Progress page: its three buttons one row high and as wide as the widest label needs;
+// the empty button beside the scripts takes no click.
+TEST_F(MainWindowLayoutTest, ProgressPageButtonsHaveTheSizesTheirLabelsNeed)
+{
+    auto* lower = dynamic_cast<wxNotebook*>(find(ID_LOWER_NOTEBOOK));
+    ASSERT_NE(lower, nullptr);
+    wxWindow* progress = find(ID_PROGRESS_BUTTON_2);
+    lower->SetSelection(static_cast<size_t>(lower->FindPage(progress->GetParent())));
+    handle_pending_events();
+    const wxSize wanted = progress->GetBestSize();
+    for (const int id : {ID_PROGRESS_BUTTON_2, ID_FLAG_TOGGLE_BUTTON_A_2, ID_FLAG_TOGGLE_BUTTON_B_2}) {
+        SCOPED_TRACE(id);
+        const wxSize size = find(id)->GetSize();
+        EXPECT_GE(size.x, wanted.x);
+        EXPECT_LE(size.y, wanted.y + 4) << "one row high";
+    }
+    EXPECT_EQ(find(ID_FLAG_TOGGLE_BUTTON_A_2)->GetSize().x, find(ID_FLAG_TOGGLE_BUTTON_B_2)->GetSize().x);
+    EXPECT_FALSE(find(ID_BLANK_BUTTON)->IsEnabled());
+}
+
 TEST_F(MainWindowLayoutTest, ScreenshotsOfEveryPage)
 {
     auto* lower = dynamic_cast<wxNotebook*>(find(ID_LOWER_NOTEBOOK));

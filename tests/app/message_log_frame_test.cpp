@@ -95,6 +95,11 @@ TEST_F(MessageLogFrameTest, ToolsSwitchDeviceMessagesAndShowTheState)
     log->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(tools->GetToolState(ID_MESSAGE_LOG_MESSAGES_OFF));  // off from the start
     EXPECT_FALSE(tools->GetToolState(ID_MESSAGE_LOG_MESSAGES_ON));
+    // The window says that messages are off, so an empty list is not taken for a quiet device.
+    wxWindow* off_note = log->FindWindow(ID_MESSAGE_LOG_OFF_NOTE);
+    ASSERT_NE(off_note, nullptr);
+    EXPECT_TRUE(off_note->IsShown());
+    EXPECT_NE(off_note->GetLabel().Find("off"), wxNOT_FOUND);
     // Clear and save have nothing to work on yet.
     EXPECT_FALSE(log->FindWindow(ID_MESSAGE_LOG_CLEAR)->IsEnabled());
     EXPECT_FALSE(log->FindWindow(ID_MESSAGE_LOG_SAVE)->IsEnabled());
@@ -109,6 +114,7 @@ TEST_F(MessageLogFrameTest, ToolsSwitchDeviceMessagesAndShowTheState)
         log->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         EXPECT_EQ(tools->GetToolState(ID_MESSAGE_LOG_MESSAGES_ON), on);
         EXPECT_EQ(tools->GetToolState(ID_MESSAGE_LOG_MESSAGES_OFF), !on);
+        EXPECT_EQ(off_note->IsShown(), !on);
     }
 
     // The stay-on-top tool sets the style bit, and the tool follows the style.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/main_frame/main_frame.h"
+#include "ui/toolkit/message_box.h"
 #include "tests/app/app_test_support.h"
 #include "tests/app/started_frame_fixture.h"
 #include "tests/projects/dialog_answers.h"
@@ -26,7 +27,15 @@ protected:
         make_configuration(workspace.path(), "demo");
         write_file(workspace.path() + "/configurations/demo/documents/a.txt", "a");
         StartedFrameTest::SetUp();
+        // These tests answer the message boxes themselves, as the dialogs wx shows.
+        recorded = set_message_box_shower(nullptr);
     }
+    void TearDown() override
+    {
+        set_message_box_shower(recorded);
+        StartedFrameTest::TearDown();
+    }
+    MessageBoxShower recorded = nullptr;
 };
 
 TEST_F(ProjectCommands, PackWritesTheArchiveTheOperatorNamed)

@@ -22,21 +22,34 @@ private:
     std::function<int(Dialog&)> answer;
 };
 
-// Answers a message box with answer and keeps its text.
+// The labels of a message box's buttons, as the toolkit shows them.
+struct MessageButtonLabels {
+    wxString yes, no, cancel, ok;
+};
+
+// Answers a message box with answer and keeps its text (and its buttons' labels, when asked).
 class AnswerMessage : public wxExpectModalBase<wxMessageDialog, AnswerMessage> {
 public:
-    AnswerMessage(int answer, wxString& message) : answer(answer), message(&message) {}
+    AnswerMessage(int answer, wxString& message, MessageButtonLabels* labels = nullptr)
+        : answer(answer), message(&message), labels(labels)
+    {
+    }
 
 protected:
     int OnInvoked(wxMessageDialog* dialog) const override
     {
         *message = dialog->GetMessage();
+        // The message as written, without the break opportunities the box adds to long runs.
+        message->Replace(wxString(wxUniChar(0x200B)), wxEmptyString);
+        if (labels != nullptr)
+            *labels = {dialog->GetYesLabel(), dialog->GetNoLabel(), dialog->GetCancelLabel(), dialog->GetOKLabel()};
         return answer;
     }
 
 private:
     int answer;
     wxString* message;
+    MessageButtonLabels* labels;
 };
 
 // Answers every file dialog with path (a cancel when it is empty) for as long as it lives, and

@@ -18,6 +18,7 @@
 #include "app/projects/project_literals.h"
 #include "app/projects/template_document.h"
 #include "app/projects/zip_directory.h"
+#include "ui/toolkit/file_dialog.h"
 #include "tests/projects/project_files.h"
 #include "tests/projects/raw_zip.h"
 #include "tests/support/sim_workspace.h"
@@ -482,3 +483,32 @@ TEST_F(MailCall, FailuresSendNothing)
 }
 
 }  // namespace
+
+// A name typed without an extension gets the one the chosen filter names.
+TEST(FilterExtension, Cases)
+{
+    struct Case {
+        const char* name;
+        const char* wildcard;
+        int filter;
+        const char* completed;
+    };
+    const char* const TEXT = "Text files (*.txt)|*.txt|All files (*)|*";
+    const Case cases[] = {
+        {"msgs", TEXT, 0, "msgs.txt"},
+        {"/tmp/msgs", TEXT, 0, "/tmp/msgs.txt"},
+        {"msgs.log", TEXT, 0, "msgs.log"},  // the operator's own extension stays
+        {"msgs", TEXT, 1, "msgs"},          // "All files" names none
+        {"msgs", TEXT, 2, "msgs"},          // no such filter
+        {"msgs", TEXT, -1, "msgs"},
+        {"kunde", "Template archives (*.zip)|*.zip|All files (*)|*", 0, "kunde.zip"},
+        {"bild", "Pictures (*.png;*.jpg)|*.png;*.jpg", 0, "bild.png"},
+        {"x", "Odd (*.t?t)|*.t?t", 0, "x"},
+        {"", TEXT, 0, ""},
+        {"/tmp/dir.d/msgs", TEXT, 0, "/tmp/dir.d/msgs.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(with_filter_extension(c.name, c.wildcard, c.filter), c.completed);
+    }
+}

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/intl.h>
+#include <wx/translation.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
@@ -175,6 +177,11 @@ TEST_F(StartupDialogTest, NewFolderFromATemplate)
     ASSERT_TRUE(unpack_project_archive(wx(workspace.path() + "/templates/lathe.zip"), wx(workspace.path() + "/x"),
                                        failure));
     EXPECT_NE(read_file(workspace.path() + "/x/design.xml").find(">lathe<"), std::string::npos);
+    // A template typed without its extension is the archive of that name.
+    wxTEST_DIALOG(click(ID_NEW), name_folder("customer", "kunde"));
+    EXPECT_TRUE(fs::is_regular_file(workspace.path() + "/templates/kunde.zip"));
+    EXPECT_FALSE(fs::exists(workspace.path() + "/templates/kunde"));
+    EXPECT_NE(read_file(root() + "/customer/project.ini").find("Source=kunde.zip"), std::string::npos);
 
     // Without a default template the folder is not made.
     fs::remove(workspace.path() + "/templates/default.zip");
@@ -189,11 +196,18 @@ TEST_F(StartupDialogTest, NamesThatAreNoSingleFolderAreRefused)
     const char* const bad_names[] = {"", ".", "..", "a/b", "../escaped", "/tmp/absolute"};
     for (const char* bad : bad_names) {
         SCOPED_TRACE(bad);
-        wxString message;
-        wxTEST_DIALOG(click(ID_NEW), name_folder(bad), AnswerMessage(wxID_OK, message));
-        EXPECT_NE(message.Find("cannot be the name"), wxNOT_FOUND) << message;
-        wxTEST_DIALOG(click(ID_COPY), name_folder(bad), AnswerMessage(wxID_OK, message));
-        EXPECT_NE(message.Find("cannot be the name"), wxNOT_FOUND) << message;
+        for (const int command : {ID_NEW, ID_COPY}) {
+            // After the message the dialog comes back with the name as typed, to be corrected.
+            wxString message;
+            wxString shown_again;
+            wxTEST_DIALOG(click(command), name_folder(bad), AnswerMessage(wxID_OK, message),
+                          AnswerDialog<FolderNameDialog>([&](FolderNameDialog& dialog) {
+                              shown_again = dialog.name_field->GetValue();
+                              return wxID_CANCEL;
+                          }));
+            EXPECT_NE(message.Find("cannot be the name"), wxNOT_FOUND) << message;
+            EXPECT_EQ(shown_again, wx(bad));
+        }
     }
     EXPECT_EQ(rows().Freq(',') + 1, 2);
     int entries = 0;
@@ -204,6 +218,12 @@ TEST_F(StartupDialogTest, NamesThatAreNoSingleFolderAreRefused)
     EXPECT_EQ(entries, 1);  // configurations/ only: nothing escaped
     EXPECT_FALSE(fs::exists("/tmp/absolute"));
     EXPECT_EQ(std::distance(fs::directory_iterator(root()), fs::directory_iterator()), 3);
+
+    // Corrected in the dialog shown again, the name is taken.
+    wxString refusal;
+    wxTEST_DIALOG(click(ID_NEW), name_folder("../x"), AnswerMessage(wxID_OK, refusal), name_folder("x"));
+    EXPECT_TRUE(fs::is_directory(root() + "/x"));
+    EXPECT_EQ(dialog->get_selected_path(), "x");
 }
 
 TEST_F(StartupDialogTest, AnExistingNameIsRefusedInTheProgramsWords)
@@ -379,6 +399,42 @@ private:
     std::size_t next = 0;
     bool cancel_name;
 };
+
+// In German the questions and messages of the folder dialog have German buttons, whatever the
+// system's language: the stock labels GTK would give them come from the system's locale.
+TEST_F(StartupDialogTest, InGermanItsQuestionsAndMessagesHaveGermanButtons)
+{
+    auto* translations = new wxTranslations;
+    translations->SetLanguage(wxLANGUAGE_GERMAN);
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(CATALOG_FOLDER);
+    translations->AddCatalog("operator_station");
+    wxTranslations::Set(translations);
+    const std::string archive = archive_of("plant");
+
+    wxString question;
+    MessageButtonLabels deleting;
+    select("plant");
+    wxTEST_DIALOG(click(ID_DELETE), AnswerMessage(wxID_NO, question, &deleting));
+    MessageButtonLabels replacing;
+    {
+        FileAnswer file(wx(archive));
+        wxTEST_DIALOG(click(ID_IMPORT), enter_name("plant"), AnswerMessage(wxID_NO, question, &replacing),
+                      AnswerMessage(wxID_NO, question));
+    }
+    MessageButtonLabels refused;
+    wxTEST_DIALOG(click(ID_NEW), name_folder("../x"), AnswerMessage(wxID_OK, question, &refused),
+                  AnswerDialog<FolderNameDialog>([](FolderNameDialog&) { return wxID_CANCEL; }));
+    wxTranslations::Set(nullptr);
+
+    const MessageButtonLabels german{"_Ja", "_Nein", "_Abbrechen", "_OK"};
+    for (const MessageButtonLabels* shown : {&deleting, &replacing, &refused}) {
+        EXPECT_EQ(shown->yes, german.yes);
+        EXPECT_EQ(shown->no, german.no);
+        EXPECT_EQ(shown->cancel, german.cancel);
+        EXPECT_EQ(shown->ok, german.ok);
+    }
+    EXPECT_TRUE(fs::exists(root() + "/plant"));
+}
 
 TEST_F(StartupDialogTest, ImportOfHandMadeArchives)
 {

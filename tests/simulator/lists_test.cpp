@@ -144,7 +144,31 @@ TEST_F(SimulatedDevice, EntryEnumerationsFilterEndAndDescribeEachEntry)
     for (uint32_t handle : menu)
         hidden += entry_info(handle).visible == 0;
     EXPECT_EQ(hidden, 1);  // listed for the menu, but with no menu item
-    EXPECT_EQ(device_select_by_index(0, entry_info(menu.front()).entry_number), DEVICE_OK);
+    // Choosing an entry in the menu or running its action is answered on the output lines, which
+    // the operator sees whether device messages are on or off.
+    const DeviceEntryInfo first = entry_info(menu.front());
+    const std::string started = std::string(first.label) + " started";
+    char line[200] = {};
+    while (device_read_output_line(0, line, sizeof line) == DEVICE_OK) {
+    }
+    EXPECT_EQ(device_select_by_index(0, first.entry_number), DEVICE_OK);
+    ASSERT_EQ(device_read_output_line(0, line, sizeof line), DEVICE_OK);
+    EXPECT_EQ(std::string(line), started);
+    EXPECT_EQ(device_e254_ii(0, first.entry_number), DEVICE_OK);
+    ASSERT_EQ(device_read_output_line(0, line, sizeof line), DEVICE_OK);
+    EXPECT_EQ(std::string(line), started);
+    EXPECT_NE(device_e254_ii(0, -5), DEVICE_OK);  // no such entry
+    EXPECT_NE(device_read_output_line(0, line, sizeof line), DEVICE_OK);
+
+    // Flag A keeps what was written and says it.
+    for (const int32_t value : {1, 0}) {
+        int32_t flag = -1;
+        ASSERT_EQ(device_e377_ib(0, value), DEVICE_OK);
+        EXPECT_EQ(device_e365_i_to_i(0, &flag), DEVICE_OK);
+        EXPECT_EQ(flag, value);
+        ASSERT_EQ(device_read_output_line(0, line, sizeof line), DEVICE_OK);
+        EXPECT_EQ(std::string(line), value != 0 ? "Flag A on" : "Flag A off");
+    }
 }
 
 TEST_F(SimulatedDevice, EntriesAddedAndRemovedAreKeptInTheFolder)

@@ -5,6 +5,7 @@
 #include <wx/log.h>
 #include <wx/msgdlg.h>
 #include <wx/testing.h>
+#include <wx/uiaction.h>
 
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/file_bytes.h"
@@ -89,6 +90,19 @@ TEST_F(CommandHistoryTest, CloseEndsWithOk)
     click(*dialog, ID_CLOSE);
     EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
     EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(CommandHistoryTest, EscapeClosesItAsCloseDoes)
+{
+    history.Add("G0 X1\n");
+    dialog->command_history_dialog_set_items(&history);
+    show_aside(*dialog);
+    list->SetFocus();
+    ASSERT_TRUE(wait_for([&] { return list->HasFocus(); }));
+    wxUIActionSimulator keys;
+    keys.Char(WXK_ESCAPE);
+    EXPECT_TRUE(wait_for([&] { return !dialog->IsShown(); }));
+    EXPECT_EQ(dialog->GetReturnCode(), wxID_OK);
 }
 
 TEST_F(CommandHistoryTest, ClearEmptiesBothListsAndTellsTheDevice)

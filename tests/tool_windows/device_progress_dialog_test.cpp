@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/gauge.h>
+#include <wx/stattext.h>
 
 #include "tests/support/wx_test_support.h"
 #include "tests/tool_windows/sim_fixture.h"
@@ -7,7 +8,7 @@
 
 namespace {
 
-enum { ID_GAUGE = 20090, ID_CANCEL = 10091 };
+enum { ID_GAUGE = 20090, ID_STATE = 20091, ID_CANCEL = 10091 };
 enum { START = ENTRY_device_e358_i, CANCEL = ENTRY_device_e359_i, PROGRESS = ENTRY_device_e360_i_to_d };
 
 class ProgressTest : public SimTest {
@@ -61,8 +62,12 @@ TEST_F(ProgressTest, ReportsMoveTheGaugeUntilHundredEndsWithOk)
     EXPECT_FALSE(dialog->start_failed());
     ASSERT_EQ(calls_of(START).size(), 1u);
     show_aside(*dialog);
-   
+    // Until the device reports a share, the dialog says that nothing runs.
+    auto* state = dynamic_cast<wxStaticText*>(dialog->FindWindow(ID_STATE));
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->GetLabel(), "No operation is running.");
     ASSERT_TRUE(report(10, 10));
+    EXPECT_EQ(state->GetLabel(), "10 % done");
     ASSERT_TRUE(report(50, 50));
     save_screenshot(dialog, "device_progress_dialog");
     ASSERT_TRUE(report(99.9, 99));

@@ -75,7 +75,7 @@ TEST(PropertyList, RowsKeepTheirOrderAndAMissingRowIsEmpty)
 TEST_F(InventoryFrameTest, TheTreeHasTheEntriesAndTheObjectsOfEveryKind)
 {
     frame->Show();
-    EXPECT_EQ(children(tree()->GetRootItem()), (std::vector<wxString>{ENTRY_SECTION, INVENTORY_OBJECTS_BRANCH}));
+    EXPECT_EQ(children(tree()->GetRootItem()), (std::vector<wxString>{INVENTORY_ENTRIES_BRANCH, INVENTORY_OBJECTS_BRANCH}));
     EXPECT_EQ(children(branch(0)), (std::vector<wxString>{"probe", "toolchange", "service", "calibration"}));
     const std::vector<wxString> objects = children(branch(1));
     ASSERT_EQ(objects.size(), 6u) << "devices and switches alike";
@@ -193,4 +193,30 @@ TEST_F(InventoryFrameTest, AskedForWhileOpenItRefillsAndKeepsTheSelectionWhereTh
     const wxTreeItemId selected = tree()->GetSelection();
     EXPECT_TRUE(!selected.IsOk() || selected == tree()->GetRootItem()) << "the element is gone: nothing is selected";
     EXPECT_EQ(list->GetItemCount(), 0);
+}
+
+// Without a stored geometry the inventory opens wide enough for its tree's labels (up to 24
+// characters) and, beside the longest property label, a path of 60 characters.
+TEST_F(InventoryFrameTest, ItsFirstSizeShowsTheLabelsAndASixtyCharacterPathWhole)
+{
+    frame->Show();
+    ASSERT_TRUE(wait_for([&] { return frame->IsShownOnScreen(); }));
+    tree()->Expand(branch(1));
+    handle_pending_events();
+    for (std::size_t b = 0; b < 2; ++b) {
+        for (std::size_t i = 0; i < children(branch(b)).size(); ++i) {
+            if (tree()->GetItemText(child(branch(b), i)).length() > 24)
+                continue;  // a longer label scrolls
+            wxRect label;
+            ASSERT_TRUE(tree()->GetBoundingRect(child(branch(b), i), label, true));
+            EXPECT_LT(label.GetRight(), tree()->GetClientSize().x) << tree()->GetItemText(child(branch(b), i));
+        }
+    }
+    tree()->SelectItem(child(branch(0), 0));
+    handle_pending_events();
+    wxListCtrl* list = frame->property_view;
+    ASSERT_EQ(list->GetColumnCount(), 2);
+    const int path = list->GetTextExtent(wxString('x', 60)).x;
+    EXPECT_LE(list->GetColumnWidth(0) + path, list->GetClientSize().x);
+    save_screenshot(frame, "inventory_first_size");
 }

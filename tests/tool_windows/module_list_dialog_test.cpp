@@ -149,6 +149,10 @@ TEST_F(ModuleListDialogTest, AddThenRemoveActOnTheDeviceAndKeepRowsAndHandlesPai
 {
     const wxString file = wxFileName(wxGetCwd(), "extra.entry").GetFullPath();
     wxFFile(file, "w").Write("extra entry");
+    // A tick not yet confirmed with OK survives the refill that the Add makes.
+    const wxString first_tick = grid->GetCellValue(0, 0);
+    const wxString ticked = first_tick == "1" ? "0" : "1";
+    grid->SetCellValue(0, 0, ticked);
     {
         const FileAnswer answer(file);
         click(*dialog, ID_MODULE_LIST_ADD);
@@ -156,10 +160,22 @@ TEST_F(ModuleListDialogTest, AddThenRemoveActOnTheDeviceAndKeepRowsAndHandlesPai
     ASSERT_EQ(calls_of(ADD_ENTRY).size(), 1u);
     EXPECT_EQ(text_input(calls_of(ADD_ENTRY)[0], 0), file.utf8_string());
     ASSERT_EQ(grid->GetNumberRows(), 5);
+    EXPECT_EQ(grid->GetCellValue(0, 0), ticked);
+    grid->SetCellValue(0, 0, first_tick);
 
+    // The question names the entries and offers Yes and No.
     grid_click(wxEVT_GRID_LABEL_LEFT_CLICK, 3, -1, true);
     grid_click(wxEVT_GRID_LABEL_LEFT_CLICK, 1, -1, true);
-    wxTEST_DIALOG(click(*dialog, ID_MODULE_LIST_REMOVE), wxExpectModal<wxMessageDialog>(wxYES));
+    wxString question;
+    long style = 0;
+    wxTEST_DIALOG(click(*dialog, ID_MODULE_LIST_REMOVE), AnswerDialog<wxMessageDialog>([&](wxMessageDialog& box) {
+                      question = box.GetMessage();
+                      style = box.GetMessageDialogStyle();
+                      return wxID_YES;
+                  }));
+    EXPECT_NE(question.Find("toolchange"), wxNOT_FOUND) << question;
+    EXPECT_NE(question.Find("calibration"), wxNOT_FOUND) << question;
+    EXPECT_EQ(style & wxCANCEL, 0);
     const std::vector<SimCall> removed = calls_of(REMOVE_ENTRY);
     ASSERT_EQ(removed.size(), 2u);
     EXPECT_EQ(text_input(removed[0], 0), "calibration") << "the highest row goes first";

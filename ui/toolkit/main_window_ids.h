@@ -208,6 +208,7 @@ enum MainWindowId : int {
     ID_MESSAGE_LOG_HIDE = 30407,
     ID_MESSAGE_LOG_CLEAR = 30408,
     ID_MESSAGE_LOG_SAVE = 30409,
+    ID_MESSAGE_LOG_OFF_NOTE = 30410,
 };
 
 constexpr int POLL_TIMER_ID = 500;
