@@ -5,6 +5,7 @@
 #include <wx/choicdlg.h>
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>
+#include <wx/evtloop.h>
 #include <wx/filedlg.h>
 #include <wx/listbox.h>
 #include <wx/progdlg.h>
@@ -197,6 +198,18 @@ private:
     bool released = false;
 };
 
+// With no event loop active (a script run before the main loop starts, as the device folder's
+// script at start-up is) a wxProgressDialog makes a loop of its own and deletes it with itself.
+// Its destruction comes at idle time, which is inside a yield of that very loop: the yield would
+// go on in freed memory. A loop of ours, active until a running loop takes over, is never deleted.
+void ensure_active_event_loop()
+{
+    if (wxEventLoopBase::GetActive() != nullptr)
+        return;
+    static wxEventLoop* const loop = new wxEventLoop;  // lives to the end: a yield may be running in it
+    wxEventLoopBase::SetActive(loop);
+}
+
 // wxProgressDialog(title, message, maximum, parent, style): shown at once; Update moves it on.
 int new_progress_dialog(lua_State* state)
 {
@@ -207,6 +220,7 @@ int new_progress_dialog(lua_State* state)
     const long style = gui_opt_style(state, 5, wxPD_APP_MODAL | wxPD_AUTO_HIDE);
     if (maximum < 1)
         script_argument_problem(state, 3, "maximum from 1 expected");
+    ensure_active_event_loop();  // before the dialog, which would make its own
     auto* dialog = new GuiProgressDialog(title, message, maximum, parent, style);
     gui_end_with_state(state, dialog, GuiProgressDialog::release);  // before the push, which may raise
     return gui_push_new(state, GUI_PROGRESS_DIALOG_CLASS, dialog);
