@@ -117,10 +117,16 @@ protected:
     }
 
     wxWindow* window(int id) { return frame->FindWindow(id); }
+    // Aims at the target's centre until the pointer is over it: the device's first answers can
+    // still show or hide a row and move the controls, as they move under an operator's hand.
     void point_at(wxWindow* target)
     {
-        input.MouseMove(target->GetScreenRect().GetPosition() + target->GetSize() / 2);
-        handle_pending_events();
+        for (int aim = 0; aim < 20; ++aim) {
+            ASSERT_TRUE(move_pointer(input, target->GetScreenRect().GetPosition() + target->GetSize() / 2));
+            if (target->GetScreenRect().Contains(wxGetMousePosition()))
+                return;
+        }
+        ADD_FAILURE() << "the pointer never came over window " << target->GetId();
     }
     void click(int id) { click(window(id)); }
     void click(wxWindow* target)

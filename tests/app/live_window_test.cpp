@@ -229,7 +229,7 @@ TEST_F(LiveWindowTest, WhatTheOperatorChangesShowsTheDeviceAgainAtTheNextTick)
     ASSERT_TRUE(wait_for([&] { return entry->IsShownOnScreen(); }));
     ASSERT_TRUE(handle_pending_events());
     const auto open_entry = [&] {
-        input.MouseMove(entry->GetScreenRect().GetPosition() + entry->GetSize() / 2);
+        EXPECT_TRUE(move_pointer(input, entry->GetScreenRect().GetPosition() + entry->GetSize() / 2));
         handle_pending_events();
         input.MouseClick();
         ASSERT_TRUE(wait_for([&] { return entry->is_editing() && wxWindow::FindFocus() == entry->get_editor(); }));

@@ -360,7 +360,7 @@ TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilStart)
     ASSERT_TRUE(stop_all && start_button);
     ASSERT_TRUE(wait_for([&] { return stop_all->IsShownOnScreen() && stop_all->IsEnabled(); }));
     wxUIActionSimulator input;
-    input.MouseMove(stop_all->GetScreenRect().GetPosition() + stop_all->GetSize() / 2);
+    EXPECT_TRUE(move_pointer(input, stop_all->GetScreenRect().GetPosition() + stop_all->GetSize() / 2));
     ASSERT_TRUE(handle_pending_events());
     sim_clear_calls();
     input.MouseClick();
@@ -378,7 +378,7 @@ TEST_F(MainScriptTest, StopAllHoldsTheDemoMainScriptOverItsTicksUntilStart)
     EXPECT_TRUE(frame->script_tick_timer->IsRunning()) << "the script goes on ticking: only its motion is held";
 
     ASSERT_TRUE(wait_for([&] { return start_button->IsEnabled(); }));
-    input.MouseMove(start_button->GetScreenRect().GetPosition() + start_button->GetSize() / 2);
+    EXPECT_TRUE(move_pointer(input, start_button->GetScreenRect().GetPosition() + start_button->GetSize() / 2));
     ASSERT_TRUE(handle_pending_events());
     input.MouseClick();
     EXPECT_TRUE(wait_for([&] { return motion_calls() > 0; })) << "after Start the tick moves axis 2 again";

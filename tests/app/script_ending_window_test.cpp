@@ -109,7 +109,7 @@ protected:
         ASSERT_TRUE(wait_for([&] { return frame->IsEnabled() && button->IsEnabled() && button->IsShownOnScreen(); }))
             << "the main window is disabled";
         sim_clear_calls();
-        input.MouseMove(button->GetScreenRect().GetPosition() + button->GetSize() / 2);
+        EXPECT_TRUE(move_pointer(input, button->GetScreenRect().GetPosition() + button->GetSize() / 2));
         ASSERT_TRUE(handle_pending_events());
         input.MouseClick();
         EXPECT_TRUE(wait_for([&] { return calls_of(ENTRY_device_stop_all) > 0; })) << "Stop all did not reach the device";
@@ -212,7 +212,7 @@ TEST_F(ScriptEndingWindowTest, AProgressDialogOfARunThatEndedLeavesStopAllReacha
     wxWindow* cancel = dialog->FindWindow(wxID_CANCEL);
     ASSERT_NE(cancel, nullptr) << "the dialog has no Cancel";
     ASSERT_TRUE(wait_for([&] { return cancel->IsShownOnScreen() && cancel->IsEnabled(); }));
-    input.MouseMove(cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2);
+    EXPECT_TRUE(move_pointer(input, cancel->GetScreenRect().GetPosition() + cancel->GetSize() / 2));
     ASSERT_TRUE(handle_pending_events());
     input.MouseClick();
     EXPECT_TRUE(wait_for([&] { return !dialog->IsShown(); }));

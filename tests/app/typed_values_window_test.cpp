@@ -74,7 +74,7 @@ protected:
     }
     void click_at(const wxPoint& screen_point)
     {
-        input.MouseMove(screen_point);
+        EXPECT_TRUE(move_pointer(input, screen_point));
         handle_pending_events();
         input.MouseClick();
         handle_pending_events();

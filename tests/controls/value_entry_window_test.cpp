@@ -180,7 +180,7 @@ TEST_F(ValueEntryWindow, ASecondQuickClickOpensTheEntryAgain)
     make_control(host->panel, "1");
     ASSERT_TRUE(wait_for([&] { return control->IsShownOnScreen(); }));
     wxUIActionSimulator input;
-    input.MouseMove(control->get_label()->GetScreenRect().GetPosition() + control->get_label()->GetSize() / 2);
+    EXPECT_TRUE(move_pointer(input, control->get_label()->GetScreenRect().GetPosition() + control->get_label()->GetSize() / 2));
     ASSERT_TRUE(handle_pending_events());
     auto editor_open = [&] { return control->is_editing() && wxWindow::FindFocus() == control->get_editor(); };
 

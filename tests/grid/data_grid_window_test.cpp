@@ -43,7 +43,7 @@ protected:
     {
         const wxRect rect = grid->CellToRect(row, col);
         wxWindow* cells = grid->GetGridWindow();
-        input.MouseMove(cells->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2));
+        EXPECT_TRUE(move_pointer(input, cells->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2)));
         handle_pending_events();
         input.MouseClick();
         ASSERT_TRUE(handle_pending_events());

@@ -391,7 +391,7 @@ protected:
     wxPoint screen(int x, int y) const { return canvas->ClientToScreen(wxPoint(x, y)); }
     void move_to(int x, int y)
     {
-        sim.MouseMove(screen(x, y));
+        EXPECT_TRUE(move_pointer(sim, screen(x, y)));
         handle_pending_events();
     }
     wxUIActionSimulator sim;

@@ -123,7 +123,7 @@ TEST_F(StartupDialogTest, ListsTheFoldersAndEndsOnTheOneTheOperatorPicks)
     save_screenshot(dialog, "startup_dialog");
     wxUIActionSimulator operator_input;
     const wxRect list = dialog->folder_list->GetScreenRect();
-    operator_input.MouseMove(list.GetPosition() + wxPoint(20, 8));
+    EXPECT_TRUE(move_pointer(operator_input, list.GetPosition() + wxPoint(20, 8)));
     operator_input.MouseClick();
     ASSERT_TRUE(handle_pending_events());
     operator_input.Char(WXK_DOWN);

@@ -7,6 +7,8 @@
 #include <wx/image.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include <dlfcn.h>
 
@@ -23,6 +25,12 @@ bool wait_for(const std::function<bool()>& condition, std::chrono::milliseconds 
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+bool move_pointer(wxUIActionSimulator& input, const wxPoint& where)
+{
+    input.MouseMove(where);
+    return wait_for([&where] { return wxGetMousePosition() == where; }) && handle_pending_events();
 }
 
 bool handle_pending_events(std::chrono::milliseconds timeout)

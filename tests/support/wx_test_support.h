@@ -1,6 +1,7 @@
 #pragma once
 
 #include <wx/frame.h>
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 #include <chrono>
@@ -20,6 +21,12 @@ bool wait_for(const std::function<bool()>& condition,
 // repaints they asked for. A test that proves something did NOT happen waits for this, never for
 // a time. False on the timeout.
 bool handle_pending_events(std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
+
+class wxUIActionSimulator;
+// Moves the pointer and returns once the X server has it there and the events it caused are
+// handled: the simulator sends each step on a connection of its own, so a press sent right after
+// a move can reach the server first and land where the pointer was. False when it never got there.
+bool move_pointer(wxUIActionSimulator& input, const wxPoint& where);
 
 // Returns once a timer of this interval, started now, has fired `firings` times, handling events
 // meanwhile: by then a timer of the program's with no longer an interval has had at least

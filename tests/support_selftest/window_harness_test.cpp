@@ -19,7 +19,7 @@ TEST(WindowHarness, ClickReachesButtonAndScreenshotIsWritten)
     ASSERT_TRUE(handle_pending_events());
 
     wxUIActionSimulator simulator;
-    simulator.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    EXPECT_TRUE(move_pointer(simulator, button->GetScreenRect().GetPosition() + wxPoint(5, 5)));
     handle_pending_events();
     simulator.MouseClick();
     EXPECT_TRUE(wait_for([&] { return clicks == 1; }));

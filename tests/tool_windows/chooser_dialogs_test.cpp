@@ -109,7 +109,7 @@ TEST(ChoiceList, DoubleClickWithTheMouseEndsWithTheRow)
         if (dialog->choice_list->HitTest(wxPoint(20, y)) == 2)
             row_y = y;
     ASSERT_GE(row_y, 0);
-    mouse.MouseMove(dialog->choice_list->ClientToScreen(wxPoint(20, row_y + 4)));
+    EXPECT_TRUE(move_pointer(mouse, dialog->choice_list->ClientToScreen(wxPoint(20, row_y + 4))));
     handle_pending_events();
     mouse.MouseDblClick();
     ASSERT_TRUE(wait_for([&] { return !dialog->IsShown(); }));

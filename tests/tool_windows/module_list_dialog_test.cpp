@@ -100,7 +100,7 @@ TEST_F(ModuleListDialogTest, AClickTicksAnEntryAndOkStoresEveryState)
     ASSERT_TRUE(handle_pending_events());
     wxUIActionSimulator input;
     const wxRect cell = grid->CellToRect(1, 0);
-    input.MouseMove(grid->GetGridWindow()->ClientToScreen(cell.GetPosition() + cell.GetSize() / 2));
+    EXPECT_TRUE(move_pointer(input, grid->GetGridWindow()->ClientToScreen(cell.GetPosition() + cell.GetSize() / 2)));
     handle_pending_events();
     input.MouseClick();
     ASSERT_TRUE(wait_for([&] { return grid->GetCellValue(1, 0) == "1"; })) << "one click ticks the entry";

@@ -35,7 +35,7 @@ int calls_of(int number)
 void press(wxWindow* button)
 {
     wxUIActionSimulator input;
-    input.MouseMove(button->GetScreenRect().GetPosition() + wxPoint(8, 8));
+    EXPECT_TRUE(move_pointer(input, button->GetScreenRect().GetPosition() + wxPoint(8, 8)));
     handle_pending_events();
     input.MouseDown();
     handle_pending_events();
@@ -73,7 +73,7 @@ TEST_F(GuiScriptTest, HeldJogStopsOnReleaseAndWhenThePointerLeaves)
 
     press(plus);
     ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_start) == 2; }));
-    input.MouseMove(plus->GetScreenRect().GetBottomRight() + wxPoint(60, 60));  // off the button, still held
+    EXPECT_TRUE(move_pointer(input, plus->GetScreenRect().GetBottomRight() + wxPoint(60, 60)));  // off the button, still held
     ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_stop) >= 2; }));
     input.MouseUp();
     handle_pending_events();
@@ -134,7 +134,7 @@ TEST_F(GuiScriptTest, PositionListAddsTypedNamesAndRemovesChosenRows)
 
     wxRect first;
     ASSERT_TRUE(list->GetItemRect(0, first));
-    input.MouseMove(list->ClientToScreen(first.GetPosition() + wxPoint(10, first.height / 2)));
+    EXPECT_TRUE(move_pointer(input, list->ClientToScreen(first.GetPosition() + wxPoint(10, first.height / 2))));
     handle_pending_events();
     input.MouseClick();
     ASSERT_TRUE(wait_for([&] { return list->GetSelectedItemCount() == 1; }));

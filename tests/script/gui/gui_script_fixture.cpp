@@ -58,7 +58,7 @@ wxWindow* GuiScriptTest::window_by_id(int id)
 void GuiScriptTest::click(wxWindow* window)
 {
     wxUIActionSimulator input;
-    input.MouseMove(window->GetScreenRect().GetPosition() + wxPoint(5, 5));
+    EXPECT_TRUE(move_pointer(input, window->GetScreenRect().GetPosition() + wxPoint(5, 5)));
     handle_pending_events();
     input.MouseClick();
     handle_pending_events();

@@ -138,7 +138,7 @@ controls = {slow = slow, axes = axes, table = table, mode = mode, combo = combo}
     wxRect second_row;
     ASSERT_TRUE(table->GetItemRect(1, second_row));
     wxUIActionSimulator input;
-    input.MouseMove(table->ClientToScreen(second_row.GetPosition() + wxPoint(10, second_row.height / 2)));
+    EXPECT_TRUE(move_pointer(input, table->ClientToScreen(second_row.GetPosition() + wxPoint(10, second_row.height / 2))));
     handle_pending_events();
     input.MouseClick();
     ASSERT_TRUE(wait_for([&] { return global("row") == "1"; }));
@@ -205,7 +205,7 @@ frame:Show(true)
     ASSERT_TRUE(wait_for([&] { return pad->IsShownOnScreen(); }));
     ASSERT_TRUE(handle_pending_events());
     wxUIActionSimulator input;
-    input.MouseMove(pad->ClientToScreen(wxPoint(40, 30)));
+    EXPECT_TRUE(move_pointer(input, pad->ClientToScreen(wxPoint(40, 30))));
     ASSERT_TRUE(wait_for([&] { return global("moved") == "40"; }));
     input.MouseClick();
     ASSERT_TRUE(wait_for([&] { return global("down_at") != "nil"; }));
@@ -215,7 +215,7 @@ frame:Show(true)
     ASSERT_TRUE(wait_for([&] { return global("char") == "97"; }));
     EXPECT_EQ(global("left_shift"), "true");
     EXPECT_EQ(global("key_up"), "65");
-    input.MouseMove(pad->GetScreenRect().GetBottomRight() + wxPoint(40, 40));
+    EXPECT_TRUE(move_pointer(input, pad->GetScreenRect().GetBottomRight() + wxPoint(40, 40)));
     ASSERT_TRUE(wait_for([&] { return run("assert(seen[#seen] == 'leave')").empty(); }));
     EXPECT_EQ(run("local t = table.concat(seen, ' '); assert(t:find('enter') and t:find('down.*up') and t:find('focus'), t)"), "");
     EXPECT_NE(global("width"), "nil");
