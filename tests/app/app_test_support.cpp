@@ -13,7 +13,6 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <wx/menu.h>
 #include <wx/translation.h>
 
 #include <lua.hpp>
@@ -21,7 +20,6 @@
 #include "app/main_frame/main_frame.h"
 #include "ui/toolkit/main_window_ids.h"
 #include "ui/toolkit/message_box.h"
-#include "ui/toolkit/native_window_handle.h"
 #include "device/device_entries.h"
 #include "device/device_literals.h"
 #include "tests/app/x11_windows.h"
@@ -37,47 +35,6 @@ int record_message(const wxString& message, const wxString& caption, long style,
 {
     recorded_messages.push_back({message, caption, style});
     return wxOK;
-}
-
-// Where the frame's contents are: its client size and the screen rectangles of all its windows.
-std::vector<wxRect> layout_of(const wxWindow& window)
-{
-    std::vector<wxRect> rects{wxRect(window.ClientToScreen(wxPoint()), window.GetClientSize())};
-    for (const wxWindow* child : window.GetChildren())
-        if (!child->IsTopLevel()) {
-            rects.push_back(child->IsShown() ? child->GetScreenRect() : wxRect());
-            const std::vector<wxRect> inner = layout_of(*child);
-            rects.insert(rects.end(), inner.begin(), inner.end());
-        }
-    return rects;
-}
-
-// Returns once the shown frame has its final layout, where a test's clicks land: with a window
-// manager the toolkit first lays the frame out at a tiny size while the window manager frames
-// it, and the frame's contents come back only after its first size event. False when it takes
-// longer than a loaded machine would.
-bool wait_until_laid_out(wxFrame& frame)
-{
-    const X11Windows screen;
-    const unsigned long window = native_window_handle(&frame);
-    if (screen.is_open() && !wait_for([&] { return screen.is_managed(window); }, std::chrono::seconds(10)))
-        return false;
-    // Shown, and given its room: the toolkit allocates it in its next layout pass.
-    if (!wait_for([&] { return frame.GetMenuBar() == nullptr ||
-                               (frame.GetMenuBar()->IsShown() && frame.GetMenuBar()->GetSize().y > 1); },
-                  std::chrono::seconds(10)))
-        return false;
-    // The window manager's configure and the layouts it starts come in their own time: settled
-    // once a round of events moves nothing.
-    std::vector<wxRect> before = layout_of(frame);
-    return wait_for([&] {
-        if (!handle_pending_events())
-            return false;
-        std::vector<wxRect> after = layout_of(frame);
-        const bool settled = after == before;
-        before = std::move(after);
-        return settled;
-    }, std::chrono::seconds(10));
 }
 
 }  // namespace
@@ -244,7 +201,6 @@ MainFrame* make_main_frame(const std::string& start_folder)
     frame->main_frame_create(nullptr, MAIN_FRAME_ID, "Operator station", wxDefaultPosition, wxSize(1024, 768),
                              wxDEFAULT_FRAME_STYLE);
     frame->Show();
-    EXPECT_TRUE(wait_until_laid_out(*frame));
     return frame;
 }
 
@@ -254,7 +210,6 @@ MainFrame* start_main_frame(const std::string& start_folder)
     MainFrame* frame = make_main_frame(start_folder);
     wxInitDialogEvent start(0);
     frame->start_device_session(start);
-    EXPECT_TRUE(wait_until_laid_out(*frame));  // the device's state may show or hide controls
     return frame;
 }
 

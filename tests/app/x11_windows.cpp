@@ -108,15 +108,6 @@ unsigned long X11Windows::find_viewable(const char* title, long pid) const
     return 0;
 }
 
-bool X11Windows::is_managed(unsigned long window) const
-{
-    Display* x = as_display(display);
-    XWindowAttributes attributes;
-    if (window == 0 || !XGetWindowAttributes(x, window, &attributes) || attributes.map_state != IsViewable)
-        return false;
-    return !has_window_manager() || long_property(x, window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
-}
-
 wxRect X11Windows::outer_rect(unsigned long window) const
 {
     Display* x = as_display(display);

@@ -22,10 +22,6 @@ public:
     std::vector<unsigned long> stacking_order() const;
     // The viewable top-level window of process pid with that title, or 0.
     unsigned long find_viewable(const char* title, long pid) const;
-    // Whether the window is on the screen and, when a window manager runs, framed by it: mapped
-    // (a managed window is mapped only after the window manager has taken it in) and with the
-    // frame extents the window manager sets.
-    bool is_managed(unsigned long window) const;
     // Where the window is on the screen, with the window manager's frame around it.
     wxRect outer_rect(unsigned long window) const;
     wxImage grab(unsigned long window) const;
