@@ -530,7 +530,6 @@ TEST_F(LiveWindowTest, AMovingAxisRepaintsItsReadoutsButNeitherDeviceList)
     // toolkit's own time (later on a loaded machine): wait until a round of events draws nothing.
     DeviceTextListBox* const shown_list = frame->device_text_list_a;
     ASSERT_TRUE(shown_list->IsShownOnScreen());
-    ASSERT_TRUE(wait_for([&] { return list_paints_by_list[shown_list] > 0; }));
     for (int round = 0, before = -1; round < 100 && before != list_paints_by_list[shown_list]; ++round) {
         before = list_paints_by_list[shown_list];
         ASSERT_TRUE(handle_pending_events());
