@@ -7,6 +7,7 @@
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
+#include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -14,11 +15,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ui/controls/decode_bitmap_text.h"
-#include "ui/controls/device_items.h"
-#include "ui/controls/device_text.h"
-#include "ui/toolkit/dialog_parts.h"
-#include "ui/toolkit/file_dialog.h"
+#include <algorithm>
+
 #include "script/gui/picture_file.h"
 #include "ui/controls/decode_bitmap_text.h"
 #include "ui/controls/device_items.h"
@@ -73,6 +71,9 @@ const char* const NO_DEVICE_FOLDER_TEXT =
     wxTRANSLATE("The device's folder is not known: the picture cannot be copied.");
 
 constexpr int TITLE_GAP = 8;
+// A chosen picture larger than this is shown scaled down, so that a photograph leaves the dialog on the screen.
+constexpr int CHOSEN_PICTURE_WIDTH = 320;
+constexpr int CHOSEN_PICTURE_HEIGHT = 240;
 
 wxFont dialog_font(int points)
 {
@@ -275,6 +276,14 @@ bool DeviceInfoDialog::TransferDataToWindow()
                 break;
             }
         }
+        // The picture the operator chose takes the place of the device's and the built-in one.
+        const wxString device_folder = read_device_folder();
+        if (!device_folder.empty()) {
+            const wxString chosen = newest_chosen_picture(device_folder + "/" + DEVICE_PICTURE_FOLDER);
+            wxImage image;
+            if (!chosen.empty() && load_picture_file(chosen, image) == PictureLoad::LOADED)
+                device_info_dialog_show_picture(image);
+        }
     }
 
     first_link->SetLabel(first_link_label(first_link_value));
@@ -299,6 +308,22 @@ wxBitmap DeviceInfoDialog::device_info_dialog_get_bitmap_resource(const wxString
         {DEVICE_INFO_FOOTER_NAME, device_info_footer_picture},
     };
     return find_named_picture(pictures, name);
+}
+
+bool DeviceInfoDialog::device_info_dialog_show_picture(const wxImage& image)
+{
+    wxImage shown = image;
+    const double scale = std::min({1.0, double(CHOSEN_PICTURE_WIDTH) / image.GetWidth(),
+                                   double(CHOSEN_PICTURE_HEIGHT) / image.GetHeight()});
+    if (scale < 1.0)
+        shown.Rescale(std::max(1, int(image.GetWidth() * scale)), std::max(1, int(image.GetHeight() * scale)),
+                      wxIMAGE_QUALITY_HIGH);
+    const wxBitmap bitmap(shown);
+    if (!bitmap.IsOk())
+        return false;
+    picture->SetBitmap(bitmap);
+    picture_caption->Show();
+    return true;
 }
 
 void DeviceInfoDialog::device_info_dialog_on_copy(wxCommandEvent&)
@@ -345,11 +370,24 @@ void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
         tell(UNRECOGNISED_FILE_TEXT);
         return;
     }
+    // A file that starts like a picture but does not decode would be copied and never shown.
+    wxImage image;
+    if (load_picture_file(path, image) != PictureLoad::LOADED) {
+        tell(UNRECOGNISED_FILE_TEXT);
+        return;
+    }
     const wxString target_path = picture_folder + "/" + target;
     if (wxFileName::FileExists(target_path)) {
         if (show_message_box(wxGetTranslation(REPLACE_QUESTION), _(PICTURE_MESSAGE_CAPTION), wxYES_NO | wxCENTRE,
                              this) != wxYES)
             return;
     }
-    tell(wxCopyFile(path, target_path, true) ? COPIED_TEXT : COPY_FAILED_TEXT);
+    if (!wxCopyFile(path, target_path, true)) {
+        tell(COPY_FAILED_TEXT);
+        return;
+    }
+    device_info_dialog_show_picture(image);
+    Layout();
+    Fit();
+    tell(COPIED_TEXT);
 }

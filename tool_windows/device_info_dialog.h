@@ -5,13 +5,15 @@
 #include <cstdint>
 
 class wxHyperlinkCtrl;
+class wxImage;
 class wxStaticBitmap;
 class wxStaticText;
 class wxTextCtrl;
 class wxButton;
 
 // The device's model, information text, picture, note and links, filled from the device when the
-// dialog is initialised; a second button copies a picture file into the device's folder.
+// dialog is initialised; a second button copies a picture file into the device's folder, and the
+// picture copied last is shown from then on in place of the device's own.
 class DeviceInfoDialog : public wxDialog {
 public:
     DeviceInfoDialog();  // the base and the members only: device_info_dialog_create makes the window
@@ -43,6 +45,7 @@ private:
     void device_info_dialog_create_controls();
     void device_info_dialog_on_copy(wxCommandEvent& event);
     void device_info_dialog_on_choose_picture(wxCommandEvent& event);
+    bool device_info_dialog_show_picture(const wxImage& image);
 
     wxDECLARE_DYNAMIC_CLASS(DeviceInfoDialog);
     wxDECLARE_EVENT_TABLE();

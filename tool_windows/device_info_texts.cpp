@@ -2,6 +2,9 @@
 
 #include <wx/translation.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "device/device_literals.h"
 
 const char* const DEFAULT_MODEL_TEXT = wxTRANSLATE("Multi-axis motion device");
@@ -91,4 +94,25 @@ wxString picture_target_name(std::string_view file_start)
         if (file_start.substr(0, picture.signature.size()) == picture.signature)
             return picture.file_name;
     return wxString();
+}
+
+wxString newest_chosen_picture(const wxString& picture_folder)
+{
+    // The file system's own times, to the nanosecond: two pictures chosen within a second still differ.
+    namespace fs = std::filesystem;
+    const fs::path folder(picture_folder.utf8_string());
+    fs::path newest;
+    fs::file_time_type newest_time;
+    for (const auto& picture : PICTURE_SIGNATURES) {
+        const fs::path file = folder / picture.file_name;
+        std::error_code error;
+        if (!fs::is_regular_file(file, error))
+            continue;
+        const fs::file_time_type time = fs::last_write_time(file, error);
+        if (!error && (newest.empty() || time > newest_time)) {
+            newest = file;
+            newest_time = time;
+        }
+    }
+    return wxString::FromUTF8(newest.string());
 }

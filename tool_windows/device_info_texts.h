@@ -39,3 +39,7 @@ wxString fill_placeholder(const wxString& format, const wxString& value);
 wxString picture_target_name(std::string_view file_start);
 // How many leading bytes picture_target_name needs at most.
 constexpr size_t PICTURE_SIGNATURE_BYTES = 16;
+
+// The picture the operator chose last in picture_folder: the newest of the files picture_target_name
+// names there; empty when there is none.
+wxString newest_chosen_picture(const wxString& picture_folder);

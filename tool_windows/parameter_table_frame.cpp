@@ -10,6 +10,7 @@
 
 #include "ui/controls/number_field.h"
 #include "ui/grid/fitting_text_renderer.h"
+#include "ui/grid/hidden_cell_editor.h"
 #include "ui/toolkit/shared_handlers.h"
 #include "device/device_entries.h"
 #include "tool_windows/table_cells.h"
@@ -107,6 +108,7 @@ void ParameterTableFrame::parameter_table_frame_create_controls()
     grid->SetRowLabelSize(100);
     grid->CreateGrid(ROWS, COLUMNS, wxGrid::wxGridSelectCells);
     grid->SetDefaultRenderer(new FittingTextRenderer);
+    release_cell_editors_when_hidden(*grid);
     grid_row->Add(grid, 1, wxEXPAND | wxALL, 5);
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);

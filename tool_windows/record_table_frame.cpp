@@ -12,6 +12,7 @@
 
 #include "ui/controls/number_field.h"
 #include "ui/grid/fitting_text_renderer.h"
+#include "ui/grid/hidden_cell_editor.h"
 #include "ui/text/number_text.h"
 #include "ui/text/utf8_text.h"
 #include "ui/toolkit/shared_handlers.h"
@@ -144,6 +145,7 @@ void RecordTableFrame::record_table_frame_create_controls()
     grid->SetRowLabelSize(50);
     grid->CreateGrid(RECORDS, 5, wxGrid::wxGridSelectCells);
     grid->SetDefaultRenderer(new FittingTextRenderer);
+    release_cell_editors_when_hidden(*grid);
     grid_row->Add(grid, 1, wxEXPAND | wxALL, 5);
 
     auto* button_row = new wxBoxSizer(wxHORIZONTAL);

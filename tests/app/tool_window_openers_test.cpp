@@ -216,6 +216,10 @@ TEST_F(ToolWindowOpeners, OpeningTheToolWindowsLeavesNoToolkitWarning)
             ASSERT_TRUE(handle_pending_events());
         }
         grid->DisableCellEditControl();
+        // Scrolled again once the edit has ended: the editor's control is hidden by then.
+        ASSERT_TRUE(handle_pending_events());
+        grid->Scroll(0, 0);
+        ASSERT_TRUE(handle_pending_events());
     }
     const std::string printed = errors.text();
     for (const char* complaint : {"Gtk-", "GLib-", "Gdk-", "CRITICAL", "WARNING"})

@@ -5,7 +5,9 @@
 #include <wx/ffile.h>
 #include <wx/filename.h>
 #include <wx/hyperlink.h>
+#include <wx/image.h>
 #include <wx/msgdlg.h>
+#include <wx/mstream.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -69,6 +71,23 @@ protected:
         wxFFile file(path, "wb");
         file.Write(bytes.data(), bytes.size());
         return path;
+    }
+
+    // The bytes of a picture file of one colour, as the toolkit writes it.
+    static std::string picture_bytes(wxBitmapType type, int width, int height, const wxColour& colour)
+    {
+        wxImage image(width, height);
+        image.SetRGB(wxRect(0, 0, width, height), colour.Red(), colour.Green(), colour.Blue());
+        wxMemoryOutputStream stream;
+        EXPECT_TRUE(image.SaveFile(stream, type));
+        std::string bytes(stream.GetSize(), '\0');
+        stream.CopyTo(bytes.data(), bytes.size());
+        return bytes;
+    }
+    wxColour shown_colour() const
+    {
+        const wxImage shown = dialog->picture->GetBitmap().ConvertToImage();
+        return wxColour(shown.GetRed(0, 0), shown.GetGreen(0, 0), shown.GetBlue(0, 0));
     }
 
     DeviceInfoDialog* dialog = nullptr;
@@ -178,8 +197,9 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsKnownByItsStartAndReplacesAnOlderOn
     open(false);
     const wxString target = device_folder() + "/pictures/device.png";
     ASSERT_FALSE(device_folder().empty());
-    const std::string png_start("\x89PNG\r\n\x1a\n", 8);
-    const wxString first = write_file("first.png", png_start + "first");
+    const std::string first_png = picture_bytes(wxBITMAP_TYPE_PNG, 4, 3, *wxRED);
+    const std::string second_png = picture_bytes(wxBITMAP_TYPE_PNG, 5, 2, *wxBLUE);
+    const wxString first = write_file("first.png", first_png);
     EXPECT_EQ(choose_picture(first), "The picture was copied into the device's folder.");
     ASSERT_TRUE(wxFileName::FileExists(target));
     const auto latin1 = [](const std::string& bytes) { return wxString(bytes.data(), wxConvISO8859_1, bytes.size()); };
@@ -189,13 +209,16 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsKnownByItsStartAndReplacesAnOlderOn
         return text;
     };
 
-    // A text that mentions the format is no picture, and leaves the device's picture alone.
+    // A text that mentions the format is no picture, nor is a file that only starts like one; both
+    // leave the device's picture alone.
     const wxString text = write_file("notes.txt", "The PNG and JFIF notes");
     EXPECT_EQ(choose_picture(text), "The file is not a picture that the program recognises.");
-    EXPECT_EQ(copied(), latin1(png_start + "first"));
+    const wxString broken = write_file("broken.png", first_png.substr(0, 40));
+    EXPECT_EQ(choose_picture(broken), "The file is not a picture that the program recognises.");
+    EXPECT_EQ(copied(), latin1(first_png));
 
     // An existing picture is replaced only when the operator says so.
-    const wxString second = write_file("second.png", png_start + "second");
+    const wxString second = write_file("second.png", second_png);
     for (const int answer : {wxID_NO, wxID_YES}) {
         SCOPED_TRACE(answer);
         const FileAnswer chosen(second);
@@ -207,17 +230,20 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsKnownByItsStartAndReplacesAnOlderOn
             wxTEST_DIALOG(click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE), AnswerMessage(answer, question));
         }
         EXPECT_EQ(question, "The device's folder already holds a picture of this kind. Replace it?");
-        EXPECT_EQ(copied(), latin1(png_start + (answer == wxID_YES ? "second" : "first")));
+        EXPECT_EQ(copied(), latin1(answer == wxID_YES ? second_png : first_png));
         EXPECT_EQ(told, answer == wxID_YES ? "The picture was copied into the device's folder." : "");
     }
 
     // A picture larger than the program loads is refused by its header, and leaves the device's alone.
     EXPECT_EQ(choose_picture(write_file("huge.png", png_header_bytes(20000, 20000))),
               "The picture is larger than the program shows: at most 16 M pixels, in a file of at most 64 MiB.");
-    EXPECT_EQ(copied(), latin1(png_start + "second"));
+    EXPECT_EQ(copied(), latin1(second_png));
 
-    // A camera's JPEG (Exif, no JFIF segment) is a picture.
-    const wxString photo = write_file("photo.jpg", std::string("\xFF\xD8\xFF\xE1\0\x20" "Exif\0\0", 12));
+    // A camera's JPEG (Exif, no JFIF segment) is a picture: the toolkit's APP0 segment becomes an APP1.
+    std::string jpeg = picture_bytes(wxBITMAP_TYPE_JPEG, 8, 8, *wxGREEN);
+    ASSERT_EQ(jpeg.substr(2, 4), std::string("\xFF\xE0\x00\x10", 4));
+    jpeg.replace(2, 18, std::string("\xFF\xE1\x00\x10" "Exif\0\0", 10) + std::string(8, '\0'));
+    const wxString photo = write_file("photo.jpg", jpeg);
     EXPECT_EQ(choose_picture(photo), "The picture was copied into the device's folder.");
     EXPECT_TRUE(wxFileName::FileExists(device_folder() + "/pictures/device.jpg"));
 
@@ -230,6 +256,34 @@ TEST_F(DeviceInfoDialogTest, AChosenPictureIsKnownByItsStartAndReplacesAnOlderOn
         const FileAnswer cancel("");
         click(*dialog, ID_DEVICE_INFO_CHOOSE_PICTURE);  // cancelled: no message
     }
+}
+
+TEST_F(DeviceInfoDialogTest, TheChosenPictureIsShownAtOnceAndOnEveryLaterOpening)
+{
+    open(false);
+    ASSERT_EQ(dialog->picture->GetBitmap().GetSize(), wxSize(SIM_PICTURE_WIDTH, SIM_PICTURE_HEIGHT));
+    EXPECT_EQ(choose_picture(write_file("red.png", picture_bytes(wxBITMAP_TYPE_PNG, 30, 20, *wxRED))),
+              "The picture was copied into the device's folder.");
+    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(), wxSize(30, 20));
+    EXPECT_EQ(shown_colour(), *wxRED);
+    EXPECT_GE(dialog->GetClientSize().GetHeight(), dialog->GetSizer()->GetMinSize().GetHeight());
+
+    // Reopened, after another kind of picture was chosen: the one chosen last is shown.
+    dialog->Destroy();
+    open(false);
+    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(), wxSize(30, 20));
+    EXPECT_EQ(choose_picture(write_file("blue.xpm", picture_bytes(wxBITMAP_TYPE_XPM, 12, 10, *wxBLUE))),
+              "The picture was copied into the device's folder.");
+    dialog->Destroy();
+    open(false);
+    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(), wxSize(12, 10));
+    EXPECT_EQ(shown_colour(), *wxBLUE);
+    EXPECT_TRUE(dialog->picture_caption->IsShown());
+
+    // A photograph is shown scaled down, so that the dialog stays on the screen.
+    EXPECT_EQ(choose_picture(write_file("photo.jpg", picture_bytes(wxBITMAP_TYPE_JPEG, 1600, 600, *wxGREEN))),
+              "The picture was copied into the device's folder.");
+    EXPECT_EQ(dialog->picture->GetBitmap().GetSize(), wxSize(320, 120));
 }
 
 TEST_F(DeviceInfoDialogTest, WithoutTheDeviceFolderNoPictureReachesTheRoot)

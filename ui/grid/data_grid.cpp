@@ -1,5 +1,7 @@
 #include "ui/grid/data_grid.h"
 
+#include "ui/grid/hidden_cell_editor.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(DataGrid, wxGrid);
 
 wxBEGIN_EVENT_TABLE(DataGrid, wxGrid)
@@ -10,6 +12,7 @@ wxEND_EVENT_TABLE()
 DataGrid::DataGrid(wxWindow* parent, wxWindowID id, const wxPoint&, const wxSize& size, long style)
 {
     wxGrid::Create(parent, id, wxDefaultPosition, size, style, wxGridNameStr);
+    release_cell_editors_when_hidden(*this);
 }
 
 void DataGrid::data_grid_on_cell_left_click(wxGridEvent& event)
