@@ -32,7 +32,6 @@ class ScriptBinding {
 public:
     virtual ~ScriptBinding() = default;
 
-    const std::string& binding_name() const { return name; }
     const std::string& namespace_name() const { return space; }
     const ScriptFunction* functions() const { return function_table; }
     std::size_t function_count() const { return function_table_size; }

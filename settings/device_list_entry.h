@@ -16,29 +16,19 @@ public:
     uint32_t handle() const { return handle_value; }
     void set_primary_flag(bool value) { primary = value; }
     bool primary_flag() const { return primary; }
-    void set_name(const wxString& value) { name = value; }
-    void set_label(const wxString& value) { label = value; }
     void set_secondary_flag(bool value) { secondary = value; }
     bool secondary_flag() const { return secondary; }
     void set_object_name(const wxString& value) { object_name_text = value; }
     wxString object_name() const { return object_name_text; }
-    void set_object_label(const wxString& value) { object_label = value; }
-    void set_child_handle(uint32_t value) { child_handle = value; }
     void set_child_name(const wxString& value) { child_name_text = value; }
     wxString child_name() const { return child_name_text; }
-    void set_child_label(const wxString& value) { child_label = value; }
 
 private:
     uint32_t handle_value = 0;
     bool primary = false;
-    wxString name;
-    wxString label;
     bool secondary = false;
     wxString object_name_text;
-    wxString object_label;
-    uint32_t child_handle = 0;
     wxString child_name_text;
-    wxString child_label;
 
     wxDECLARE_DYNAMIC_CLASS(DeviceListEntry);
 };

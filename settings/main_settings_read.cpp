@@ -285,20 +285,15 @@ void MainSettingsDialog::read_device_list(int32_t kind, DataGrid* grid,
         grid->SetRowLabelValue(row, field_text(info.display_text));
         auto entry = std::make_unique<DeviceListEntry>();
         entry->set_handle(object);
-        entry->set_name(field_text(info.name));
-        entry->set_label(field_text(info.display_text));
         entry->set_primary_flag(info.kind == 1);
         entry->set_secondary_flag(info.option == 1);
-        entry->set_child_handle(info.child);
         if (info.child != 0) {
             DeviceTextPairRecordD child{};
             device_get_child_info(info.child, &child);
             entry->set_child_name(field_text(child.name));
-            entry->set_child_label(field_text(child.second_text));
             DeviceTextPairRecord owner{};
             device_get_object_info(child.object, &owner);
             entry->set_object_name(field_text(owner.name));
-            entry->set_object_label(field_text(owner.display_text));
         }
         entries.push_back(std::move(entry));
     }

@@ -12,7 +12,6 @@ public:
 
     // The colour shown while enabled (null: the theme's); the label follows it, readable on it.
     bool SetBackgroundColour(const wxColour& colour) override;
-    const wxColour& enabled_colour() const { return enabled_background; }
 
 protected:
     void DoEnable(bool enable) override;

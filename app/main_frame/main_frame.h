@@ -192,7 +192,7 @@ public:
     void show_device_output_lines();
     // Stops both timers; while the device is open, unregisters the callback, then closes it.
     void close_device_session();
-    // What the ticks remember, and the view of the controls they write through; made at first use.
+    // What the ticks remember, and the view of the controls they write through; made with the layout.
     void make_live_window();
     std::unique_ptr<LiveWindow> live_window;
     std::unique_ptr<MainFrameLiveView> live_view;

@@ -148,7 +148,6 @@ void MainFrame::on_rerun_script_file(wxCommandEvent&)
 
 void MainFrame::on_progress_button(wxCommandEvent&)
 {
-    make_live_window();
     live_view->open_device_progress_dialog();
 }
 
@@ -254,8 +253,7 @@ void MainFrame::show_go_to_line_outcome(int32_t line, int32_t status)
 {
     // Outside a program's run the poll does not follow the current row: the frame shows it.
     if (status == DEVICE_OK) {
-        if (live_window && live_view)
-            live_window->show_device_row(*live_view, line - 1);
+        live_window->show_device_row(*live_view, line - 1);
         return;
     }
     int32_t running = 0;
@@ -369,7 +367,6 @@ void MainFrame::run_buttons_update_ui(wxUpdateUIEvent& event)
 void MainFrame::blink_button_update_ui(wxUpdateUIEvent& event)
 {
     // Enabled only once the device's busy event has set the caption that matches its state.
-    make_live_window();
     const LiveCaptions& captions = live_window->live_captions();
     const wxString label = blink_button->GetLabel();
     if (device_busy_flag)

@@ -1,6 +1,7 @@
 // The main window's jog, move and position handlers: each forwards the operator's action to the
 // JogController and shows the state it reports back.
 #include <wx/button.h>
+#include <wx/defs.h>
 #include <wx/intl.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
@@ -15,6 +16,13 @@
 #include "ui/controls/value_entered_event.h"
 #include "app/main_frame/main_frame.h"
 #include "ui/toolkit/message_box.h"
+
+// The jog controller takes the toolkit's key codes and modifiers as they come.
+static_assert(JOG_KEY_SPACE == WXK_SPACE && JOG_KEY_LEFT == WXK_LEFT && JOG_KEY_UP == WXK_UP &&
+              JOG_KEY_RIGHT == WXK_RIGHT && JOG_KEY_DOWN == WXK_DOWN && JOG_KEY_PAGE_UP == WXK_PAGEUP &&
+              JOG_KEY_PAGE_DOWN == WXK_PAGEDOWN, "the jog keys are the toolkit's key codes");
+static_assert(JOG_MODIFIER_CONTROL == wxMOD_CONTROL && JOG_MODIFIER_SHIFT == wxMOD_SHIFT,
+              "the jog modifiers are the toolkit's modifier bits");
 
 namespace {
 

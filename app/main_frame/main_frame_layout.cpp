@@ -73,6 +73,7 @@ void MainFrame::main_frame_create_controls()
     status_bar->SetStatusText(_("Folder: ") + start_folder, 2);
 
     event_light->Disable();
+    make_live_window();
 }
 
 void MainFrame::create_late_pages()

@@ -31,30 +31,25 @@ LiveCaptions translated_live_captions()
 
 void MainFrame::make_live_window()
 {
-    // Made at first use, when the interface language is set and the layout exists.
-    if (!live_window)
-        live_window = std::make_unique<LiveWindow>(translated_live_captions());
-    if (!live_view)
-        live_view = std::make_unique<MainFrameLiveView>(*this);
+    // Made with the layout: the interface language is set by then, and the ticks and events come later.
+    live_window = std::make_unique<LiveWindow>(translated_live_captions());
+    live_view = std::make_unique<MainFrameLiveView>(*this);
 }
 
 void MainFrame::on_poll_timer(wxTimerEvent& event)
 {
     event.Skip();
     check_held_jogs();
-    make_live_window();
     live_window->poll_tick(*live_view);
 }
 
 void MainFrame::on_blink_timer(wxTimerEvent&)
 {
-    make_live_window();
     live_window->blink_tick(*live_view);
 }
 
 void MainFrame::on_device_event(DeviceEvent& event)
 {
-    make_live_window();
     ::on_device_event(*live_window, *live_view, event.code, event.value, event.value2);
 }
 
@@ -91,7 +86,6 @@ void MainFrame::deliver_queued_device_events(wxEvent&)
 
 void MainFrame::show_device_output_lines()
 {
-    make_live_window();
     live_window->show_device_output_lines(*live_view);
 }
 

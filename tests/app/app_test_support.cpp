@@ -170,14 +170,6 @@ std::vector<int> called_entries()
     return numbers;
 }
 
-int entry_call_count(int number)
-{
-    int count = 0;
-    for (const SimCall& call : sim_calls())
-        count += call.number == number ? 1 : 0;
-    return count;
-}
-
 double axis_position(int axis)
 {
     double value = 0;

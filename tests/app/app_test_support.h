@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "simulator/sim_control.h"
+#include "tests/support/sim_call_log.h"
 
 // Answers every message box with OK and keeps what it showed, for as long as it lives.
 struct ShownMessage {
@@ -59,8 +60,6 @@ bool wait_until(const std::function<bool()>& condition, int seconds);
 // The simulated device's call log without the initialisation entry, which loading calls.
 std::vector<SimCall> entry_calls();
 std::vector<int> called_entries();
-// How often the call log holds the entry with this number.
-int entry_call_count(int number);
 // Device 0's position of axis as the simulated device holds it.
 double axis_position(int axis);
 

@@ -92,7 +92,8 @@ protected:
     wxWeakRef<MainFrame> frame;
 };
 
-std::string text_input(const SimCall& call, std::size_t index)
+// The text input at index, or an empty text when the call has none there: the loop below reports every row.
+std::string text_input_or_empty(const SimCall& call, std::size_t index)
 {
     return index < call.inputs.size() && std::holds_alternative<std::string>(call.inputs[index])
                ? std::get<std::string>(call.inputs[index])
@@ -151,8 +152,8 @@ TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
     std::vector<std::pair<std::string, std::string>> written;
     for (std::size_t i = 3; i < 16; ++i) {
         EXPECT_EQ(calls[i].number, ENTRY_device_write_setting_text) << i;
-        EXPECT_EQ(text_input(calls[i], 1), DEVICE_SECTION_MAIN);
-        written.emplace_back(text_input(calls[i], 2), text_input(calls[i], 3));
+        EXPECT_EQ(text_input_or_empty(calls[i], 1), DEVICE_SECTION_MAIN);
+        written.emplace_back(text_input_or_empty(calls[i], 2), text_input_or_empty(calls[i], 3));
     }
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"RecentFile1", "/data/first file.txt"}, {"RecentFile2", "/data/second.txt"}, {"RecentFile3", "<none>"},
@@ -162,7 +163,7 @@ TEST_F(ClosingTest, YesSavesTheStateShutsTheDeviceDownInOrderAndClosesIt)
         {"ScriptFile", "/scripts/chosen.lua"}};
     EXPECT_EQ(written, expected);
     EXPECT_EQ(calls[16].number, ENTRY_device_write_setting_int);
-    EXPECT_EQ(text_input(calls[16], 2), DEVICE_KEY_CHECK_OPTION);
+    EXPECT_EQ(text_input_or_empty(calls[16], 2), DEVICE_KEY_CHECK_OPTION);
     EXPECT_EQ(calls[16].inputs.back(), SimValue(int64_t{1}));
     EXPECT_EQ(calls.back().number, ENTRY_device_close);  // device_close last
 

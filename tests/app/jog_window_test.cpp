@@ -43,13 +43,6 @@ namespace {
 constexpr std::chrono::milliseconds POLL_TICK(50);  // the interval of the main window's poll timer
 constexpr double KEY_SPEED = 10.0;  // the jog speed slider starts at 100
 
-double position(int axis)
-{
-    double value = 0;
-    device_get_position(0, axis, &value);
-    return value;
-}
-
 double position_b(int axis)
 {
     double value = 0;
@@ -64,17 +57,9 @@ bool axis_busy(int axis)
     return busy != 0;
 }
 
-int calls_of(int number)
-{
-    int count = 0;
-    for (const SimCall& call : sim_calls())
-        count += call.number == number ? 1 : 0;
-    return count;
-}
-
 int jog_starts()
 {
-    return calls_of(ENTRY_device_jog_start);
+    return entry_call_count(ENTRY_device_jog_start);
 }
 
 // Answers every modal dialog with Cancel before it is shown. Registered before the frame, so the
@@ -142,7 +127,7 @@ protected:
         ASSERT_TRUE(wait_for([&] { return window(ID_STOP_ALL_BUTTON)->IsEnabled(); }));
         sim_clear_calls();
         click(ID_STOP_ALL_BUTTON);
-        ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_stop_all) == 1; }));
+        ASSERT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_stop_all) == 1; }));
         ASSERT_TRUE(handle_pending_events());  // the release too, before the pointer moves on
     }
     // The lines of the message log that say text.
@@ -204,14 +189,14 @@ TEST_F(JogWindowTest, HeldJogButtonMovesItsAxisBySpeedTimesHeldTimeAndItsRelease
     };
     for (const auto& jog : buttons) {
         SCOPED_TRACE(jog.button);
-        const double start = position(jog.axis);
+        const double start = axis_position(jog.axis);
         press_jog_button(jog.button, jog.axis);
         sim_clock_advance(1.5);
         point_at(frame->jog_speed_slider);  // the operator lets go away from the button
         input.MouseUp();
         ASSERT_TRUE(wait_for([&] { return !axis_busy(jog.axis); }));
         sim_clock_advance(1.0);
-        EXPECT_DOUBLE_EQ(position(jog.axis), start + jog.sign * FULL_JOG_SPEED * 1.5);
+        EXPECT_DOUBLE_EQ(axis_position(jog.axis), start + jog.sign * FULL_JOG_SPEED * 1.5);
     }
 }
 
@@ -225,14 +210,14 @@ TEST_F(JogWindowTest, StepModeMovesByTheCurrentStepAndNextStepChangesIt)
     press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
     input.MouseUp();
     sim_clock_advance(1.0);  // long enough for the move to end
-    EXPECT_DOUBLE_EQ(position(0), 1.0);
+    EXPECT_DOUBLE_EQ(axis_position(0), 1.0);
 
     click(ID_NEXT_STEP_BUTTON);
     EXPECT_EQ(frame->jog_step_label->GetLabel(), wxString::FromUTF8(step_text(2.0)));
     press_jog_button(ID_JOG_AXIS_0_MINUS, 0);
     input.MouseUp();
     sim_clock_advance(1.0);
-    EXPECT_DOUBLE_EQ(position(0), -1.0);
+    EXPECT_DOUBLE_EQ(axis_position(0), -1.0);
     EXPECT_FALSE(axis_busy(0));
 
     click(ID_JOG_MODE_BUTTON);  // back to continuous: the lights follow
@@ -261,7 +246,7 @@ TEST_F(JogWindowTest, HeldButtonStopsWhenItIsDisabledOrTheWindowIsDeactivated)
         SCOPED_TRACE(interruption.name);
         frame->device_busy_flag = true;
         ASSERT_TRUE(wait_for([&] { return window(ID_JOG_AXIS_1_PLUS)->IsEnabled(); }));
-        const double start = position(1);
+        const double start = axis_position(1);
         press_jog_button(ID_JOG_AXIS_1_PLUS, 1);
         sim_clock_advance(1.0);
         interruption.interrupt(*frame);
@@ -269,7 +254,7 @@ TEST_F(JogWindowTest, HeldButtonStopsWhenItIsDisabledOrTheWindowIsDeactivated)
         sim_clock_advance(1.0);
         input.MouseUp();
         handle_pending_events();
-        EXPECT_DOUBLE_EQ(position(1), start + FULL_JOG_SPEED);
+        EXPECT_DOUBLE_EQ(axis_position(1), start + FULL_JOG_SPEED);
     }
 }
 
@@ -287,7 +272,7 @@ TEST_F(JogWindowTest, ArrowKeyHeldOnTheKeyboardJogButtonStartsOneJogAndItsReleas
     input.KeyUp(WXK_RIGHT);
     ASSERT_TRUE(wait_for([] { return !axis_busy(0); }));
     sim_clock_advance(1.0);
-    EXPECT_DOUBLE_EQ(position(0), 2.0 * KEY_SPEED);
+    EXPECT_DOUBLE_EQ(axis_position(0), 2.0 * KEY_SPEED);
     EXPECT_EQ(jog_starts(), 1);
     EXPECT_EQ(wxWindow::FindFocus(), frame->keyboard_jog_button);  // the arrows did not move the focus
 
@@ -296,7 +281,7 @@ TEST_F(JogWindowTest, ArrowKeyHeldOnTheKeyboardJogButtonStartsOneJogAndItsReleas
     input.Char(WXK_LEFT);
     handle_pending_events();
     EXPECT_FALSE(axis_busy(0));
-    EXPECT_DOUBLE_EQ(position(0), 2.0 * KEY_SPEED);
+    EXPECT_DOUBLE_EQ(axis_position(0), 2.0 * KEY_SPEED);
 }
 
 TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrADialogOpens)
@@ -329,7 +314,7 @@ TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrAD
     for (const auto& interruption : interruptions) {
         SCOPED_TRACE(interruption.name);
         keyboard_jog_on();
-        const double start = position(1);
+        const double start = axis_position(1);
         input.KeyDown(WXK_UP);
         ASSERT_TRUE(wait_for([] { return axis_busy(1); }));
         sim_clock_advance(1.0);
@@ -343,7 +328,7 @@ TEST_F(JogWindowTest, KeyboardJogStopsWhenTheFocusGoesTheWindowIsDeactivatedOrAD
         sim_clock_advance(1.0);
         input.KeyUp(WXK_UP);
         handle_pending_events();
-        EXPECT_DOUBLE_EQ(position(1), start + KEY_SPEED);
+        EXPECT_DOUBLE_EQ(axis_position(1), start + KEY_SPEED);
     }
     ASSERT_EQ(messages.shown().size(), 1u);
     EXPECT_EQ(messages.shown()[0].style, wxOK | wxCENTRE);
@@ -378,12 +363,12 @@ TEST_F(JogWindowTest, TypedValueSetsTheReadoutOfTheShownKind)
         ASSERT_TRUE(wait_for([&] { return field->is_editing() && wxWindow::FindFocus() == field->get_editor(); }));
         input.Text(entry.typed);
         input.Char(WXK_RETURN);
-        const auto readout = entry.view_b ? position_b : position;
+        const auto readout = entry.view_b ? position_b : axis_position;
         EXPECT_TRUE(wait_for([&] { return readout(entry.axis) == entry.value; }));
         // The readout shows what was typed, in the same unit.
         EXPECT_TRUE(wait_for([&] { return field->GetLabel() == wxString::FromUTF8(format_fixed(entry.value, 3)); }))
             << field->GetLabel();
-        EXPECT_DOUBLE_EQ((entry.view_b ? position : position_b)(entry.axis), 0.0);  // the other kind kept its
+        EXPECT_DOUBLE_EQ((entry.view_b ? axis_position : position_b)(entry.axis), 0.0);  // the other kind kept its
     }
 }
 
@@ -400,7 +385,7 @@ TEST_F(JogWindowTest, AJogHeldWhileAMenuOpensFromTheKeyboardStopsAndStaysStopped
     frame->Bind(wxEVT_MENU_CLOSE, [&](wxMenuEvent& event) { menu_open = false; event.Skip(); });
     for (const auto& opener : openers) {
         SCOPED_TRACE(opener.name);
-        const double start = position(0);
+        const double start = axis_position(0);
         press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
         sim_clock_advance(1.0);
         input.Char(opener.key, opener.modifiers);
@@ -411,7 +396,7 @@ TEST_F(JogWindowTest, AJogHeldWhileAMenuOpensFromTheKeyboardStopsAndStaysStopped
         ASSERT_TRUE(handle_pending_events());
         sim_clock_advance(1.0);
         EXPECT_FALSE(axis_busy(0));
-        EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
+        EXPECT_DOUBLE_EQ(axis_position(0), start + FULL_JOG_SPEED);
         input.Char(WXK_ESCAPE);
         input.Char(WXK_ESCAPE);
         ASSERT_TRUE(wait_for([&] { return !menu_open; }));
@@ -422,7 +407,7 @@ TEST_F(JogWindowTest, AJogHeldWhileAMenuOpensFromTheKeyboardStopsAndStaysStopped
 TEST_F(JogWindowTest, AJogWhoseReleaseIsLostStopsAtTheNextPollTick)
 {
     // A release that reaches no window: the held mouse button or key is gone all the same.
-    const double start = position(0);
+    const double start = axis_position(0);
     press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
     wxWindow* button = window(ID_JOG_AXIS_0_PLUS);
     button->Bind(wxEVT_LEFT_UP, [](wxMouseEvent&) {}, ID_JOG_AXIS_0_PLUS);  // swallowed before the frame's
@@ -431,7 +416,7 @@ TEST_F(JogWindowTest, AJogWhoseReleaseIsLostStopsAtTheNextPollTick)
     ASSERT_TRUE(wait_for_timer_firings(POLL_TICK, 5));  // 4 turns of the poll timer
     ASSERT_FALSE(axis_busy(0));
     sim_clock_advance(1.0);
-    EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
+    EXPECT_DOUBLE_EQ(axis_position(0), start + FULL_JOG_SPEED);
 
     keyboard_jog_on();
     frame->keyboard_jog_button->Bind(wxEVT_KEY_UP, [](wxKeyEvent&) {}, ID_KEYBOARD_JOG_BUTTON);
@@ -461,7 +446,7 @@ TEST_F(JogWindowTest, AnotherWindowTakingThePointerStopsTheHeldJogAtOnce)
     };
     for (const auto& taker : takers) {
         SCOPED_TRACE(taker.name);
-        const double start = position(0);
+        const double start = axis_position(0);
         press_jog_button(ID_JOG_AXIS_0_PLUS, 0);
         sim_clock_advance(1.0);
         taker.take();
@@ -471,7 +456,7 @@ TEST_F(JogWindowTest, AnotherWindowTakingThePointerStopsTheHeldJogAtOnce)
         input.MouseUp();
         ASSERT_TRUE(handle_pending_events());
         sim_clock_advance(1.0);
-        EXPECT_DOUBLE_EQ(position(0), start + FULL_JOG_SPEED);
+        EXPECT_DOUBLE_EQ(axis_position(0), start + FULL_JOG_SPEED);
     }
     list->Destroy();
 }
@@ -524,28 +509,28 @@ TEST_F(JogWindowTest, AfterStopAllTheDemoAxisPanelsJogPlusMovesNothingUntilCycle
     ASSERT_TRUE(handle_pending_events());
     sim_clear_calls();
     click(jog_plus);
-    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_move_relative) == 1; })) << "Jog + moves X before the stop";
+    ASSERT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_move_relative) == 1; })) << "Jog + moves X before the stop";
 
     press_stop_all();
-    const double stopped_at = position(0);
+    const double stopped_at = axis_position(0);
     const std::string held = script_motion_hold_text();
     for (int press = 0; press < 3; ++press) {
         SCOPED_TRACE(press);
         click(jog_plus);
         ASSERT_TRUE(wait_for([&] { return log_lines(held) == 1; }));  // the sign the click was handled
         ASSERT_TRUE(handle_pending_events());
-        EXPECT_EQ(calls_of(ENTRY_device_move_relative), 0) << "Jog + reached the device after Stop all";
+        EXPECT_EQ(entry_call_count(ENTRY_device_move_relative), 0) << "Jog + reached the device after Stop all";
         EXPECT_FALSE(axis_busy(0));
     }
     sim_clock_advance(2.0);
-    EXPECT_DOUBLE_EQ(position(0), stopped_at);
+    EXPECT_DOUBLE_EQ(axis_position(0), stopped_at);
     save_screenshot(frame, "stop_all_holds_axis_panel");
 
     ASSERT_TRUE(wait_for([&] { return window(ID_START_BUTTON)->IsEnabled(); }));
     click(ID_START_BUTTON);  // the operator starts again
-    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_e057_i) == 1; }));
+    ASSERT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_e057_i) == 1; }));
     click(jog_plus);
-    EXPECT_TRUE(wait_for([] { return calls_of(ENTRY_device_move_relative) == 1; }));
+    EXPECT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_move_relative) == 1; }));
     EXPECT_EQ(log_lines(held), 1);
     panel->Destroy();
 }
@@ -583,7 +568,7 @@ TEST_F(JogWindowTest, AChosenScriptsJogAfterStopAllIsRefusedWithAStatusItSeesUnt
     keyboard_jog_on();
     sim_clear_calls();
     input.Char(' ');  // the space key is Stop all too, and holds the same
-    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_stop_all) == 1; }));
+    ASSERT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_stop_all) == 1; }));
     ASSERT_TRUE(handle_pending_events());
     click(button);
     ASSERT_TRUE(wait_for([&] { return script_number("presses") == 3; }));
@@ -620,15 +605,15 @@ TEST_F(JogWindowTest, ClosingAScriptWindowStopsTheJogsItsScriptLeftRunningAndLet
         x11.request_close(x11.find_viewable(each.title, getpid()));  // the close box, Alt+F4
         ASSERT_TRUE(wait_for([&] { return !axis_busy(1); }));
         ASSERT_TRUE(handle_pending_events());
-        EXPECT_EQ(calls_of(ENTRY_device_jog_stop), 1);
-        EXPECT_EQ(calls_of(ENTRY_device_stop_all), 0);
+        EXPECT_EQ(entry_call_count(ENTRY_device_jog_stop), 1);
+        EXPECT_EQ(entry_call_count(ENTRY_device_stop_all), 0);
         EXPECT_TRUE(axis_busy(2)) << "the bounded move may finish";
         EXPECT_EQ(log_lines(script_motion_jogs_stopped_text({1})), 1);
         if (wxWindow* still = wxWindow::FindWindowByLabel(each.title))
             still->Destroy();  // the hidden dialog: its end stops nothing more
         ASSERT_TRUE(wait_for([&] { return !wxWindow::FindWindowByLabel(each.title); }));
         ASSERT_TRUE(handle_pending_events());
-        EXPECT_EQ(calls_of(ENTRY_device_jog_stop), 1);
+        EXPECT_EQ(entry_call_count(ENTRY_device_jog_stop), 1);
         device_stop_all(0);
         frame->log_window->message_list->Clear();
     }

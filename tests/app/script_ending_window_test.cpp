@@ -38,15 +38,9 @@ bool any_axis_busy()
     return false;
 }
 
-int calls_of(int entry)
-{
-    const std::vector<int> entries = called_entries();
-    return static_cast<int>(std::count(entries.begin(), entries.end(), entry));
-}
-
 int motion_calls()
 {
-    return calls_of(ENTRY_device_move_relative) + calls_of(ENTRY_device_jog_start);
+    return entry_call_count(ENTRY_device_move_relative) + entry_call_count(ENTRY_device_jog_start);
 }
 
 // The script's own boxes and dialogs: the operator answers each at once with Cancel.
@@ -112,7 +106,7 @@ protected:
         EXPECT_TRUE(move_pointer(input, button->GetScreenRect().GetPosition() + button->GetSize() / 2));
         ASSERT_TRUE(handle_pending_events());
         input.MouseClick();
-        EXPECT_TRUE(wait_for([&] { return calls_of(ENTRY_device_stop_all) > 0; })) << "Stop all did not reach the device";
+        EXPECT_TRUE(wait_for([&] { return entry_call_count(ENTRY_device_stop_all) > 0; })) << "Stop all did not reach the device";
     }
     // The windows of that title that are not on their way out.
     static int windows_titled(const wxString& title)

@@ -32,25 +32,6 @@ namespace {
 const char* const DEFAULT_CHOICE = "<none>";
 const char* const START_FOLDER = "Anlage \xC3\xA4";  // handed to the device as UTF-8
 
-std::string text_input(const SimCall& call, std::size_t index)
-{
-    return std::get<std::string>(call.inputs.at(index));
-}
-
-int64_t int_input(const SimCall& call, std::size_t index)
-{
-    return std::get<int64_t>(call.inputs.at(index));
-}
-
-std::vector<SimCall> calls_of(int number)
-{
-    std::vector<SimCall> found;
-    for (const SimCall& call : entry_calls())
-        if (call.number == number)
-            found.push_back(call);
-    return found;
-}
-
 // Answers the device selection as an operator who checks one row and presses OK does; the
 // window steps OK runs are the dialog's own, tested with the dialog.
 class ChooseDeviceRow : public wxExpectModalBase<DeviceSelectDialog, ChooseDeviceRow> {

@@ -11,6 +11,7 @@
 #include "device/device_script_functions.h"
 #include "device/device_script_globals.h"
 #include "tests/binding/script_device_fixture.h"
+#include "tests/support/sim_call_log.h"
 
 namespace {
 
@@ -25,13 +26,6 @@ protected:
             if (call.number == number)
                 inputs = call.inputs;
         return inputs;
-    }
-    int calls_of(int number)
-    {
-        int count = 0;
-        for (const SimCall& call : sim_calls())
-            count += call.number == number;
-        return count;
     }
 };
 
@@ -173,7 +167,7 @@ TEST_F(ScriptDeviceFunctions, CallsAndResultsByKind)
         if (std::strncmp(c.results, "error:", 6) == 0) {
             EXPECT_EQ(sim_call_count(), 0) << "no device call after an argument error";
         } else if (c.number < 0) {
-            EXPECT_EQ(calls_of(ENTRY_device_get_item_text), 0);  // the item text is not read after a refused length
+            EXPECT_EQ(entry_call_count(ENTRY_device_get_item_text), 0);  // the item text is not read after a refused length
         } else {
             const std::vector<SimValue> inputs = last_inputs(c.number);
             EXPECT_EQ(inputs, c.inputs);

@@ -9,6 +9,7 @@
 #include "device/device_script_motion.h"
 #include "script/script_motion.h"
 #include "tests/binding/script_device_fixture.h"
+#include "tests/support/sim_call_log.h"
 
 namespace {
 
@@ -16,13 +17,6 @@ class ScriptMotionHold : public ::testing::Test, public ScriptDeviceFixture {
 protected:
     ScriptMotionHold() : ScriptDeviceFixture(SIMULATOR_LIBRARY) { sim_reset(); }
     ScriptMotion& motion() { return *script_motion(state.lua()); }
-    int calls_of(int number)
-    {
-        int count = 0;
-        for (const SimCall& call : sim_calls())
-            count += call.number == number;
-        return count;
-    }
     int log_lines()
     {
         int count = 0;
@@ -65,7 +59,7 @@ TEST_F(ScriptMotionHold, EveryMotionFunctionIsRefusedWhileHeldAndTheOperatorHear
             EXPECT_TRUE(device_entry_moves(call.number));
             sim_clear_calls();
             EXPECT_EQ(this->call(call.expression), refused);
-            EXPECT_EQ(calls_of(call.number), 0) << "a refused call reached the device";
+            EXPECT_EQ(entry_call_count(call.number), 0) << "a refused call reached the device";
             heard.insert(heard.end(), owner.events.begin(), owner.events.end());
         }
     owner.events = heard;
@@ -81,7 +75,7 @@ TEST_F(ScriptMotionHold, EveryMotionFunctionIsRefusedWhileHeldAndTheOperatorHear
         SCOPED_TRACE(call.expression);
         sim_clear_calls();
         EXPECT_NE(this->call(call.expression), refused);
-        EXPECT_EQ(calls_of(call.number), 1);
+        EXPECT_EQ(entry_call_count(call.number), 1);
     }
     EXPECT_TRUE(owner.events.empty());
     motion().hold();  // a new hold is said again
@@ -102,11 +96,11 @@ TEST_F(ScriptMotionHold, TheJogsLeftRunningAreStoppedOnceAndWhatWasStoppedIsForg
     sim_clear_calls();
     owner.events.clear();
     script_motion_window_closed(state.lua());
-    EXPECT_EQ(calls_of(ENTRY_device_jog_stop), 2);
+    EXPECT_EQ(entry_call_count(ENTRY_device_jog_stop), 2);
     EXPECT_FALSE(busy(1));
     EXPECT_FALSE(busy(3));
     EXPECT_TRUE(busy(2)) << "the relative move runs on";
-    EXPECT_EQ(calls_of(ENTRY_device_stop_all), 0);
+    EXPECT_EQ(entry_call_count(ENTRY_device_stop_all), 0);
     ASSERT_EQ(owner.events.size(), 1u);
     EXPECT_EQ(owner.events[0].text, script_motion_jogs_stopped_text({3, 1}));
     EXPECT_NE(owner.events[0].text.find("(axes 3, 1)"), std::string::npos) << owner.events[0].text;

@@ -12,6 +12,7 @@
 #include "app/startup/device_settings_reader.h"
 #include "device/device_loader.h"
 #include "simulator/sim_control.h"
+#include "tests/support/sim_call_log.h"
 #include "tests/support/sim_workspace.h"
 
 // Device settings as a table keyed "section/key"; a missing key gives the caller's default.
@@ -96,27 +97,6 @@ protected:
         ASSERT_TRUE(load_device_api());  // its initialisation call is not the test's
         sim_reset();
     }
-    // The calls of one entry, in order.
-    static std::vector<SimCall> calls_of(int number)
-    {
-        std::vector<SimCall> found;
-        for (const SimCall& call : sim_calls())
-            if (call.number == number)
-                found.push_back(call);
-        return found;
-    }
     TempWorkspace workspace;
 };
 
-inline int64_t int_input(const SimCall& call, std::size_t index)
-{
-    return std::get<int64_t>(call.inputs.at(index));
-}
-inline double double_input(const SimCall& call, std::size_t index)
-{
-    return std::get<double>(call.inputs.at(index));
-}
-inline std::string text_input(const SimCall& call, std::size_t index)
-{
-    return std::get<std::string>(call.inputs.at(index));
-}

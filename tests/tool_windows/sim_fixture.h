@@ -9,6 +9,7 @@
 
 #include "device/device_entries.h"
 #include "simulator/sim_control.h"
+#include "tests/support/sim_call_log.h"
 #include "tests/support/sim_workspace.h"
 
 // A test with the simulated device library in a fresh working directory.
@@ -35,26 +36,6 @@ protected:
     }
     void TearDown() override { device_close(0); }
 };
-
-// The logged calls of one entry, oldest first.
-inline std::vector<SimCall> calls_of(int number)
-{
-    std::vector<SimCall> result;
-    for (const SimCall& call : sim_calls())
-        if (call.number == number)
-            result.push_back(call);
-    return result;
-}
-
-inline int64_t int_input(const SimCall& call, size_t index)
-{
-    return std::get<int64_t>(call.inputs.at(index));
-}
-
-inline std::string text_input(const SimCall& call, size_t index)
-{
-    return std::get<std::string>(call.inputs.at(index));
-}
 
 // The axis (second input) of each call of an entry, in call order.
 inline std::vector<int64_t> axes_of(int number)

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "simulator/sim_control.h"
+#include "tests/support/sim_call_log.h"
 #include "tests/script/gui/gui_script_fixture.h"
 #include "tests/support/wx_test_support.h"
 
@@ -22,14 +23,6 @@ std::string example(const char* name)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-int calls_of(int number)
-{
-    int count = 0;
-    for (const SimCall& call : sim_calls())
-        count += call.number == number;
-    return count;
 }
 
 void press(wxWindow* button)
@@ -64,17 +57,17 @@ TEST_F(GuiScriptTest, HeldJogStopsOnReleaseAndWhenThePointerLeaves)
     ASSERT_TRUE(handle_pending_events());
 
     press(plus);
-    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_start) == 1; }));
-    EXPECT_EQ(calls_of(ENTRY_device_jog_stop), 0) << "the axis runs while the button is held";
+    ASSERT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_jog_start) == 1; }));
+    EXPECT_EQ(entry_call_count(ENTRY_device_jog_stop), 0) << "the axis runs while the button is held";
     save_screenshot(plus->GetParent(), "script_example_jog_hold");
     wxUIActionSimulator input;
     input.MouseUp();
-    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_stop) == 1; }));
+    ASSERT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_jog_stop) == 1; }));
 
     press(plus);
-    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_start) == 2; }));
+    ASSERT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_jog_start) == 2; }));
     EXPECT_TRUE(move_pointer(input, plus->GetScreenRect().GetBottomRight() + wxPoint(60, 60)));  // off the button, still held
-    ASSERT_TRUE(wait_for([] { return calls_of(ENTRY_device_jog_stop) >= 2; }));
+    ASSERT_TRUE(wait_for([] { return entry_call_count(ENTRY_device_jog_stop) >= 2; }));
     input.MouseUp();
     handle_pending_events();
     EXPECT_TRUE(owner.events.empty()) << owner.events.front().text;

@@ -10,6 +10,7 @@
 #include <wx/uiaction.h>
 
 #include "simulator/sim_control.h"
+#include "tests/support/sim_call_log.h"
 #include "tests/script/gui/gui_script_fixture.h"
 #include "tests/support/wx_test_support.h"
 
@@ -18,12 +19,11 @@ namespace {
 using Inputs = std::vector<SimValue>;
 
 // The inputs of every call of the entry, oldest first.
-std::vector<Inputs> calls_of(int number)
+std::vector<Inputs> inputs_of(int number)
 {
     std::vector<Inputs> found;
-    for (const SimCall& call : sim_calls())
-        if (call.number == number)
-            found.push_back(call.inputs);
+    for (const SimCall& call : calls_of(number))
+        found.push_back(call.inputs);
     return found;
 }
 
@@ -82,12 +82,12 @@ TEST_F(GuiScriptTest, OperatorTypesChecksAndSavesThroughTheDevice)
     ASSERT_TRUE(wait_for([&] { return fast->GetValue(); }));
     save_screenshot(name->GetParent(), "script_settings_dialog");
     click(save);
-    ASSERT_TRUE(wait_for([] { return !calls_of(ENTRY_device_write_setting_int).empty(); }));
+    ASSERT_TRUE(wait_for([] { return !inputs_of(ENTRY_device_write_setting_int).empty(); }));
 
-    EXPECT_EQ(calls_of(ENTRY_device_write_setting_text), (std::vector<Inputs>{{int64_t{0}, std::string("script"),
+    EXPECT_EQ(inputs_of(ENTRY_device_write_setting_text), (std::vector<Inputs>{{int64_t{0}, std::string("script"),
         std::string("name"),
                                                    std::string("axis-2")}}));
-    EXPECT_EQ(calls_of(ENTRY_device_write_setting_int), (std::vector<Inputs>{{int64_t{0}, std::string("script"),
+    EXPECT_EQ(inputs_of(ENTRY_device_write_setting_int), (std::vector<Inputs>{{int64_t{0}, std::string("script"),
         std::string("fast"), int64_t{1}}}));
     EXPECT_EQ(global("saved_id"), "7003");
     EXPECT_TRUE(owner.events.empty());
