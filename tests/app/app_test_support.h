@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <wx/modalhook.h>
 #include <wx/string.h>
 
 #include <functional>
@@ -10,6 +11,19 @@
 
 #include "simulator/sim_control.h"
 #include "tests/support/sim_call_log.h"
+
+// Answers every modal dialog with Cancel before it is shown, as an operator would at once, and
+// counts them. Registered before the frame, so the frame's own hook runs first, as it does for an
+// operator.
+class CancelEveryDialog : public wxModalDialogHook {
+public:
+    CancelEveryDialog() { Register(); }
+    int answered = 0;
+
+protected:
+    int Enter(wxDialog*) override { return ++answered, wxID_CANCEL; }
+    void Exit(wxDialog*) override {}
+};
 
 // Answers every message box with OK and keeps what it showed, for as long as it lives.
 struct ShownMessage {

@@ -2,7 +2,6 @@
 // drive: the mouse and keys go through the X server as the operator's would.
 #include <gtest/gtest.h>
 #include <wx/dialog.h>
-#include <wx/modalhook.h>
 #include <wx/settings.h>
 
 #include <wx/button.h>
@@ -62,20 +61,9 @@ int jog_starts()
     return entry_call_count(ENTRY_device_jog_start);
 }
 
-// Answers every modal dialog with Cancel before it is shown. Registered before the frame, so the
-// frame's own hook runs first, as it does for an operator.
-class DialogAnswerer : public wxModalDialogHook {
-public:
-    DialogAnswerer() { Register(); }
-
-protected:
-    int Enter(wxDialog*) override { return wxID_CANCEL; }
-    void Exit(wxDialog*) override {}
-};
-
 class JogWindowTest : public testing::Test {
 protected:
-    DialogAnswerer answer_dialogs;
+    CancelEveryDialog answer_dialogs;
     void SetUp() override
     {
         sim_reset();

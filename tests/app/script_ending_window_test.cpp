@@ -3,7 +3,6 @@
 // and Stop all reachable with the real mouse.
 #include <gtest/gtest.h>
 #include <wx/app.h>
-#include <wx/modalhook.h>
 #include <wx/progdlg.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
@@ -43,20 +42,9 @@ int motion_calls()
     return entry_call_count(ENTRY_device_move_relative) + entry_call_count(ENTRY_device_jog_start);
 }
 
-// The script's own boxes and dialogs: the operator answers each at once with Cancel.
-class AnswerEveryDialog : public wxModalDialogHook {
-public:
-    AnswerEveryDialog() { Register(); }
-    int answered = 0;
-
-protected:
-    int Enter(wxDialog*) override { return ++answered, wxID_CANCEL; }
-    void Exit(wxDialog*) override {}
-};
-
 class ScriptEndingWindowTest : public testing::Test {
 protected:
-    AnswerEveryDialog answer_dialogs;
+    CancelEveryDialog answer_dialogs;  // the script's own boxes and dialogs
     void SetUp() override
     {
         sim_reset();
