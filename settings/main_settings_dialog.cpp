@@ -2,6 +2,8 @@
 
 #include <wx/button.h>
 #include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/statusbr.h>
 #include <wx/intl.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
@@ -77,6 +79,24 @@ void MainSettingsDialog::reset_members()
     device_index = 0;
 }
 
+namespace {
+
+wxRect settings_dialog_room(const wxWindow* parent)
+{
+    // The screen's work area, above the main window's status bar: the operator keeps seeing what
+    // the device says while the settings are open.
+    wxRect room = (parent ? wxDisplay(parent) : wxDisplay()).GetClientArea();
+    const auto* frame = dynamic_cast<const wxFrame*>(parent);
+    if (frame != nullptr && frame->GetStatusBar() != nullptr && frame->GetStatusBar()->IsShownOnScreen()) {
+        const int status_top = frame->GetStatusBar()->GetScreenRect().GetTop();
+        if (status_top > room.y && status_top <= room.GetBottom())
+            room.height = status_top - room.y;
+    }
+    return room;
+}
+
+}  // namespace
+
 bool MainSettingsDialog::Create(wxWindow* parent, wxWindowID, const wxString& caption, const wxPoint&,
                                 const wxSize& size, long)
 {
@@ -86,11 +106,16 @@ bool MainSettingsDialog::Create(wxWindow* parent, wxWindowID, const wxString& ca
     mark_update_ui_windows(*this);
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
-    // The pages need more room than small screens have: the dialog never grows past the screen.
-    const wxSize screen = wxDisplay(this).GetClientArea().GetSize();
-    SetMinSize(wxSize(std::min(GetMinSize().x, screen.x), std::min(GetMinSize().y, screen.y)));
-    SetSize(wxSize(std::min(GetSize().x, screen.x), std::min(GetSize().y, screen.y)));
+    // The pages need more room than small screens have: the dialog never grows past the room it
+    // may take, and opens centred on the main window inside it.
+    const wxRect room = settings_dialog_room(parent);
+    SetMinSize(wxSize(std::min(GetMinSize().x, room.width), std::min(GetMinSize().y, room.height)));
+    SetSize(wxSize(std::min(GetSize().x, room.width), std::min(GetSize().y, room.height)));
     Centre(wxBOTH);
+    wxRect placed = GetRect();
+    placed.x = std::clamp(placed.x, room.x, std::max(room.x, room.GetRight() + 1 - placed.width));
+    placed.y = std::clamp(placed.y, room.y, std::max(room.y, room.GetBottom() + 1 - placed.height));
+    Move(placed.GetPosition());
     device_index = 0;
     return true;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
+#include <wx/statusbr.h>
 
 #include "app/main_frame/main_frame.h"
 #include "ui/toolkit/main_window_ids.h"
@@ -88,4 +89,23 @@ TEST_F(SettingsMenuTest, AfterOkTheMainWindowShowsTheNewStepsAndLists)
     choose_settings();
     EXPECT_EQ(frame->jog.steps().front(), 0.5);  // nothing written, nothing read again
     EXPECT_EQ(called_entries().back(), ENTRY_device_settings_edit_end);
+}
+
+// A main window lower than the settings dialog: the dialog opens centred across it, inside the
+// screen and above its status bar, where the device's texts stay in sight.
+TEST_F(SettingsMenuTest, TheDialogOpensCentredOnTheMainWindowAndNeverOverItsStatusBar)
+{
+    auto* low = new wxFrame(nullptr, wxID_ANY, "Low main window", wxPoint(100, 0), wxSize(1000, 400));
+    wxStatusBar* status = low->CreateStatusBar();
+    low->Show();
+    ASSERT_TRUE(wait_for([&] { return status->IsShownOnScreen(); }));
+    ASSERT_TRUE(handle_pending_events());
+    {
+        MainSettingsDialog dialog(low, wxID_ANY, "Settings", wxDefaultPosition, wxSize(450, 300));
+        const wxRect placed = dialog.GetRect();
+        EXPECT_LE(placed.GetBottom(), status->GetScreenRect().GetTop() - 1) << "the dialog covers the status bar";
+        EXPECT_GE(placed.y, 0);
+        EXPECT_NEAR(placed.x + placed.width / 2, low->GetRect().x + low->GetRect().width / 2, 1);
+    }
+    low->Destroy();
 }
