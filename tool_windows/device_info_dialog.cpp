@@ -365,14 +365,10 @@ void DeviceInfoDialog::device_info_dialog_on_choose_picture(wxCommandEvent&)
         tell(TOO_LARGE_PICTURE_TEXT);
         return;
     }
-    const wxString target = picture_target_name(std::string_view(bytes).substr(0, PICTURE_SIGNATURE_BYTES));
-    if (target.empty()) {
-        tell(UNRECOGNISED_FILE_TEXT);
-        return;
-    }
     // A file that starts like a picture but does not decode would be copied and never shown.
+    const wxString target = read == PictureLoad::LOADED ? picture_target_name(header.format) : wxString();
     wxImage image;
-    if (load_picture_file(path, image) != PictureLoad::LOADED) {
+    if (target.empty() || decode_picture(bytes, header.format, image) != PictureLoad::LOADED) {
         tell(UNRECOGNISED_FILE_TEXT);
         return;
     }

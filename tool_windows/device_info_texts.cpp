@@ -36,14 +36,13 @@ const struct {
 const char* const SCHEME_SEPARATOR = "://";
 
 const struct {
-    std::string_view signature;
+    PictureFormat format;
     const char* file_name;
-} PICTURE_SIGNATURES[] = {
-    {std::string_view("\x89PNG\r\n\x1a\n", 8), "device.png"},
-    {"\xFF\xD8\xFF", "device.jpg"},  // JFIF and Exif files alike
-    {"GIF87a", "device.gif"},
-    {"GIF89a", "device.gif"},
-    {"/* XPM */", "device.xpm"},
+} PICTURE_FILE_NAMES[] = {
+    {PictureFormat::PNG, "device.png"},
+    {PictureFormat::JPEG, "device.jpg"},  // JFIF and Exif files alike
+    {PictureFormat::GIF, "device.gif"},
+    {PictureFormat::XPM, "device.xpm"},
 };
 
 // The text after the first occurrence of c; empty when c does not occur.
@@ -88,10 +87,10 @@ wxString fill_placeholder(const wxString& format, const wxString& value)
     return format.Left(static_cast<size_t>(at)) + value + format.Mid(static_cast<size_t>(at) + 2);
 }
 
-wxString picture_target_name(std::string_view file_start)
+wxString picture_target_name(PictureFormat format)
 {
-    for (const auto& picture : PICTURE_SIGNATURES)
-        if (file_start.substr(0, picture.signature.size()) == picture.signature)
+    for (const auto& picture : PICTURE_FILE_NAMES)
+        if (picture.format == format)
             return picture.file_name;
     return wxString();
 }
@@ -103,7 +102,7 @@ wxString newest_chosen_picture(const wxString& picture_folder)
     const fs::path folder(picture_folder.utf8_string());
     fs::path newest;
     fs::file_time_type newest_time;
-    for (const auto& picture : PICTURE_SIGNATURES) {
+    for (const auto& picture : PICTURE_FILE_NAMES) {
         const fs::path file = folder / picture.file_name;
         std::error_code error;
         if (!fs::is_regular_file(file, error))

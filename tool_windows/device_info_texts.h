@@ -2,9 +2,9 @@
 
 #include <wx/string.h>
 
-#include <cstddef>
 #include <cstdint>
-#include <string_view>
+
+#include "script/gui/picture_file.h"
 
 // What the device information dialog makes of the device's flags and items: plain functions, so
 // they are tested without a window.
@@ -34,11 +34,9 @@ wxString first_link_label(const wxString& value);
 // a '%' in them is shown as it stands.
 wxString fill_placeholder(const wxString& format, const wxString& value);
 
-// The file name a chosen picture is stored under, from the leading signature of its bytes (PNG,
-// JPEG, GIF, XPM); empty when the file starts with none of them.
-wxString picture_target_name(std::string_view file_start);
-// How many leading bytes picture_target_name needs at most.
-constexpr size_t PICTURE_SIGNATURE_BYTES = 16;
+// The file name a chosen picture of that format is stored under (PNG, JPEG, GIF, XPM); empty for
+// a format the device keeps no picture of.
+wxString picture_target_name(PictureFormat format);
 
 // The picture the operator chose last in picture_folder: the newest of the files picture_target_name
 // names there; empty when there is none.

@@ -261,19 +261,22 @@ PictureLoad read_picture_file(const wxString& path, std::string& bytes, PictureH
     return PictureLoad::LOADED;
 }
 
+PictureLoad decode_picture(const std::string& bytes, PictureFormat format, wxImage& image)
+{
+    const wxLogNull quiet;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    wxImage loaded;
+    if (format == PictureFormat::NONE || !loaded.LoadFile(stream, toolkit_type(format)) || !loaded.IsOk())
+        return PictureLoad::NOT_A_PICTURE;
+    image = loaded;
+    return PictureLoad::LOADED;
+}
+
 PictureLoad load_picture_file(const wxString& path, wxImage& image)
 {
     std::string bytes;
     PictureHeader header;
     const PictureLoad read = read_picture_file(path, bytes, header);
-    if (read != PictureLoad::LOADED)
-        return read;
     // The bytes judged are the bytes decoded: the file cannot change in between.
-    const wxLogNull quiet;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    wxImage loaded;
-    if (!loaded.LoadFile(stream, toolkit_type(header.format)) || !loaded.IsOk())
-        return PictureLoad::NOT_A_PICTURE;
-    image = loaded;
-    return PictureLoad::LOADED;
+    return read == PictureLoad::LOADED ? decode_picture(bytes, header.format, image) : read;
 }

@@ -43,6 +43,9 @@ enum class PictureLoad {
 // the header is one the program reads and within the bounds.
 PictureLoad read_picture_file(const wxString& path, std::string& bytes, PictureHeader& header);
 
-// read_picture_file, and only then decodes those same bytes into image (left untouched unless
-// LOADED). The toolkit's own messages are kept quiet: the caller says what went wrong.
+// Decodes bytes that read_picture_file judged LOADED, as the header's format, into image (left
+// untouched unless LOADED). The toolkit's own messages are kept quiet: the caller says what went wrong.
+PictureLoad decode_picture(const std::string& bytes, PictureFormat format, wxImage& image);
+
+// read_picture_file, and only then decode_picture of those same bytes.
 PictureLoad load_picture_file(const wxString& path, wxImage& image);

@@ -69,6 +69,8 @@ TEST(PictureFile, HeadersDeclareFormatAndSize)
                                                     std::string(13, '\0'), PictureFormat::NONE, 0, 0, 0},
         {"a JPEG's frame after other segments", jpeg_of(app0 + "\xFF\xFF", 30000, 20000), PictureFormat::JPEG, 30000,
          20000, 600000000},
+        {"a camera's JPEG, Exif and no JFIF", jpeg_of(std::string("\xFF\xE1\x00\x08" "Exif\x00\x00", 10), 640, 480),
+         PictureFormat::JPEG, 640, 480, 640 * 480},
         {"a JPEG whose data comes before a frame", jpeg_of(std::string("\xFF\xDA\x00\x02", 4), 5, 5),
          PictureFormat::NONE, 0, 0, 0},
         {"a JPEG of height 0 (DNL)", jpeg_of(app0, 100, 0), PictureFormat::NONE, 0, 0, 0},

@@ -62,27 +62,28 @@ TEST(DeviceInfoTexts, TheFirstLinkDropsItsSchemeAndPlaceholdersTakeDeviceTextsAs
     EXPECT_EQ(fill_placeholder("no placeholder", "x"), "no placeholder");
 }
 
-TEST(DeviceInfoTexts, APictureFileIsNamedByItsLeadingSignature)
+// A chosen picture is stored under the name of its format, as the header reader finds it; a file
+// of any other kind is not stored.
+TEST(DeviceInfoTexts, APictureFileIsNamedByItsFormat)
 {
     const struct {
-        std::string start;
+        PictureFormat format;
         const char* name;
     } cases[] = {
-        {std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "device.png"},
-        {"\xFF\xD8\xFF\xE0\0\x10JFIF", "device.jpg"},
-        {"\xFF\xD8\xFF\xE1\x12\x34" "Exif", "device.jpg"},  // a camera's JPEG has no JFIF segment
-        {"GIF87a", "device.gif"},
-        {"GIF89a\x01", "device.gif"},
-        {"/* XPM */\nstatic char", "device.xpm"},
-        {"Notes on the PNG and JFIF files", ""},  // a marker inside a text is no picture
-        {"\x89PNG\r\n", ""},                     // a signature cut short
-        {" /* XPM */", ""},
-        {"GIF88a", ""},
-        {"", ""},
+        {PictureFormat::PNG, "device.png"},
+        {PictureFormat::JPEG, "device.jpg"},
+        {PictureFormat::GIF, "device.gif"},
+        {PictureFormat::XPM, "device.xpm"},
+        {PictureFormat::BMP, ""},
+        {PictureFormat::NONE, ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.start);
-        // The dialog reads no more of the file than this.
-        EXPECT_EQ(picture_target_name(std::string_view(c.start).substr(0, PICTURE_SIGNATURE_BYTES)), c.name);
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(picture_target_name(c.format), c.name);
+    }
+    // A marker inside a text, a signature cut short or shifted is no picture.
+    for (const char* start : {"Notes on the PNG and JFIF files", "\x89PNG\r\n", " /* XPM */", "GIF88a", ""}) {
+        SCOPED_TRACE(start);
+        EXPECT_EQ(picture_target_name(read_picture_header(start).format), "");
     }
 }
